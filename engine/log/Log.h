@@ -1,0 +1,59 @@
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogEntry {
+    LogLevel level;
+    std::string text;
+};
+
+// The process log. Entries go to standard error, one a line, prefixed
+// "info: ", "warning: " or "error: ". While a LogCapture is alive the entries
+// are also recorded there (tests assert on them).
+class Log {
+public:
+    static void Info(std::string_view text);
+    static void Warning(std::string_view text);
+    static void Error(std::string_view text);
+    static void Write(LogLevel level, std::string_view text);
+
+    static const char* Prefix(LogLevel level);
+
+    // Off by default; a capture may silence standard error to keep test output short.
+    static void SetEcho(bool echo);
+    static bool Echo();
+};
+
+// Records every log entry written while it is alive. Captures nest: the
+// innermost one records, outer ones see nothing of what the inner one took.
+class LogCapture {
+public:
+    explicit LogCapture(bool echoToStderr = false);
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    std::vector<LogEntry> Entries() const;
+    // Entries of one level whose text contains the given text.
+    size_t Count(LogLevel level, std::string_view contains = {}) const;
+    bool Has(LogLevel level, std::string_view contains) const { return Count(level, contains) > 0; }
+    void Clear();
+
+private:
+    friend class Log;
+    void Record(LogLevel level, std::string_view text);
+
+    mutable std::mutex mutex;
+    std::vector<LogEntry> entries;
+    LogCapture* previous = nullptr;
+    bool previousEcho = true;
+};
+
+} // namespace engine
