@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cmath>
+
+namespace engine {
+
+struct Vector2 {
+    float x = 0.0f;
+    float y = 0.0f;
+
+    constexpr Vector2() = default;
+    constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
+
+    static constexpr Vector2 Zero() { return {0.0f, 0.0f}; }
+    static constexpr Vector2 One() { return {1.0f, 1.0f}; }
+
+    float SqrMagnitude() const { return x * x + y * y; }
+    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    // Zero for vectors of length 1e-5 or less.
+    Vector2 Normalized() const {
+        float m = Magnitude();
+        return m > 1e-5f ? Vector2{x / m, y / m} : Vector2{};
+    }
+
+    static float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
+    static float Distance(Vector2 a, Vector2 b) { return Vector2{a.x - b.x, a.y - b.y}.Magnitude(); }
+    static Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
+    static Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+    static Vector2 ClampMagnitude(Vector2 v, float maxLength) {
+        float sq = v.SqrMagnitude();
+        if (sq > maxLength * maxLength) {
+            float m = std::sqrt(sq);
+            return {v.x / m * maxLength, v.y / m * maxLength};
+        }
+        return v;
+    }
+    static Vector2 Min(Vector2 a, Vector2 b) { return {a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y}; }
+    static Vector2 Max(Vector2 a, Vector2 b) { return {a.x > b.x ? a.x : b.x, a.y > b.y ? a.y : b.y}; }
+
+    constexpr Vector2 operator+(Vector2 o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2 operator-(Vector2 o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2 operator-() const { return {-x, -y}; }
+    constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
+    constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
+    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
+    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vector2& operator/=(float s) { x /= s; y /= s; return *this; }
+    // Exact comparison; use Approximately-style checks for computed values.
+    constexpr bool operator==(const Vector2&) const = default;
+};
+
+constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+
+} // namespace engine
