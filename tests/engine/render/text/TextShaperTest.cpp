@@ -73,10 +73,9 @@ TEST_F(TextTest, KoreanBreaksBetweenSyllables) {
     TextLayout layout = Lay(reinterpret_cast<const char*>(u8"지형불러오는중입니다"), s);
     EXPECT_EQ(layout.missingGlyphs, 0);
     ASSERT_GE(layout.lines.size(), 3u);
-    for (const TextLine& line : layout.lines) {
-        EXPECT_LE(line.width, s.boxWidth);
-        EXPECT_EQ(line.end - line.start, line.end == layout.text.size() ? line.end - line.start : 3u);
-    }
+    for (const TextLine& line : layout.lines) EXPECT_LE(line.width, s.boxWidth);
+    for (size_t k = 0; k + 1 < layout.lines.size(); ++k)
+        EXPECT_EQ(layout.lines[k].end - layout.lines[k].start, 3u) << "line " << k;
 }
 
 TEST_F(TextTest, AlignsLinesInTheBox) {
