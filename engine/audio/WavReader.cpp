@@ -69,7 +69,8 @@ AudioClipResult WavReader::Decode(std::span<const uint8_t> bytes, std::string na
                     " bits (16-bit PCM or 32-bit float only)");
     if (channels != 1 && channels != 2)
         return Fail("unsupported channel count " + std::to_string(channels));
-    if (rate == 0 || rate > 768000) return Fail("bad sample rate " + std::to_string(rate));
+    // Bounded so a corrupt rate cannot blow a small file up when resampling.
+    if (rate < 4000 || rate > 768000) return Fail("bad sample rate " + std::to_string(rate));
     if (blockAlign != channels * (bits / 8)) return Fail("block size does not match the format");
 
     // A trailing partial frame is dropped.

@@ -164,6 +164,7 @@ TEST(WavReader, MalformedInputIsAnError) {
         {"24-bit", MakeWav({1, 1, 48000, 24, false}, samples), "unsupported sample format"},
         {"three channels", MakeWav({1, 3, 48000, 16, false}, std::vector<float>(9, 0.1f)), "channel count"},
         {"zero rate", MakeWav({1, 1, 0, 16, false}, samples), "sample rate"},
+        {"absurdly low rate", MakeWav({1, 1, 2, 16, false}, samples), "sample rate"},
         {"block size", edited([](auto& b) { b.at(ChunkAt(b, "fmt ") + 8 + 12) = 7; }), "block size"},
     };
     for (const Case& c : cases) {
