@@ -1,0 +1,27 @@
+#include "engine/device/Application.h"
+
+#include "engine/device/Device.h"
+
+namespace engine {
+
+namespace {
+AppSettings& Settings() { return Device::Current().App(); }
+} // namespace
+
+bool Application::IsMobilePlatform() { return Device::Current().Facts().isMobile; }
+const std::vector<std::string>& Application::QualityLevelNames() { return Settings().QualityLevelNames(); }
+int Application::QualityLevel() { return Settings().QualityLevel(); }
+void Application::SetQualityLevel(int index, bool applyExpensiveChanges) {
+    Settings().SetQualityLevel(index, applyExpensiveChanges);
+}
+int Application::TargetFrameRate() { return Settings().TargetFrameRate(); }
+void Application::SetTargetFrameRate(int fps) { Settings().SetTargetFrameRate(fps); }
+int Application::VSyncCount() { return Settings().VSyncCount(); }
+void Application::SetVSyncCount(int count) { Settings().SetVSyncCount(count); }
+float Application::RenderScale() { return Settings().RenderScale(); }
+void Application::SetRenderScale(float scale) { Settings().SetRenderScale(scale); }
+void Application::Quit() { Settings().Quit(); }
+bool Application::QuitRequested() { return Settings().QuitRequested(); }
+bool Application::OpenURL(std::string_view url) { return Device::Current().Links().Open(url); }
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The installed device's application settings and platform.
+class Application {
+public:
+    static bool IsMobilePlatform();
+    // The game never runs inside a content editor.
+    static constexpr bool IsEditor() { return false; }
+
+    static const std::vector<std::string>& QualityLevelNames();
+    static int QualityLevel();
+    static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static int VSyncCount();
+    static void SetVSyncCount(int count);
+    static float RenderScale();
+    static void SetRenderScale(float scale);
+
+    // Asks the loop to stop after the current frame.
+    static void Quit();
+    static bool QuitRequested();
+
+    // http and https links only; see LinkOpener. True when accepted.
+    static bool OpenURL(std::string_view url);
+};
+
+} // namespace engine
