@@ -12,6 +12,24 @@ constexpr int MaxAlignment = 1000000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Characters of UTF-8 text: every byte that does not continue a sequence.
+size_t CharacterCount(std::string_view text) {
+    size_t count = 0;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
+// "{{" and "}}" stand for one brace.
+bool TakeEscapedBrace(std::string_view format, size_t& i, std::string& out) {
+    char c = format[i];
+    if ((c != '{' && c != '}') || i + 1 >= format.size() || format[i + 1] != c) return false;
+    out.push_back(c);
+    i += 2;
+    return true;
+}
+
 void SkipSpaces(std::string_view format, size_t& i) {
     while (i < format.size() && format[i] == ' ') ++i;
 }
@@ -48,16 +66,10 @@ bool AppendItem(std::string& out, std::string_view format, size_t& i, std::span<
         ++i;
         while (true) {
             if (i >= format.size()) return false;
+            if (TakeEscapedBrace(format, i, spec)) continue;
             char c = format[i];
-            if (c == '}' || c == '{') {
-                if (i + 1 < format.size() && format[i + 1] == c) {
-                    spec.push_back(c);
-                    i += 2;
-                    continue;
-                }
-                if (c == '{') return false;
-                break;
-            }
+            if (c == '{') return false;
+            if (c == '}') break;
             spec.push_back(c);
             ++i;
         }
@@ -67,9 +79,10 @@ bool AppendItem(std::string& out, std::string_view format, size_t& i, std::span<
 
     std::string text = args[static_cast<size_t>(*index)].ToText(spec);
     size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-    if (alignment > 0 && text.size() < width) out.append(width - text.size(), ' ');
+    size_t length = CharacterCount(text);
+    if (alignment > 0 && length < width) out.append(width - length, ' ');
     out += text;
-    if (alignment < 0 && text.size() < width) out.append(width - text.size(), ' ');
+    if (alignment < 0 && length < width) out.append(width - length, ' ');
     return true;
 }
 
@@ -81,17 +94,13 @@ std::string TextFormat::FormatList(std::string_view format, std::span<const Form
     size_t i = 0;
     bool ok = true;
     while (ok && i < format.size()) {
+        if (TakeEscapedBrace(format, i, out)) continue;
         char c = format[i];
-        if (c == '{' || c == '}') {
-            if (i + 1 < format.size() && format[i + 1] == c) {
-                out.push_back(c);
-                i += 2;
-                continue;
-            }
-            if (c == '}') {
-                ok = false;
-                break;
-            }
+        if (c == '}') {
+            ok = false;
+            break;
+        }
+        if (c == '{') {
             ++i;
             ok = AppendItem(out, format, i, args);
             continue;

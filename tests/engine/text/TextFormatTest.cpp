@@ -104,7 +104,7 @@ TEST(TextFormat, CompositeItems) {
                                  "Loading", 31.25f),
               "Chunk 12 (Terrain_3_4) stuck in Loading for 31.3s — recovering.");
     EXPECT_EQ(TextFormat::Format("{1}{0}{1}", 'a', true), "TrueaTrue");
-    EXPECT_EQ(TextFormat::Format("[{0,5}|{0,-5}|{1,2}]", 42, "long"), "[   42|42   |long]");
+    EXPECT_EQ(TextFormat::Format("[{0,5}|{0,-5}|{1,2}|{2,4}]", 42, "long", "—"), "[   42|42   |long|   —]");
     EXPECT_EQ(TextFormat::Format("{{{0}}} {{}}", 1), "{1} {}");
     EXPECT_EQ(TextFormat::Format("{0:0.##}m", 2.0), "2m");
     EXPECT_EQ(TextFormat::Format("no items"), "no items");
