@@ -1,0 +1,121 @@
+#include "engine/physics/ContactTracker.h"
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsCollider.h"
+#include "engine/physics/PhysicsContactListener.h"
+#include "engine/physics/PhysicsFilter.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Solid colliders count as touching a little before they meet, so that a
+// resting contact does not flicker; triggers only while they overlap.
+constexpr float ContactOffset = 0.01f;
+
+} // namespace
+
+void ContactTracker::Collect(btDispatcher& dispatcher) {
+    entries.clear();
+    int manifolds = dispatcher.getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& mp = manifold->getContactPoint(p);
+            PhysicsCollider* c0 = PhysicsFilter::ColliderOf(manifold->getBody0(), mp.m_index0);
+            PhysicsCollider* c1 = PhysicsFilter::ColliderOf(manifold->getBody1(), mp.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            bool trigger = c0->trigger || c1->trigger;
+            if (mp.getDistance() > (trigger ? 0.0f : ContactOffset)) continue;
+            // Bullet's normal points from body 1 to body 0.
+            Vector3 normal = FromBullet(mp.m_normalWorldOnB);
+            if (c0->id > c1->id) {
+                std::swap(c0, c1);
+                normal = -normal;
+            }
+            Entry e;
+            e.key = {c0->id, c1->id, trigger};
+            e.order = static_cast<uint32_t>(entries.size());
+            e.a = c0;
+            e.b = c1;
+            e.point = {FromBullet((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f), normal,
+                       mp.getDistance(), mp.getAppliedImpulse()};
+            entries.push_back(e);
+        }
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& x, const Entry& y) {
+        return x.key != y.key ? x.key < y.key : x.order < y.order;
+    });
+    points.clear();
+    current.clear();
+    for (const Entry& e : entries) {
+        if (current.empty() || current.back().key != e.key)
+            current.push_back({e.key, e.a, e.b, static_cast<uint32_t>(points.size()), 0, {}});
+        Pair& pair = current.back();
+        points.push_back(e.point);
+        ++pair.count;
+        pair.impulse += e.point.normal * e.point.impulse;
+    }
+}
+
+ContactPair ContactTracker::MakePair(const Pair& pair, bool withPoints) const {
+    ContactPair out;
+    out.colliderA = pair.a;
+    out.colliderB = pair.b;
+    out.bodyA = pair.a->body;
+    out.bodyB = pair.b->body;
+    if (withPoints) {
+        out.points = std::span<const ContactPoint>(points.data() + pair.first, pair.count);
+        out.impulse = pair.impulse;
+    }
+    Vector3 va = out.bodyA ? out.bodyA->preStepVelocity : Vector3{};
+    Vector3 vb = out.bodyB ? out.bodyB->preStepVelocity : Vector3{};
+    out.relativeVelocity = va - vb;
+    return out;
+}
+
+void ContactTracker::Dispatch(PhysicsContactListener* listener) {
+    if (listener) {
+        // A collider disabled or destroyed by an earlier callback of this
+        // dispatch takes no further part in it.
+        auto live = [](const Pair& p) {
+            return !p.a->destroyed && !p.b->destroyed && p.a->enabled && p.b->enabled;
+        };
+        size_t i = 0, j = 0;
+        while (i < previous.size() || j < current.size()) {
+            bool ended = j == current.size() || (i < previous.size() && previous[i].key < current[j].key);
+            bool begun = !ended && (i == previous.size() || current[j].key < previous[i].key);
+            const Pair& pair = ended ? previous[i] : current[j];
+            if (live(pair)) {
+                ContactPair event = MakePair(pair, !ended);
+                if (pair.key.trigger) {
+                    if (ended) listener->OnTriggerEnd(event);
+                    else if (begun) listener->OnTriggerBegin(event);
+                    else listener->OnTriggerStay(event);
+                } else {
+                    if (ended) listener->OnCollisionEnd(event);
+                    else if (begun) listener->OnCollisionBegin(event);
+                    else listener->OnCollisionStay(event);
+                }
+            }
+            if (ended) ++i;
+            else if (begun) ++j;
+            else ++i, ++j;
+        }
+    }
+    std::swap(previous, current);
+    current.clear();
+}
+
+void ContactTracker::Forget(const PhysicsCollider* collider) {
+    auto involves = [collider](const Pair& p) { return p.a == collider || p.b == collider; };
+    previous.erase(std::remove_if(previous.begin(), previous.end(), involves), previous.end());
+    current.erase(std::remove_if(current.begin(), current.end(), involves), current.end());
+}
+
+} // namespace engine

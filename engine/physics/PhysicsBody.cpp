@@ -1,0 +1,414 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/PhysicsCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Sleep only when nearly still: a slow crawl is still motion.
+constexpr float SleepLinearSpeed = 0.1f;
+constexpr float SleepAngularSpeed = 0.1f;
+constexpr float MinMass = 1e-7f;
+
+bool IsConvex(ShapeType type) { return type != ShapeType::Mesh && type != ShapeType::Heightfield; }
+
+// Bullet's damping d scales the velocity by (1 - d)^dt; we want 1 / (1 + drag dt).
+float BulletDamping(float drag, float dt) {
+    if (drag <= 0.0f) return 0.0f;
+    return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
+}
+
+} // namespace
+
+PhysicsBody::PhysicsBody(PhysicsWorld& w, uint32_t i, BodyType t, Vector3 position, Quaternion rotation)
+    : world(&w), id(i), type(t) {
+    compound = std::make_unique<btCompoundShape>(false, 0);
+    btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, compound.get(), btVector3(0, 0, 0));
+    rigid = std::make_unique<btRigidBody>(info);
+    rigid->setUserPointer(this);
+    rigid->setUserIndex(BodyObjectTag);
+    SetUserTransform(ToBullet(position, rotation));
+    ClearHistory();
+}
+
+PhysicsBody::~PhysicsBody() = default;
+
+btTransform PhysicsBody::CenterOfMassFrame() const { return ToBullet(comPosition, comRotation); }
+
+btTransform PhysicsBody::UserTransform() const {
+    return rigid->getWorldTransform() * CenterOfMassFrame().inverse();
+}
+
+void PhysicsBody::SetUserTransform(const btTransform& t) {
+    btTransform centre = t * CenterOfMassFrame();
+    rigid->setWorldTransform(centre);
+    rigid->setInterpolationWorldTransform(centre);
+    rigid->updateInertiaTensor();
+}
+
+void PhysicsBody::MarkDirty() {
+    dirty = true;
+    world->MarkStructureDirty();
+}
+
+void PhysicsBody::Rebuild() {
+    btTransform user = UserTransform();
+    if (inWorld) {
+        world->dynamics->removeRigidBody(rigid.get());
+        inWorld = false;
+    }
+    children.clear();
+    layerBits = 0;
+    collideMask = 0;
+    for (PhysicsCollider* c : colliders)
+        if (c->enabled && !c->trigger) {
+            children.push_back(c);
+            layerBits |= LayerBit(c->layer);
+            collideMask |= world->LayerCollisionMask(c->layer);
+        }
+    ComputeMassProperties();
+    auto fresh = std::make_unique<btCompoundShape>(children.size() > 8, static_cast<int>(children.size()));
+    btTransform toCentre = CenterOfMassFrame().inverse();
+    for (PhysicsCollider* c : children)
+        fresh->addChildShape(toCentre * ToBullet(c->localPosition, c->localRotation) * c->ShapeOffset(),
+                             c->shape.get());
+    rigid->setCollisionShape(fresh.get());
+    compound = std::move(fresh);
+    SetUserTransform(user);
+    ApplyMassProperties();
+    ApplyMotionSettings();
+    world->dynamics->addRigidBody(rigid.get());
+    inWorld = true;
+    if (type == BodyType::Static) rigid->forceActivationState(ISLAND_SLEEPING);
+    else rigid->activate(true);
+    dirty = false;
+    dampingStep = -1.0f;
+}
+
+void PhysicsBody::ComputeMassProperties() {
+    std::vector<PhysicsCollider*> solids;
+    float totalVolume = 0.0f;
+    for (PhysicsCollider* c : children)
+        if (c->valid && IsConvex(c->Type())) {
+            solids.push_back(c);
+            totalVolume += c->Volume();
+        }
+    comRotation = Quaternion::Identity();
+    if (solids.empty()) {
+        comPosition = comOverride.value_or(Vector3{});
+        inertia = Vector3::One() * (0.1f * mass);
+        return;
+    }
+    // Uniform density: each collider takes the share of the mass its volume has.
+    std::vector<float> shares;
+    for (PhysicsCollider* c : solids)
+        shares.push_back(totalVolume > 0.0f ? c->Volume() / totalVolume : 1.0f / solids.size());
+    Vector3 centre;
+    for (size_t i = 0; i < solids.size(); ++i) centre += solids[i]->localPosition * shares[i];
+    comPosition = comOverride.value_or(centre);
+
+    btMatrix3x3 tensor(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    for (size_t i = 0; i < solids.size(); ++i) {
+        float m = mass * shares[i];
+        btVector3 local;
+        solids[i]->shape->calculateLocalInertia(m, local);
+        btMatrix3x3 r(ToBullet(solids[i]->localRotation));
+        btMatrix3x3 diag(local.x(), 0, 0, 0, local.y(), 0, 0, 0, local.z());
+        tensor = tensor + r * diag * r.transpose();
+        // Parallel axis: m (|d|^2 E - d d^T).
+        btVector3 d = ToBullet(solids[i]->localPosition - comPosition);
+        float dd = d.length2();
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                tensor[row][col] += m * ((row == col ? dd : 0.0f) - d[row] * d[col]);
+    }
+    btMatrix3x3 axes;
+    axes.setIdentity();
+    tensor.diagonalize(axes, 1e-5f, 20);
+    inertia = {std::max(tensor[0][0], 1e-9f), std::max(tensor[1][1], 1e-9f), std::max(tensor[2][2], 1e-9f)};
+    btQuaternion q;
+    axes.getRotation(q);
+    comRotation = FromBullet(q).Normalized();
+}
+
+void PhysicsBody::ApplyMassProperties() {
+    int flags = rigid->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT);
+    flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (type == BodyType::Dynamic) {
+        rigid->setMassProps(mass, ToBullet(inertia));
+    } else {
+        rigid->setMassProps(0.0f, btVector3(0, 0, 0));
+        flags |= type == BodyType::Kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                             : btCollisionObject::CF_STATIC_OBJECT;
+    }
+    rigid->setCollisionFlags(flags);
+    rigid->updateInertiaTensor();
+    if (type == BodyType::Dynamic && useGravity) {
+        rigid->setFlags(rigid->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        rigid->setGravity(ToBullet(world->gravity));
+    } else {
+        rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rigid->setGravity(btVector3(0, 0, 0));
+    }
+}
+
+void PhysicsBody::ApplyMotionSettings() {
+    auto factor = [&](BodyConstraints x, BodyConstraints y, BodyConstraints z) {
+        return btVector3(HasConstraint(constraints, x) ? 0.0f : 1.0f, HasConstraint(constraints, y) ? 0.0f : 1.0f,
+                         HasConstraint(constraints, z) ? 0.0f : 1.0f);
+    };
+    rigid->setLinearFactor(factor(BodyConstraints::FreezePositionX, BodyConstraints::FreezePositionY,
+                                  BodyConstraints::FreezePositionZ));
+    rigid->setAngularFactor(factor(BodyConstraints::FreezeRotationX, BodyConstraints::FreezeRotationY,
+                                   BodyConstraints::FreezeRotationZ));
+    rigid->setSleepingThresholds(SleepLinearSpeed, SleepAngularSpeed);
+    float smallest = 0.0f;
+    if (!children.empty()) {
+        btVector3 mn, mx;
+        compound->getAabb(btTransform::getIdentity(), mn, mx);
+        btVector3 size = mx - mn;
+        smallest = std::min({size.x(), size.y(), size.z()});
+    }
+    bool sweep = type == BodyType::Dynamic && detectionMode != CollisionDetectionMode::Discrete && smallest > 0.0f;
+    rigid->setCcdMotionThreshold(sweep ? smallest * 0.5f : 0.0f);
+    rigid->setCcdSweptSphereRadius(sweep ? smallest * 0.2f : 0.0f);
+}
+
+void PhysicsBody::SetType(BodyType value) {
+    if (type == value) return;
+    if (value != BodyType::Dynamic) {
+        rigid->setLinearVelocity(btVector3(0, 0, 0));
+        rigid->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    type = value;
+    MarkDirty();
+}
+
+void PhysicsBody::SetMass(float value) {
+    mass = std::max(value, MinMass);
+    MarkDirty();
+}
+
+void PhysicsBody::SetCenterOfMass(Vector3 local) {
+    comOverride = local;
+    MarkDirty();
+}
+
+void PhysicsBody::ResetCenterOfMass() {
+    comOverride.reset();
+    MarkDirty();
+}
+
+Vector3 PhysicsBody::CenterOfMass() const {
+    world->Flush();
+    return comPosition;
+}
+
+Vector3 PhysicsBody::InertiaTensor() const {
+    world->Flush();
+    return inertia;
+}
+
+Quaternion PhysicsBody::InertiaTensorRotation() const {
+    world->Flush();
+    return comRotation;
+}
+
+Vector3 PhysicsBody::WorldCenterOfMass() const {
+    world->Flush();
+    return FromBullet(rigid->getCenterOfMassPosition());
+}
+
+void PhysicsBody::SetDrag(float value) {
+    drag = std::max(0.0f, value);
+    dampingStep = -1.0f;
+}
+
+void PhysicsBody::SetAngularDrag(float value) {
+    angularDrag = std::max(0.0f, value);
+    dampingStep = -1.0f;
+}
+
+void PhysicsBody::SetUseGravity(bool value) {
+    if (useGravity == value) return;
+    useGravity = value;
+    if (!dirty) ApplyMassProperties();
+}
+
+void PhysicsBody::SetMaxAngularVelocity(float radiansPerSecond) { maxAngularVelocity = std::max(0.0f, radiansPerSecond); }
+
+void PhysicsBody::SetDetectionMode(CollisionDetectionMode mode) {
+    detectionMode = mode;
+    if (!dirty) ApplyMotionSettings();
+}
+
+void PhysicsBody::SetConstraints(BodyConstraints value) {
+    constraints = value;
+    if (!dirty) ApplyMotionSettings();
+}
+
+PhysicsPose PhysicsBody::InterpolatedPose(float alpha) const {
+    return {Vector3::Lerp(previousPose.position, Position(), alpha),
+            Quaternion::Slerp(previousPose.rotation, Rotation(), alpha)};
+}
+
+Vector3 PhysicsBody::Velocity() const { return FromBullet(rigid->getLinearVelocity()); }
+
+void PhysicsBody::SetVelocity(Vector3 value) {
+    rigid->setLinearVelocity(ToBullet(value));
+    if (type == BodyType::Dynamic) rigid->activate(true);
+}
+
+Vector3 PhysicsBody::AngularVelocity() const { return FromBullet(rigid->getAngularVelocity()); }
+
+void PhysicsBody::SetAngularVelocity(Vector3 radiansPerSecond) {
+    rigid->setAngularVelocity(ToBullet(radiansPerSecond));
+    ClampAngularVelocity();
+    if (type == BodyType::Dynamic) rigid->activate(true);
+}
+
+Vector3 PhysicsBody::PointVelocity(Vector3 worldPoint) const {
+    return FromBullet(rigid->getVelocityInLocalPoint(ToBullet(worldPoint) - rigid->getCenterOfMassPosition()));
+}
+
+bool PhysicsBody::IsSleeping() const { return rigid->getActivationState() == ISLAND_SLEEPING; }
+
+void PhysicsBody::Sleep() {
+    if (type == BodyType::Static) return;
+    rigid->setLinearVelocity(btVector3(0, 0, 0));
+    rigid->setAngularVelocity(btVector3(0, 0, 0));
+    rigid->forceActivationState(ISLAND_SLEEPING);
+    SyncTriggers();
+}
+
+void PhysicsBody::WakeUp() {
+    if (type == BodyType::Static) return;
+    rigid->activate(true);
+    SyncTriggers();
+}
+
+Vector3 PhysicsBody::Position() const { return FromBullet(UserTransform().getOrigin()); }
+
+Quaternion PhysicsBody::Rotation() const { return FromBullet(UserTransform().getRotation()); }
+
+void PhysicsBody::SetPosition(Vector3 value) { SetPose(value, Rotation()); }
+
+void PhysicsBody::SetRotation(Quaternion value) { SetPose(Position(), value); }
+
+void PhysicsBody::SetPose(Vector3 position, Quaternion rotation) {
+    SetUserTransform(ToBullet(position, rotation));
+    targetPosition.reset();
+    targetRotation.reset();
+    ClearHistory();
+    if (type != BodyType::Static) rigid->activate(true);
+    if (inWorld) world->dynamics->updateSingleAabb(rigid.get());
+    SyncTriggers();
+}
+
+void PhysicsBody::MovePosition(Vector3 value) { targetPosition = value; }
+
+void PhysicsBody::MoveRotation(Quaternion value) { targetRotation = value.Normalized(); }
+
+void PhysicsBody::AddForce(Vector3 value, ForceMode mode) {
+    switch (mode) {
+    case ForceMode::Force: force += value; break;
+    case ForceMode::Acceleration: acceleration += value; break;
+    case ForceMode::Impulse: impulse += value; break;
+    case ForceMode::VelocityChange: velocityChange += value; break;
+    }
+    hasPendingForces = true;
+    if (type == BodyType::Dynamic) rigid->activate();
+}
+
+void PhysicsBody::AddForceAtPosition(Vector3 value, Vector3 worldPoint, ForceMode mode) {
+    AddForce(value, mode);
+    Vector3 arm = worldPoint - WorldCenterOfMass();
+    // The turning part of a mass-free mode still scales with the body's mass.
+    bool massFree = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
+    Vector3 turn = Vector3::Cross(arm, massFree ? value * mass : value);
+    if (mode == ForceMode::Force || mode == ForceMode::Acceleration) torque += turn;
+    else angularImpulse += turn;
+}
+
+void PhysicsBody::AddTorque(Vector3 value, ForceMode mode) {
+    switch (mode) {
+    case ForceMode::Force: torque += value; break;
+    case ForceMode::Acceleration: angularAcceleration += value; break;
+    case ForceMode::Impulse: angularImpulse += value; break;
+    case ForceMode::VelocityChange: angularVelocityChange += value; break;
+    }
+    hasPendingForces = true;
+    if (type == BodyType::Dynamic) rigid->activate();
+}
+
+void PhysicsBody::ApplyPendingForces(float dt) {
+    rigid->applyCentralForce(ToBullet(force + acceleration * mass));
+    rigid->applyTorque(ToBullet(torque));
+    rigid->applyCentralImpulse(ToBullet(impulse + velocityChange * mass));
+    rigid->applyTorqueImpulse(ToBullet(angularImpulse));
+    btVector3 spin = ToBullet(angularAcceleration * dt + angularVelocityChange) * rigid->getAngularFactor();
+    rigid->setAngularVelocity(rigid->getAngularVelocity() + spin);
+}
+
+void PhysicsBody::ClampAngularVelocity() {
+    btVector3 w = rigid->getAngularVelocity();
+    float len = w.length();
+    if (len > maxAngularVelocity && len > 0.0f) rigid->setAngularVelocity(w * (maxAngularVelocity / len));
+}
+
+void PhysicsBody::SyncTriggers() {
+    for (PhysicsCollider* c : colliders)
+        if (c->trigger) c->SyncObject();
+}
+
+void PhysicsBody::ClearHistory() { previousPose = {Position(), Rotation()}; }
+
+void PhysicsBody::PreStep(float dt) {
+    previousPose = {Position(), Rotation()};
+    preStepVelocity = Velocity();
+    if (targetPosition || targetRotation) {
+        btTransform user = UserTransform();
+        if (targetPosition) user.setOrigin(ToBullet(*targetPosition));
+        if (targetRotation) user.setRotation(ToBullet(*targetRotation));
+        targetPosition.reset();
+        targetRotation.reset();
+        if (type == BodyType::Kinematic) {
+            // Only the pose moves: Bullet derives the velocity from the
+            // previous pose it still holds, and pushes what is in the way.
+            rigid->setWorldTransform(user * CenterOfMassFrame());
+        } else {
+            SetUserTransform(user);
+        }
+        if (type != BodyType::Static) rigid->activate(true);
+        world->dynamics->updateSingleAabb(rigid.get());
+    }
+    if (type == BodyType::Dynamic) {
+        if (dampingStep != dt) {
+            rigid->setDamping(BulletDamping(drag, dt), BulletDamping(angularDrag, dt));
+            dampingStep = dt;
+        }
+        if (hasPendingForces) ApplyPendingForces(dt);
+        ClampAngularVelocity();
+    }
+    if (hasPendingForces) {
+        force = torque = impulse = angularImpulse = Vector3{};
+        acceleration = angularAcceleration = velocityChange = angularVelocityChange = Vector3{};
+        hasPendingForces = false;
+    }
+    SyncTriggers();
+}
+
+void PhysicsBody::PostStep() {
+    if (type == BodyType::Dynamic) ClampAngularVelocity();
+    SyncTriggers();
+}
+
+} // namespace engine

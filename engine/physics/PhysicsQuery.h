@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class PhysicsCollider;
+class PhysicsWorld;
+
+// The world's spatial queries: candidates come from the broadphase trees,
+// then each collider is tested on its own (children of a body one by one, so
+// layers and hits are per collider). Callers flush the world first.
+class PhysicsQuery {
+public:
+    struct Ray {
+        Vector3 origin;
+        Vector3 direction; // unit
+        float length = 0.0f;
+        float radius = 0.0f; // 0 for a ray, else a swept sphere
+        uint32_t layerMask = AllLayers;
+        bool triggers = true;
+    };
+
+    static bool Closest(PhysicsWorld& world, const Ray& ray, RaycastHit& hit);
+    static void All(PhysicsWorld& world, const Ray& ray, std::vector<RaycastHit>& hits);
+    static int Overlap(PhysicsWorld& world, Vector3 center, float radius, std::span<PhysicsCollider*> results,
+                       uint32_t layerMask, bool triggers);
+
+private:
+    // Calls found(hit) with the nearest hit on each collider the ray meets.
+    template <class Found>
+    static void Cast(PhysicsWorld& world, const Ray& ray, Found&& found);
+    // Calls visit(collider, shape world transform) for each collider whose
+    // broadphase box passes boxTest(min, max).
+    template <class BoxTest, class Visit>
+    static void ForEachCandidate(PhysicsWorld& world, const BoxTest& boxTest, const Visit& visit);
+};
+
+} // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/log/Log.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsCollider.h"
+#include "engine/physics/PhysicsFilter.h"
+#include "engine/physics/PhysicsQuery.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// Rays and casts longer than this are cut to it (the world is far smaller).
+constexpr float MaxQueryDistance = 1e6f;
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsLayerCount; }
+
+template <class T>
+std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, const T* item) {
+    auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<T>& p) { return p.get() == item; });
+    if (it == list.end()) return nullptr;
+    std::unique_ptr<T> owned = std::move(*it);
+    list.erase(it);
+    return owned;
+}
+
+// Direction and length of a query, or false for one that cannot hit anything.
+bool MakeRay(Vector3 origin, Vector3 direction, float maxDistance, float radius, uint32_t layerMask, bool triggers,
+             PhysicsQuery::Ray& ray) {
+    float length = direction.Magnitude();
+    if (!(length > 1e-12f) || !(maxDistance > 0.0f) || std::isnan(radius)) return false;
+    ray.origin = origin;
+    ray.direction = direction / length;
+    ray.length = std::min(maxDistance, MaxQueryDistance);
+    ray.radius = std::max(0.0f, radius);
+    ray.layerMask = layerMask;
+    ray.triggers = triggers;
+    return true;
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld() {
+    layerMatrix.fill(AllLayers);
+    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    broadphase = std::make_unique<btDbvtBroadphase>();
+    solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    dynamics = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
+                                                         configuration.get());
+    filter = std::make_unique<PhysicsFilter>();
+    dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
+    dynamics->setGravity(ToBullet(gravity));
+    contacts = std::make_unique<ContactTracker>();
+    PhysicsFilter::InstallHooks();
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& c : colliders) c->RemoveObject();
+    for (auto& b : bodies)
+        if (b->inWorld) dynamics->removeRigidBody(b->rigid.get());
+    colliders.clear();
+    bodies.clear();
+}
+
+void PhysicsWorld::SetGravity(Vector3 value) {
+    gravity = value;
+    dynamics->setGravity(ToBullet(value));
+}
+
+void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
+    if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
+        Log::Error("Physics: layer collision " + std::to_string(layerA) + " / " + std::to_string(layerB) +
+                   " ignored: layers are 0..31");
+        return;
+    }
+    if (LayerCollision(layerA, layerB) == collide) return;
+    if (collide) {
+        layerMatrix[layerA] |= LayerBit(layerB);
+        layerMatrix[layerB] |= LayerBit(layerA);
+    } else {
+        layerMatrix[layerA] &= ~LayerBit(layerB);
+        layerMatrix[layerB] &= ~LayerBit(layerA);
+    }
+    MarkAllDirty();
+}
+
+bool PhysicsWorld::LayerCollision(int layerA, int layerB) const {
+    return ValidLayer(layerA) && ValidLayer(layerB) && (layerMatrix[layerA] & LayerBit(layerB)) != 0;
+}
+
+uint32_t PhysicsWorld::LayerCollisionMask(int layer) const { return ValidLayer(layer) ? layerMatrix[layer] : 0u; }
+
+void PhysicsWorld::MarkAllDirty() {
+    for (auto& b : bodies) b->dirty = true;
+    for (auto& c : colliders) c->dirty = true;
+    structureDirty = true;
+}
+
+void PhysicsWorld::Flush() {
+    if (!structureDirty) return;
+    structureDirty = false;
+    // Re-adding an object drops its pairs, so the broadphase finds them again
+    // under the current layers, triggers and shapes.
+    for (auto& c : colliders)
+        if (c->dirty) c->RemoveObject();
+    for (auto& b : bodies)
+        if (b->dirty) b->Rebuild();
+    for (auto& c : colliders)
+        if (c->dirty) {
+            c->AddObject();
+            c->dirty = false;
+        }
+}
+
+PhysicsBody* PhysicsWorld::CreateBody(BodyType type, Vector3 position, Quaternion rotation) {
+    bodies.push_back(std::unique_ptr<PhysicsBody>(new PhysicsBody(*this, nextBodyId++, type, position, rotation)));
+    MarkStructureDirty();
+    return bodies.back().get();
+}
+
+PhysicsCollider* PhysicsWorld::CreateCollider(const ColliderGeometry& geometry, PhysicsBody* body,
+                                              Vector3 localPosition, Quaternion localRotation) {
+    colliders.push_back(std::unique_ptr<PhysicsCollider>(new PhysicsCollider(*this, nextColliderId++, geometry)));
+    PhysicsCollider* c = colliders.back().get();
+    if (body && &body->World() != this) {
+        Log::Error("Physics: collider made static: its body belongs to another world");
+        body = nullptr;
+    }
+    c->AttachTo(body, localPosition, localRotation);
+    return c;
+}
+
+void PhysicsWorld::DestroyBody(PhysicsBody* body) {
+    if (!body || &body->World() != this) return;
+    if (dispatching) {
+        if (std::find(pendingBodyDestroys.begin(), pendingBodyDestroys.end(), body) == pendingBodyDestroys.end())
+            pendingBodyDestroys.push_back(body);
+        return;
+    }
+    DestroyNow(body);
+}
+
+void PhysicsWorld::DestroyNow(PhysicsBody* body) {
+    // Its colliders stay where they are, as static ones.
+    for (PhysicsCollider* c : body->colliders) {
+        btTransform frame = c->Frame();
+        c->body = nullptr;
+        c->localPosition = FromBullet(frame.getOrigin());
+        c->localRotation = FromBullet(frame.getRotation());
+        c->RemoveObject();
+        c->dirty = true;
+    }
+    body->colliders.clear();
+    body->children.clear();
+    if (body->inWorld) dynamics->removeRigidBody(body->rigid.get());
+    body->inWorld = false;
+    Take(bodies, body);
+    MarkStructureDirty();
+}
+
+void PhysicsWorld::DestroyCollider(PhysicsCollider* collider) {
+    if (!collider || &collider->World() != this || collider->destroyed) return;
+    if (dispatching) {
+        collider->destroyed = true;
+        pendingColliderDestroys.push_back(collider);
+        return;
+    }
+    DestroyNow(collider);
+}
+
+void PhysicsWorld::DestroyNow(PhysicsCollider* collider) {
+    collider->destroyed = true;
+    contacts->Forget(collider);
+    collider->RemoveObject();
+    std::unique_ptr<PhysicsCollider> owned = Take(colliders, collider);
+    if (PhysicsBody* body = collider->body) {
+        auto& list = body->colliders;
+        list.erase(std::remove(list.begin(), list.end(), collider), list.end());
+        body->MarkDirty();
+        // The body's compound still holds the shape: rebuild it before the
+        // shape goes.
+        Flush();
+    }
+}
+
+void PhysicsWorld::Forget(PhysicsCollider* collider) {
+    if (dispatching) pendingForgets.push_back(collider);
+    else contacts->Forget(collider);
+}
+
+void PhysicsWorld::FinishDispatch() {
+    for (PhysicsCollider* c : pendingForgets) contacts->Forget(c);
+    pendingForgets.clear();
+    std::vector<PhysicsCollider*> doomedColliders;
+    std::vector<PhysicsBody*> doomedBodies;
+    doomedColliders.swap(pendingColliderDestroys);
+    doomedBodies.swap(pendingBodyDestroys);
+    for (PhysicsCollider* c : doomedColliders) DestroyNow(c);
+    for (PhysicsBody* b : doomedBodies) DestroyNow(b);
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    Flush();
+    for (auto& b : bodies) b->PreStep(dt);
+    dynamics->stepSimulation(dt, 0, dt);
+    for (auto& b : bodies) b->PostStep();
+    contacts->Collect(*dispatcher);
+    dispatching = true;
+    contacts->Dispatch(listener);
+    dispatching = false;
+    FinishDispatch();
+}
+
+bool PhysicsWorld::ReportsTriggers(QueryTriggers triggers) const {
+    return triggers == QueryTriggers::Collide || (triggers == QueryTriggers::UseDefault && queriesHitTriggers);
+}
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                           QueryTriggers triggers) {
+    hit = {};
+    PhysicsQuery::Ray ray;
+    if (!MakeRay(origin, direction, maxDistance, 0.0f, layerMask, ReportsTriggers(triggers), ray)) return false;
+    Flush();
+    return PhysicsQuery::Closest(*this, ray, hit);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 uint32_t layerMask, QueryTriggers triggers) {
+    std::vector<RaycastHit> hits;
+    PhysicsQuery::Ray ray;
+    if (!MakeRay(origin, direction, maxDistance, 0.0f, layerMask, ReportsTriggers(triggers), ray)) return hits;
+    Flush();
+    PhysicsQuery::All(*this, ray, hits);
+    return hits;
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                              uint32_t layerMask, QueryTriggers triggers) {
+    hit = {};
+    PhysicsQuery::Ray ray;
+    if (!MakeRay(origin, direction, maxDistance, radius, layerMask, ReportsTriggers(triggers), ray)) return false;
+    Flush();
+    return PhysicsQuery::Closest(*this, ray, hit);
+}
+
+int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<PhysicsCollider*> results, uint32_t layerMask,
+                                QueryTriggers triggers) {
+    if (results.empty() || !(radius >= 0.0f)) return 0;
+    Flush();
+    return PhysicsQuery::Overlap(*this, center, radius, results, layerMask, ReportsTriggers(triggers));
+}
+
+} // namespace engine

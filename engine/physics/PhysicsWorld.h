@@ -1,0 +1,139 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <span>
+#include <vector>
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+struct btOverlapFilterCallback;
+
+namespace engine {
+
+class ContactTracker;
+class PhysicsBody;
+class PhysicsCollider;
+class PhysicsContactListener;
+
+// The rigid-body world. Step advances it by exactly one fixed step: the forces
+// collected since the last step are applied, the world moves once, and the
+// contacts of that step are reported. The same calls give the same results on
+// every run.
+//
+// Layers: every collider has a layer 0..31; two colliders collide only when
+// the collision matrix allows their layers (everything collides by default).
+// Queries take a layer mask. Two static colliders, or two colliders of one
+// body, never touch; solid colliders touch only when one belongs to a dynamic
+// body; a trigger needs a dynamic or kinematic body on either side and never
+// pushes anything.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vector3 Gravity() const { return gravity; }
+    void SetGravity(Vector3 value);
+
+    // One world step of dt seconds (no substeps); dt <= 0 does nothing.
+    void Step(float dt);
+
+    void SetLayerCollision(int layerA, int layerB, bool collide);
+    bool LayerCollision(int layerA, int layerB) const;
+    // The layers that a collider on this layer collides with.
+    uint32_t LayerCollisionMask(int layer) const;
+
+    // Whether queries with QueryTriggers::UseDefault report triggers (true by default).
+    bool QueriesHitTriggers() const { return queriesHitTriggers; }
+    void SetQueriesHitTriggers(bool value) { queriesHitTriggers = value; }
+
+    // Null for none. Called after each step, on the stepping thread.
+    void SetContactListener(PhysicsContactListener* value) { listener = value; }
+
+    PhysicsBody* CreateBody(BodyType type, Vector3 position = {}, Quaternion rotation = {});
+    // Colliders still attached stay in the world as static colliders where they are.
+    void DestroyBody(PhysicsBody* body);
+    // Attached to body at the local pose, or static at that world pose without
+    // a body. Bad geometry is logged and gives a collider that touches nothing.
+    PhysicsCollider* CreateCollider(const ColliderGeometry& geometry, PhysicsBody* body = nullptr,
+                                    Vector3 localPosition = {}, Quaternion localRotation = {});
+    void DestroyCollider(PhysicsCollider* collider);
+
+    const std::vector<std::unique_ptr<PhysicsBody>>& Bodies() const { return bodies; }
+    const std::vector<std::unique_ptr<PhysicsCollider>>& Colliders() const { return colliders; }
+
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    // Closest hit along the ray within maxDistance (direction need not be unit).
+    // A ray that starts inside a convex collider does not hit it.
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
+                 uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);
+    // The nearest hit on each collider along the ray, nearest first.
+    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
+                                       uint32_t layerMask = AllLayers,
+                                       QueryTriggers triggers = QueryTriggers::UseDefault);
+    // Closest hit of a sphere swept along the ray; colliders the sphere
+    // overlaps at its start are not hit.
+    bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
+                    float maxDistance = Infinity, uint32_t layerMask = AllLayers,
+                    QueryTriggers triggers = QueryTriggers::UseDefault);
+    // Colliders touching the sphere, written into results in ascending id
+    // order; returns how many were written. Colliders beyond the buffer's size
+    // are dropped. Allocates nothing.
+    int OverlapSphere(Vector3 center, float radius, std::span<PhysicsCollider*> results,
+                      uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);
+
+private:
+    friend class PhysicsBody;
+    friend class PhysicsCollider;
+    friend class PhysicsQuery;
+    friend class ContactTracker;
+
+    void MarkStructureDirty() { structureDirty = true; }
+    void MarkAllDirty();
+    // Brings the simulation in line with the colliders and bodies changed since.
+    void Flush();
+    bool ReportsTriggers(QueryTriggers triggers) const;
+    void Forget(PhysicsCollider* collider);
+    void DestroyNow(PhysicsCollider* collider);
+    void DestroyNow(PhysicsBody* body);
+    void FinishDispatch();
+
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    std::array<uint32_t, PhysicsLayerCount> layerMatrix;
+    bool queriesHitTriggers = true;
+    PhysicsContactListener* listener = nullptr;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btOverlapFilterCallback> filter;
+    std::unique_ptr<btDiscreteDynamicsWorld> dynamics;
+    std::unique_ptr<ContactTracker> contacts;
+
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    std::vector<std::unique_ptr<PhysicsCollider>> colliders;
+    uint32_t nextBodyId = 1;
+    uint32_t nextColliderId = 1;
+    bool structureDirty = false;
+    bool dispatching = false;
+    std::vector<PhysicsBody*> pendingBodyDestroys;
+    std::vector<PhysicsCollider*> pendingColliderDestroys;
+    std::vector<PhysicsCollider*> pendingForgets;
+};
+
+} // namespace engine

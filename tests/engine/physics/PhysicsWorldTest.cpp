@@ -1,0 +1,344 @@
+#include "PhysicsTestSupport.h"
+
+#include "engine/log/Log.h"
+
+#include <cmath>
+
+#include <array>
+
+using namespace engine;
+using namespace physics_test;
+
+namespace {
+
+// A flat heightfield at y = 3 whose corner sits at (-4, 1, -4).
+PhysicsCollider* FlatGround(PhysicsWorld& world) {
+    return world.CreateCollider(MakeField(9, 9, 1.0f, [](float, float) { return 2.0f; }), nullptr, {-4, 1, -4});
+}
+
+PhysicsCollider* StaticFloor(PhysicsWorld& world, int layer = 0) {
+    PhysicsCollider* floor = world.CreateCollider(BoxGeometry{{20, 1, 20}}, nullptr, {0, 0, 0}); // top at y = 0.5
+    floor->SetLayer(layer);
+    return floor;
+}
+
+PhysicsBody* DropBox(PhysicsWorld& world, Vector3 position, int layer = 0) {
+    PhysicsBody* body = world.CreateBody(BodyType::Dynamic, position);
+    world.CreateCollider(BoxGeometry{{1, 1, 1}}, body)->SetLayer(layer);
+    return body;
+}
+
+} // namespace
+
+TEST(PhysicsWorld, BoxFallsOnHeightfieldRestsAtItsSurfaceAndSleepsInContact) {
+    PhysicsWorld world;
+    EventLog log;
+    world.SetContactListener(&log);
+    FlatGround(world);
+    PhysicsBody* body = world.CreateBody(BodyType::Dynamic, {0.3f, 6, -0.2f}, Quaternion::Euler(0, 30, 0));
+    world.CreateCollider(BoxGeometry{{1, 0.5f, 1}}, body);
+
+    Steps(world, 200);
+    ExpectNear(body->Position(), {0.3f, 3.25f, -0.2f}, 0.02f);
+    EXPECT_LT(body->Velocity().Magnitude(), 0.05f);
+    EXPECT_TRUE(body->IsSleeping());
+    EXPECT_EQ(CountOf(log.events, "CollisionBegin"), 1u);
+    EXPECT_EQ(CountOf(log.events, "CollisionEnd"), 0u);
+    // Asleep, the contact is still reported.
+    EXPECT_EQ(log.events.back(), "CollisionStay 1-2");
+    ASSERT_FALSE(log.lastPoints.empty());
+    for (const ContactPoint& p : log.lastPoints) {
+        EXPECT_NEAR(p.point.y, 3.0f, 0.02f);
+        EXPECT_NEAR(p.normal.y, -1.0f, 1e-3f); // from the box (B) towards the ground (A)
+    }
+
+    body->AddForce({0, 1, 0});
+    EXPECT_FALSE(body->IsSleeping());
+}
+
+TEST(PhysicsWorld, RaycastOntoHeightfieldGivesPointNormalDistanceAndTextureCoord) {
+    PhysicsWorld world;
+    // Slope h = 0.5 x over 8 m by 4 m, corner at (10, 1, 20).
+    PhysicsCollider* slope =
+        world.CreateCollider(MakeField(5, 3, 2.0f, [](float x, float) { return 0.5f * x; }), nullptr, {10, 1, 20});
+    // Two by two samples, one corner raised: the cell splits along (0, 1)-(1, 0).
+    HeightfieldGeometry bump;
+    bump.samplesX = bump.samplesZ = 2;
+    bump.heights = {0, 0, 0, 1};
+    world.CreateCollider(bump, nullptr, {-10, 0, 0});
+
+    struct Case {
+        Vector3 origin;
+        Vector3 point;
+        Vector2 uv;
+    };
+    const Case cases[] = {
+        {{13, 100, 21}, {13, 2.5f, 21}, {3.0f / 8, 1.0f / 4}},
+        {{17.5f, 100, 23.5f}, {17.5f, 4.75f, 23.5f}, {7.5f / 8, 3.5f / 4}},
+        {{10.2f, 100, 20.1f}, {10.2f, 1.1f, 20.1f}, {0.2f / 8, 0.1f / 4}},
+        {{-9.3f, 100, 0.4f}, {-9.3f, 0.1f, 0.4f}, {0.7f, 0.4f}},
+        {{-9.7f, 100, 0.3f}, {-9.7f, 0.0f, 0.3f}, {0.3f, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.origin.x);
+        RaycastHit hit;
+        ASSERT_TRUE(world.Raycast(c.origin, {0, -3, 0}, hit)); // direction need not be unit
+        ExpectNear(hit.point, c.point, 1e-3f);
+        EXPECT_NEAR(hit.distance, 100 - c.point.y, 1e-3f);
+        EXPECT_NEAR(hit.textureCoord.x, c.uv.x, 1e-4f);
+        EXPECT_NEAR(hit.textureCoord.y, c.uv.y, 1e-4f);
+        EXPECT_EQ(hit.triangleIndex, -1);
+        EXPECT_EQ(hit.body, nullptr);
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({13, 100, 21}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, slope);
+    ExpectNear(hit.normal, Vector3{-0.5f, 1, 0}.Normalized(), 1e-4f);
+
+    // Too short, wrong layer, off the field: nothing, and an empty record.
+    EXPECT_FALSE(world.Raycast({13, 100, 21}, {0, -1, 0}, hit, 90.0f));
+    EXPECT_FALSE(world.Raycast({13, 100, 21}, {0, -1, 0}, hit, PhysicsWorld::Infinity, LayerBit(3)));
+    EXPECT_FALSE(world.Raycast({30, 100, 21}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, nullptr);
+    EXPECT_EQ(hit.distance, 0.0f);
+}
+
+TEST(PhysicsWorld, RaycastOntoMeshGivesTriangleAndInterpolatedTextureCoord) {
+    PhysicsWorld world;
+    MeshGeometry quad;
+    quad.vertices = {{0, 0, 0}, {2, 0, 0}, {0, 0, 2}, {2, 0, 2}};
+    quad.uv = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    quad.triangles = {0, 2, 1, 1, 2, 3};
+    world.CreateCollider(quad, nullptr, {5, 1, 0});
+
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({5.5f, 10, 1.0f}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.triangleIndex, 0);
+    EXPECT_NEAR(hit.textureCoord.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(hit.textureCoord.y, 0.5f, 1e-4f);
+    ExpectNear(hit.normal, {0, 1, 0}, 1e-4f);
+    ASSERT_TRUE(world.Raycast({6.5f, 10, 1.5f}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.triangleIndex, 1);
+    EXPECT_NEAR(hit.textureCoord.x, 0.75f, 1e-4f);
+    EXPECT_NEAR(hit.textureCoord.y, 0.75f, 1e-4f);
+    // From below the normal faces the ray.
+    ASSERT_TRUE(world.Raycast({6.5f, -10, 1.5f}, {0, 1, 0}, hit));
+    ExpectNear(hit.normal, {0, -1, 0}, 1e-4f);
+}
+
+TEST(PhysicsWorld, CollisionMatrixFiltersBodiesAndEachColliderOfACompound) {
+    PhysicsWorld world;
+    world.SetLayerCollision(8, 9, false);
+    EXPECT_FALSE(world.LayerCollision(9, 8));
+    EXPECT_EQ(world.LayerCollisionMask(8), AllLayers & ~LayerBit(9));
+    StaticFloor(world, 9);
+    PhysicsBody* ghost = DropBox(world, {-5, 2, 0}, 8);
+    PhysicsBody* solid = DropBox(world, {5, 2, 0}, 0);
+    // A lower collider on layer 8 passes the floor; the upper one lands on it.
+    PhysicsBody* mixed = world.CreateBody(BodyType::Dynamic, {0, 2, 0});
+    world.CreateCollider(BoxGeometry{{1, 1, 1}}, mixed)->SetLayer(8);
+    world.CreateCollider(BoxGeometry{{1, 1, 1}}, mixed, {0, 2, 0});
+
+    Steps(world, 120);
+    EXPECT_LT(ghost->Position().y, -5.0f);
+    EXPECT_NEAR(solid->Position().y, 1.0f, 0.02f);
+    EXPECT_NEAR(mixed->Position().y, -1.0f, 0.03f);
+
+    // Queries filter by the mask alone, not by the matrix.
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({5, 10, 0}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.body, solid);
+    ASSERT_TRUE(world.Raycast({5, 10, 0}, {0, -1, 0}, hit, PhysicsWorld::Infinity, LayerBit(9)));
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-3f);
+    EXPECT_EQ(hit.body, nullptr);
+    EXPECT_FALSE(world.Raycast({5, 10, 0}, {0, -1, 0}, hit, PhysicsWorld::Infinity, LayerBit(5)));
+
+    // Allowing the pair again lets a new body land on the floor.
+    world.SetLayerCollision(8, 9, true);
+    PhysicsBody* late = DropBox(world, {-5, 2, 3}, 8);
+    Steps(world, 120);
+    EXPECT_NEAR(late->Position().y, 1.0f, 0.02f);
+}
+
+TEST(PhysicsWorld, TriggerReportsBeginStayEndInOrderAndNeverPushes) {
+    PhysicsWorld world;
+    world.SetGravity({});
+    EventLog log;
+    world.SetContactListener(&log);
+    PhysicsCollider* zone = world.CreateCollider(BoxGeometry{{2, 2, 2}}, nullptr, {0, 0, 0});
+    zone->SetTrigger(true);
+    PhysicsBody* ball = world.CreateBody(BodyType::Dynamic, {-3, 0, 0});
+    world.CreateCollider(SphereGeometry{0.25f}, ball);
+    ball->SetVelocity({5, 0, 0}); // 0.1 m a step
+    ball->SetAngularDrag(0);
+
+    std::string timeline;
+    for (int i = 0; i < 60; ++i) {
+        log.events.clear();
+        world.Step(Step);
+        ASSERT_LE(log.events.size(), 1u);
+        timeline += log.events.empty() ? '-' : log.events[0][7]; // B, S or E of "Trigger..."
+    }
+    // Contacts are found at the start of a step: the ball overlaps from x = -1.2
+    // (after step 18) until x = 1.2 (after step 42).
+    EXPECT_EQ(timeline, std::string(18, '-') + "B" + std::string(24, 'S') + "E" + std::string(16, '-'));
+    ExpectNear(ball->Velocity(), {5, 0, 0}, 1e-5f);
+    EXPECT_NEAR(ball->Position().x, 3.0f, 1e-4f);
+}
+
+TEST(PhysicsWorld, CollidersDestroyedOrDisabledInsideACallbackDropOutQuietly) {
+    PhysicsWorld world;
+    world.SetGravity({});
+    EventLog log;
+    world.SetContactListener(&log);
+    PhysicsCollider* zoneA = world.CreateCollider(BoxGeometry{{2, 2, 2}}, nullptr, {0, 0, 0});
+    PhysicsCollider* zoneB = world.CreateCollider(BoxGeometry{{2, 2, 2}}, nullptr, {0, 0, 0});
+    zoneA->SetTrigger(true);
+    zoneB->SetTrigger(true);
+    PhysicsBody* ball = world.CreateBody(BodyType::Dynamic, {0, 0, 0});
+    world.CreateCollider(SphereGeometry{0.25f}, ball);
+    // The first begin destroys one zone and disables the other: the second
+    // begin of the same step is not reported.
+    log.onTriggerBegin = [&](const ContactPair&) {
+        world.DestroyCollider(zoneA);
+        zoneB->SetEnabled(false);
+    };
+    Steps(world, 3);
+    EXPECT_EQ(log.events, std::vector<std::string>{"TriggerBegin 1-3"});
+    EXPECT_EQ(world.Colliders().size(), 2u);
+    log.onTriggerBegin = nullptr;
+    zoneB->SetEnabled(true);
+    Steps(world, 2);
+    EXPECT_EQ(log.events.back(), "TriggerStay 2-3");
+}
+
+TEST(PhysicsWorld, CollisionBeginsOnImpactAndEndsWhenApart) {
+    PhysicsWorld world;
+    EventLog log;
+    world.SetContactListener(&log);
+    StaticFloor(world);
+    PhysicsBody* box = DropBox(world, {0, 3, 0});
+    Steps(world, 60);
+    ASSERT_EQ(CountOf(log.events, "CollisionBegin"), 1u);
+    EXPECT_EQ(log.events.front(), "CollisionBegin 1-2");
+    // A is the floor: the box (B) came down onto it at about sqrt(2 g h).
+    EXPECT_NEAR(log.beginRelativeVelocity.y, 6.0f, 1.0f);
+    EXPECT_LT(log.beginImpulse.y, -1.0f); // the floor pushed the box up, so A got pushed down
+
+    box->SetPosition({0, 10, 0});
+    log.events.clear();
+    Steps(world, 2);
+    EXPECT_EQ(log.events, std::vector<std::string>{"CollisionEnd 1-2"});
+}
+
+TEST(PhysicsWorld, RaycastAllSortsByDistanceAndTriggersFollowTheSetting) {
+    PhysicsWorld world;
+    PhysicsCollider* near = world.CreateCollider(BoxGeometry{{1, 1, 1}}, nullptr, {2, 0, 0});
+    PhysicsCollider* zone = world.CreateCollider(BoxGeometry{{1, 1, 1}}, nullptr, {4, 0, 0});
+    PhysicsCollider* far = world.CreateCollider(BoxGeometry{{1, 1, 1}}, nullptr, {6, 0, 0});
+    zone->SetTrigger(true);
+
+    auto ids = [](const std::vector<RaycastHit>& hits) {
+        std::vector<PhysicsCollider*> out;
+        for (const auto& h : hits) out.push_back(h.collider);
+        return out;
+    };
+    std::vector<RaycastHit> hits = world.RaycastAll({0, 0, 0}, {1, 0, 0});
+    EXPECT_EQ(ids(hits), (std::vector<PhysicsCollider*>{near, zone, far}));
+    EXPECT_NEAR(hits[0].distance, 1.5f, 1e-3f);
+    EXPECT_NEAR(hits[2].distance, 5.5f, 1e-3f);
+    EXPECT_EQ(ids(world.RaycastAll({0, 0, 0}, {1, 0, 0}, 10, AllLayers, QueryTriggers::Ignore)),
+              (std::vector<PhysicsCollider*>{near, far}));
+    world.SetQueriesHitTriggers(false);
+    EXPECT_EQ(ids(world.RaycastAll({0, 0, 0}, {1, 0, 0})), (std::vector<PhysicsCollider*>{near, far}));
+    EXPECT_EQ(ids(world.RaycastAll({0, 0, 0}, {1, 0, 0}, 10, AllLayers, QueryTriggers::Collide)).size(), 3u);
+
+    // A ray that starts inside a box passes out of it unhit.
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({2, 0, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider, far);
+}
+
+TEST(PhysicsWorld, SphereCastStopsWhereTheSphereFirstTouches) {
+    PhysicsWorld world;
+    PhysicsCollider* wall = world.CreateCollider(BoxGeometry{{2, 2, 2}}, nullptr, {0, 0, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(world.SphereCast({-5, 0.3f, 0}, 0.5f, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider, wall);
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+    ExpectNear(hit.point, {-1, 0.3f, 0}, 1e-3f);
+    ExpectNear(hit.normal, {-1, 0, 0}, 1e-3f);
+    EXPECT_FALSE(world.SphereCast({-5, 1.6f, 0}, 0.5f, {1, 0, 0}, hit)); // passes above
+    EXPECT_FALSE(world.SphereCast({-1.3f, 0, 0}, 0.5f, {1, 0, 0}, hit)); // starts touching
+}
+
+TEST(PhysicsWorld, OverlapSphereFillsOnlyTheCallersBufferInIdOrder) {
+    PhysicsWorld world;
+    for (int i = 0; i < 5; ++i) world.CreateCollider(SphereGeometry{0.5f}, nullptr, {float(i), 0, 0});
+    // Its bounds overlap the query sphere's, the box itself does not.
+    PhysicsCollider* corner = world.CreateCollider(BoxGeometry{{1, 1, 1}}, nullptr, {1.3f, 1.3f, 0});
+    PhysicsCollider* zone = world.CreateCollider(SphereGeometry{0.5f}, nullptr, {0, 0, 1});
+    zone->SetTrigger(true);
+
+    std::array<PhysicsCollider*, 4> buffer;
+    buffer.fill(corner);
+    int n = world.OverlapSphere({2, 0, 0}, 10, std::span(buffer.data(), 3));
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(buffer[3], corner); // untouched past the span
+    EXPECT_LT(buffer[0]->Id(), buffer[1]->Id());
+    EXPECT_LT(buffer[1]->Id(), buffer[2]->Id());
+
+    std::array<PhysicsCollider*, 16> all{};
+    n = world.OverlapSphere({0, 0, 0}, 1.0f, all);
+    ASSERT_EQ(n, 3); // spheres at x = 0 and 1, and the trigger
+    EXPECT_EQ(all[2], zone);
+    EXPECT_EQ(world.OverlapSphere({0, 0, 0}, 1.0f, all, AllLayers, QueryTriggers::Ignore), 2);
+    EXPECT_EQ(world.OverlapSphere({0, 0, 0}, 1.0f, all, LayerBit(4)), 0);
+}
+
+TEST(PhysicsWorld, SameSetUpGivesTheSameMotionOnEveryRun) {
+    auto simulate = [] {
+        PhysicsWorld world;
+        world.CreateCollider(MakeField(17, 17, 1.0f, [](float x, float z) { return 0.3f * std::sin(x) + 0.2f * z; }),
+                             nullptr, {-8, 0, -8});
+        std::vector<PhysicsBody*> bodies;
+        for (int i = 0; i < 12; ++i) {
+            PhysicsBody* b = world.CreateBody(BodyType::Dynamic, {float(i % 4) - 1.5f, 4.0f + i, float(i / 4) - 1},
+                                              Quaternion::Euler(10.0f * i, 20.0f * i, 0));
+            if (i % 2) world.CreateCollider(BoxGeometry{{0.8f, 0.5f, 1.2f}}, b);
+            else world.CreateCollider(CapsuleGeometry{0.3f, 1.2f, CapsuleAxis::Z}, b);
+            bodies.push_back(b);
+        }
+        Steps(world, 200);
+        std::vector<float> state;
+        for (PhysicsBody* b : bodies) {
+            Vector3 p = b->Position();
+            Quaternion q = b->Rotation();
+            state.insert(state.end(), {p.x, p.y, p.z, q.x, q.y, q.z, q.w});
+        }
+        return state;
+    };
+    EXPECT_EQ(simulate(), simulate());
+}
+
+TEST(PhysicsWorld, RejectedGeometryIsLoggedAndTouchesNothing) {
+    PhysicsWorld world;
+    HeightfieldGeometry shortField;
+    shortField.samplesX = shortField.samplesZ = 2;
+    shortField.heights = {0, 0, 0};
+    MeshGeometry badMesh;
+    badMesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    badMesh.triangles = {0, 1, 3};
+    const ColliderGeometry cases[] = {shortField, badMesh, ConvexHullGeometry{}};
+    for (const ColliderGeometry& g : cases) {
+        LogCapture capture;
+        PhysicsCollider* c = world.CreateCollider(g, nullptr, {0, 0, 0});
+        EXPECT_TRUE(capture.Has(LogLevel::Error, "Physics: collider rejected"));
+        EXPECT_FALSE(c->IsValid());
+    }
+    RaycastHit hit;
+    EXPECT_FALSE(world.Raycast({0.2f, 5, 0.2f}, {0, -1, 0}, hit));
+    PhysicsBody* body = DropBox(world, {0.2f, 1, 0.2f});
+    Steps(world, 30);
+    EXPECT_LT(body->Position().y, 0.0f);
+}
