@@ -43,6 +43,11 @@ PhysicsBody::~PhysicsBody() = default;
 
 btTransform PhysicsBody::CenterOfMassFrame() const { return ToBullet(comPosition, comRotation); }
 
+btTransform PhysicsBody::ChildTransform(size_t i) const {
+    const btTransform& centre = rigid->getWorldTransform();
+    return direct ? centre : centre * compound->getChildTransform(static_cast<int>(i));
+}
+
 btTransform PhysicsBody::UserTransform() const {
     return rigid->getWorldTransform() * CenterOfMassFrame().inverse();
 }
@@ -80,7 +85,13 @@ void PhysicsBody::Rebuild() {
     for (PhysicsCollider* c : children)
         fresh->addChildShape(toCentre * ToBullet(c->localPosition, c->localRotation) * c->ShapeOffset(),
                              c->shape.get());
-    rigid->setCollisionShape(fresh.get());
+    direct = false;
+    if (children.size() == 1 && children[0]->shape->isConvex()) {
+        const btTransform& t = fresh->getChildTransform(0);
+        btQuaternion q = t.getRotation();
+        direct = t.getOrigin().length2() < 1e-12f && std::fabs(std::fabs(q.w()) - 1.0f) < 1e-6f;
+    }
+    rigid->setCollisionShape(direct ? children[0]->shape.get() : static_cast<btCollisionShape*>(fresh.get()));
     compound = std::move(fresh);
     SetUserTransform(user);
     ApplyMassProperties();
@@ -102,6 +113,16 @@ void PhysicsBody::ComputeMassProperties() {
             totalVolume += c->Volume();
         }
     comRotation = Quaternion::Identity();
+    if (solids.size() == 1 && !comOverride) {
+        // Its own axes are the principal ones.
+        PhysicsCollider* c = solids[0];
+        comPosition = c->localPosition;
+        comRotation = c->localRotation;
+        btVector3 local;
+        c->shape->calculateLocalInertia(mass, local);
+        inertia = FromBullet(local);
+        return;
+    }
     if (solids.empty()) {
         comPosition = comOverride.value_or(Vector3{});
         inertia = Vector3::One() * (0.1f * mass);
@@ -173,7 +194,7 @@ void PhysicsBody::ApplyMotionSettings() {
     float smallest = 0.0f;
     if (!children.empty()) {
         btVector3 mn, mx;
-        compound->getAabb(btTransform::getIdentity(), mn, mx);
+        rigid->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
         btVector3 size = mx - mn;
         smallest = std::min({size.x(), size.y(), size.z()});
     }

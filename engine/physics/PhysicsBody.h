@@ -134,6 +134,8 @@ private:
     btTransform UserTransform() const;
     void SetUserTransform(const btTransform& t);
     btTransform CenterOfMassFrame() const;
+    // World transform of child i's shape.
+    btTransform ChildTransform(size_t i) const;
 
     PhysicsWorld* world;
     uint32_t id;
@@ -157,6 +159,9 @@ private:
     std::unique_ptr<btCompoundShape> compound;
     std::vector<PhysicsCollider*> colliders; // attached, in attach order
     std::vector<PhysicsCollider*> children;  // the compound's children, by child index
+    // One convex collider in the centre-of-mass frame is the body's shape
+    // itself: cheaper, and Bullet sweeps only convex shapes.
+    bool direct = false;
     uint32_t layerBits = 0;                   // layers of the children
     uint32_t collideMask = 0;                 // layers the children collide with
     bool dirty = true;

@@ -76,6 +76,13 @@ public:
         return (a.world->LayerCollisionMask(a.layer) & LayerBit(b.layer)) != 0;
     }
     static const PhysicsMaterial& MaterialOf(const PhysicsCollider& c) { return c.material; }
+    // Index of a solid collider among its body's shape children, -1 otherwise.
+    static int ChildIndexOf(const PhysicsCollider& c) {
+        if (!c.body || c.trigger) return -1;
+        const auto& list = c.body->children;
+        auto it = std::find(list.begin(), list.end(), &c);
+        return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    }
 };
 
 bool PhysicsFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const {
@@ -116,6 +123,10 @@ bool PhysicsFilter::ContactAdded(btManifoldPoint& point, const btCollisionObject
         const PhysicsMaterial& mb = PhysicsFilterAccess::MaterialOf(*b);
         point.m_combinedFriction = Combine(ma.friction, mb.friction, ma.frictionCombine, mb.frictionCombine);
         point.m_combinedRestitution = Combine(ma.bounciness, mb.bounciness, ma.bounceCombine, mb.bounceCombine);
+        // Bullet leaves a mesh child's triangle where the compound's child index
+        // belongs; the contact tracker reads the collider from these instead.
+        point.m_index0 = PhysicsFilterAccess::ChildIndexOf(*a);
+        point.m_index1 = PhysicsFilterAccess::ChildIndexOf(*b);
     }
     return false;
 }

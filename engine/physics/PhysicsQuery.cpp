@@ -96,9 +96,7 @@ void PhysicsQuery::ForEachCandidate(PhysicsWorld& world, const BoxTest& boxTest,
             visit(*c, object->getWorldTransform());
         } else if (object->getUserIndex() == BodyObjectTag) {
             auto* body = static_cast<PhysicsBody*>(object->getUserPointer());
-            const btTransform& frame = body->rigid->getWorldTransform();
-            for (size_t i = 0; i < body->children.size(); ++i)
-                visit(*body->children[i], frame * body->compound->getChildTransform(static_cast<int>(i)));
+            for (size_t i = 0; i < body->children.size(); ++i) visit(*body->children[i], body->ChildTransform(i));
         }
     };
     for (const btDbvt& set : tree->m_sets) Walk(set.m_root, boxTest, leaf);

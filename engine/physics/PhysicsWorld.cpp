@@ -212,6 +212,7 @@ void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
     Flush();
     for (auto& b : bodies) b->PreStep(dt);
+    RefreshTriggerContacts();
     dynamics->stepSimulation(dt, 0, dt);
     for (auto& b : bodies) b->PostStep();
     contacts->Collect(*dispatcher);
@@ -219,6 +220,19 @@ void PhysicsWorld::Step(float dt) {
     contacts->Dispatch(listener);
     dispatching = false;
     FinishDispatch();
+}
+
+void PhysicsWorld::RefreshTriggerContacts() {
+    // Nothing stops a trigger from passing through what it touches, and Bullet
+    // keeps refreshing the points it found on the way in; a pair tested again
+    // in this step starts from nothing. Sleeping pairs keep theirs.
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        const btCollisionObject* a = m->getBody0();
+        const btCollisionObject* b = m->getBody1();
+        if ((!a->hasContactResponse() || !b->hasContactResponse()) && (a->isActive() || b->isActive()))
+            m->clearManifold();
+    }
 }
 
 bool PhysicsWorld::ReportsTriggers(QueryTriggers triggers) const {

@@ -111,6 +111,7 @@ private:
     void DestroyNow(PhysicsCollider* collider);
     void DestroyNow(PhysicsBody* body);
     void FinishDispatch();
+    void RefreshTriggerContacts();
 
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, PhysicsLayerCount> layerMatrix;

@@ -161,3 +161,22 @@ TEST(PhysicsBody, DestroyingABodyLeavesItsCollidersStaticInPlace) {
     EXPECT_EQ(hit.collider, c);
     EXPECT_NEAR(hit.point.y, 6.5f, 1e-3f);
 }
+
+TEST_F(Weightless, ContinuousDetectionStopsAFastBodyThatDiscreteStepsPassThrough) {
+    world.CreateCollider(BoxGeometry{{0.2f, 4, 4}}, nullptr, {2, 0, 0});
+    struct Case {
+        CollisionDetectionMode mode;
+        bool stopped;
+    };
+    const Case cases[] = {{CollisionDetectionMode::Discrete, false}, {CollisionDetectionMode::Continuous, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        PhysicsBody* bullet = Ball(1.0f, {0, 0, 0});
+        bullet->SetDetectionMode(c.mode);
+        bullet->SetVelocity({150, 0, 0}); // 3 m a step, the wall is 0.2 m thick
+        Steps(world, 3);
+        EXPECT_EQ(bullet->Position().x < 2.0f, c.stopped);
+        world.DestroyCollider(bullet->Colliders()[0]);
+        world.DestroyBody(bullet);
+    }
+}

@@ -342,3 +342,44 @@ TEST(PhysicsWorld, RejectedGeometryIsLoggedAndTouchesNothing) {
     Steps(world, 30);
     EXPECT_LT(body->Position().y, 0.0f);
 }
+
+TEST(PhysicsWorld, TriggerOnAMovingBodyTravelsWithItAndMeetsStaticColliders) {
+    PhysicsWorld world;
+    EventLog log;
+    world.SetContactListener(&log);
+    PhysicsCollider* wall = world.CreateCollider(BoxGeometry{{1, 4, 4}}, nullptr, {3, 0, 0});
+    PhysicsBody* hand = world.CreateBody(BodyType::Kinematic, {0, 0, 0});
+    PhysicsCollider* held = world.CreateCollider(SphereGeometry{0.5f}, hand, {0, 1, 0});
+    held->SetTrigger(true);
+    for (int i = 1; i <= 30; ++i) {
+        hand->MovePosition({0.1f * i, 0, 0});
+        world.Step(Step);
+    }
+    EXPECT_EQ(CountOf(log.events, "TriggerBegin " + std::to_string(wall->Id()) + "-" + std::to_string(held->Id())), 1u);
+    EXPECT_EQ(CountOf(log.events, "Collision"), 0u);
+    wall->SetLayer(2);
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({3, 10, 0}, {0, -1, 0}, hit, PhysicsWorld::Infinity, ~LayerBit(2)));
+    EXPECT_EQ(hit.collider, held);
+    EXPECT_NEAR(hit.point.y, 1.5f, 1e-3f);
+}
+
+TEST(PhysicsWorld, ContactsNameTheColliderOfABodyThatWasTouched) {
+    PhysicsWorld world;
+    EventLog log;
+    world.SetContactListener(&log);
+    PhysicsBody* platform = world.CreateBody(BodyType::Kinematic, {0, 0, 0});
+    PhysicsCollider* post = world.CreateCollider(BoxGeometry{{1, 1, 1}}, platform, {10, 0, 0});
+    MeshGeometry deck;
+    deck.vertices = {{-2, 0, -2}, {2, 0, -2}, {-2, 0, 2}, {2, 0, 2}};
+    deck.triangles = {0, 2, 1, 1, 2, 3};
+    PhysicsCollider* mesh = world.CreateCollider(deck, platform);
+    PhysicsBody* crate = world.CreateBody(BodyType::Dynamic, {0.5f, 1, 0.5f});
+    PhysicsCollider* box = world.CreateCollider(BoxGeometry{}, crate);
+    Steps(world, 60);
+    EXPECT_NEAR(crate->Position().y, 0.5f, 0.02f);
+    const std::string onDeck = std::to_string(mesh->Id()) + "-" + std::to_string(box->Id());
+    EXPECT_EQ(CountOf(log.events, "CollisionBegin " + onDeck), 1u);
+    EXPECT_EQ(CountOf(log.events, "CollisionBegin " + std::to_string(post->Id())), 0u);
+    EXPECT_EQ(log.events.back(), "CollisionStay " + onDeck);
+}
