@@ -338,15 +338,20 @@ void PhysicsBody::MovePosition(Vector3 value) { targetPosition = value; }
 
 void PhysicsBody::MoveRotation(Quaternion value) { targetRotation = value.Normalized(); }
 
-void PhysicsBody::AddForce(Vector3 value, ForceMode mode) {
+void PhysicsBody::Accumulate(Vector3 value, ForceMode mode, Vector3& asForce, Vector3& asAcceleration,
+                             Vector3& asImpulse, Vector3& asVelocityChange) {
     switch (mode) {
-    case ForceMode::Force: force += value; break;
-    case ForceMode::Acceleration: acceleration += value; break;
-    case ForceMode::Impulse: impulse += value; break;
-    case ForceMode::VelocityChange: velocityChange += value; break;
+    case ForceMode::Force: asForce += value; break;
+    case ForceMode::Acceleration: asAcceleration += value; break;
+    case ForceMode::Impulse: asImpulse += value; break;
+    case ForceMode::VelocityChange: asVelocityChange += value; break;
     }
     hasPendingForces = true;
     if (type == BodyType::Dynamic) rigid->activate();
+}
+
+void PhysicsBody::AddForce(Vector3 value, ForceMode mode) {
+    Accumulate(value, mode, force, acceleration, impulse, velocityChange);
 }
 
 void PhysicsBody::AddForceAtPosition(Vector3 value, Vector3 worldPoint, ForceMode mode) {
@@ -360,14 +365,7 @@ void PhysicsBody::AddForceAtPosition(Vector3 value, Vector3 worldPoint, ForceMod
 }
 
 void PhysicsBody::AddTorque(Vector3 value, ForceMode mode) {
-    switch (mode) {
-    case ForceMode::Force: torque += value; break;
-    case ForceMode::Acceleration: angularAcceleration += value; break;
-    case ForceMode::Impulse: angularImpulse += value; break;
-    case ForceMode::VelocityChange: angularVelocityChange += value; break;
-    }
-    hasPendingForces = true;
-    if (type == BodyType::Dynamic) rigid->activate();
+    Accumulate(value, mode, torque, angularAcceleration, angularImpulse, angularVelocityChange);
 }
 
 void PhysicsBody::ApplyPendingForces(float dt) {
@@ -390,10 +388,13 @@ void PhysicsBody::SyncTriggers() {
         if (c->trigger) c->SyncObject();
 }
 
-void PhysicsBody::ClearHistory() { previousPose = {Position(), Rotation()}; }
+void PhysicsBody::ClearHistory() {
+    btTransform t = UserTransform();
+    previousPose = {FromBullet(t.getOrigin()), FromBullet(t.getRotation())};
+}
 
 void PhysicsBody::PreStep(float dt) {
-    previousPose = {Position(), Rotation()};
+    ClearHistory();
     preStepVelocity = Velocity();
     if (targetPosition || targetRotation) {
         btTransform user = UserTransform();

@@ -24,8 +24,8 @@ class PhysicsWorld;
 // body's own frame (the frame its colliders' local poses are given in), not of
 // its centre of mass.
 //
-// Angular velocities are in radians per second: they are rates, and tuning
-// values written against them (damping, thresholds) keep their meaning.
+// Angular velocities are rates, in radians per second (angles elsewhere are
+// degrees).
 class PhysicsBody {
 public:
     ~PhysicsBody();
@@ -72,8 +72,8 @@ public:
     void SetConstraints(BodyConstraints value);
 
     // Only stored here; InterpolatedPose serves whoever draws the body.
-    bool Interpolate() const { return interpolate; }
-    void SetInterpolate(bool value) { interpolate = value; }
+    bool IsInterpolated() const { return interpolated; }
+    void SetInterpolated(bool value) { interpolated = value; }
     // The pose between the last two steps: alpha 0 is the pose before the last
     // step, 1 the pose after it. A teleport makes both the new pose.
     PhysicsPose InterpolatedPose(float alpha) const;
@@ -127,6 +127,8 @@ private:
     void ApplyMotionSettings();
     void PreStep(float dt);
     void PostStep();
+    void Accumulate(Vector3 value, ForceMode mode, Vector3& asForce, Vector3& asAcceleration, Vector3& asImpulse,
+                    Vector3& asVelocityChange);
     void ApplyPendingForces(float dt);
     void ClampAngularVelocity();
     void SyncTriggers();
@@ -150,7 +152,7 @@ private:
     float drag = 0.0f;
     float angularDrag = 0.05f;
     bool useGravity = true;
-    bool interpolate = false;
+    bool interpolated = false;
     float maxAngularVelocity = 7.0f;
     CollisionDetectionMode detectionMode = CollisionDetectionMode::Discrete;
     BodyConstraints constraints = BodyConstraints::None;

@@ -110,8 +110,8 @@ TEST(PhysicsBody, TeleportRestartsInterpolationWhileStepsBlendThePoses) {
     world.SetGravity({});
     PhysicsBody* b = world.CreateBody(BodyType::Dynamic, {0, 0, 0});
     world.CreateCollider(SphereGeometry{}, b);
-    b->SetInterpolate(true);
-    EXPECT_TRUE(b->Interpolate());
+    b->SetInterpolated(true);
+    EXPECT_TRUE(b->IsInterpolated());
     b->SetVelocity({10, 0, 0});
     world.Step(Step);
     ExpectNear(b->InterpolatedPose(0.0f).position, {0, 0, 0}, 1e-5f);

@@ -160,13 +160,27 @@ TEST(PhysicsWorld, CollisionMatrixFiltersBodiesAndEachColliderOfACompound) {
     EXPECT_NEAR(late->Position().y, 1.0f, 0.02f);
 }
 
-TEST(PhysicsWorld, TriggerReportsBeginStayEndInOrderAndNeverPushes) {
+namespace {
+
+// No gravity, every event logged, and 2 m trigger cubes at the origin.
+struct TriggerScene : testing::Test {
+    TriggerScene() {
+        world.SetGravity({});
+        world.SetContactListener(&log);
+    }
+    PhysicsCollider* Zone() {
+        PhysicsCollider* zone = world.CreateCollider(BoxGeometry{{2, 2, 2}}, nullptr, {0, 0, 0});
+        zone->SetTrigger(true);
+        return zone;
+    }
     PhysicsWorld world;
-    world.SetGravity({});
     EventLog log;
-    world.SetContactListener(&log);
-    PhysicsCollider* zone = world.CreateCollider(BoxGeometry{{2, 2, 2}}, nullptr, {0, 0, 0});
-    zone->SetTrigger(true);
+};
+
+} // namespace
+
+TEST_F(TriggerScene, TriggerReportsBeginStayEndInOrderAndNeverPushes) {
+    Zone();
     PhysicsBody* ball = world.CreateBody(BodyType::Dynamic, {-3, 0, 0});
     world.CreateCollider(SphereGeometry{0.25f}, ball);
     ball->SetVelocity({5, 0, 0}); // 0.1 m a step
@@ -186,15 +200,9 @@ TEST(PhysicsWorld, TriggerReportsBeginStayEndInOrderAndNeverPushes) {
     EXPECT_NEAR(ball->Position().x, 3.0f, 1e-4f);
 }
 
-TEST(PhysicsWorld, CollidersDestroyedOrDisabledInsideACallbackDropOutQuietly) {
-    PhysicsWorld world;
-    world.SetGravity({});
-    EventLog log;
-    world.SetContactListener(&log);
-    PhysicsCollider* zoneA = world.CreateCollider(BoxGeometry{{2, 2, 2}}, nullptr, {0, 0, 0});
-    PhysicsCollider* zoneB = world.CreateCollider(BoxGeometry{{2, 2, 2}}, nullptr, {0, 0, 0});
-    zoneA->SetTrigger(true);
-    zoneB->SetTrigger(true);
+TEST_F(TriggerScene, CollidersDestroyedOrDisabledInsideACallbackDropOutQuietly) {
+    PhysicsCollider* zoneA = Zone();
+    PhysicsCollider* zoneB = Zone();
     PhysicsBody* ball = world.CreateBody(BodyType::Dynamic, {0, 0, 0});
     world.CreateCollider(SphereGeometry{0.25f}, ball);
     // The first begin destroys one zone and disables the other: the second
