@@ -270,9 +270,11 @@ bool TweenManager::SeekTween(TweenSlotRef ref, double position) {
         loop = loops - 1;
     } else {
         complete = false;
-        loop = LoopIndex(position, length);
+        const double q = position / length;
+        const double whole = std::floor(q);
+        loop = whole >= static_cast<double>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(whole);
         done = loop;
-        fraction = (position - static_cast<double>(loop) * length) / length;
+        fraction = q - whole;
     }
     slot.position = complete ? (length > 0.0 ? length * loops : 0.0) : position;
     const float u = static_cast<float>(IsForward(slot, loop) ? fraction : 1.0 - fraction);

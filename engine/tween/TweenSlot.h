@@ -64,44 +64,40 @@ enum class TweenSlotState : uint8_t { Free, Live, Dying };
 struct TweenSlot {
     static constexpr uint32_t kNoParent = 0xFFFFFFFFu;
 
+    // What an update reads comes first, so a running tween touches few cache lines.
     uint32_t generation = 1;
     TweenSlotState state = TweenSlotState::Free;
     bool isSequence = false;
+    bool playing = true;
+    bool unscaled = false;
     uint32_t parent = kNoParent;
-
-    // Settings.
     float duration = 0.0f;
     float delay = 0.0f;
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     bool useCurve = false;
-    AnimationCurve curve;
-    bool unscaled = false;
     bool relative = false;
     bool from = false;
     bool autoKill = true;
-    bool playing = true;
-    const void* target = nullptr;
-    std::function<bool()> isAlive;
-
-    std::function<void()> onComplete;
-    std::function<void()> onKill;
-    std::function<void()> onUpdate;
-    std::function<void()> onStepComplete;
-
-    // Progress.
     bool started = false;
     bool completed = false;
+    // Bumped by every seek, so a seek notices that a callback seeked again.
+    uint32_t epoch = 0;
     // Seconds since the first update, delay included.
     double elapsed = 0.0;
     // Position after the delay, across loops, last applied.
     double position = 0.0;
     int64_t loopsDone = 0;
-    // Bumped by every seek, so a seek notices that a callback seeked again.
-    uint32_t epoch = 0;
+    const void* target = nullptr;
 
+    std::function<bool()> isAlive;
+    std::function<void()> onUpdate;
+    std::function<void()> onStepComplete;
     TweenTrack track;
+    std::function<void()> onComplete;
+    std::function<void()> onKill;
+    AnimationCurve curve;
 
     // Sequence.
     std::vector<SequenceStep> steps;

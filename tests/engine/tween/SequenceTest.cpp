@@ -118,6 +118,14 @@ TEST_F(SequenceTest, KillingASequenceKillsItsStepsCompletingThemOrNot) {
     EXPECT_EQ(a, 1.0f);
     EXPECT_EQ(b, 0.0f);
     EXPECT_EQ(events, (Events{"A done", "A kill", "B kill"}));
+
+    // A step's kill callback that kills another tween while the sequence goes.
+    events.clear();
+    Tween bystander = Step(c, 1.0f, "C");
+    Sequence chained = tweens.CreateSequence();
+    chained.Append(Step(a, 1.0f, "A").OnKill([&] { bystander.Kill(); })).Append(Step(b, 1.0f, "B"));
+    chained.Kill();
+    EXPECT_EQ(events, (Events{"C kill", "B kill"}));
 }
 
 TEST_F(SequenceTest, RestartLoopsRewindTheStepsAndYoyoLoopsRunThemBack) {
