@@ -576,29 +576,31 @@ template Tween TweenManager::FromTo<Vector4>(Vector4, Vector4, float, std::funct
 template Tween TweenManager::FromTo<Color>(Color, Color, float, std::function<void(Color)>);
 template Tween TweenManager::FromTo<Quaternion>(Quaternion, Quaternion, float, std::function<void(Quaternion)>);
 
-Tween TweenManager::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
-                          float duration, int vibrato, float elasticity) {
-    const TweenSlotRef ref = Allocate(false);
+TweenPathTrack& TweenManager::AllocatePath(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                                           float duration, TweenSlotRef& ref) {
+    ref = Allocate(false);
     TweenSlot& slot = At(ref.index);
     slot.duration = TweenSeconds(duration);
     slot.ease = Ease::Linear;
     auto& track = slot.track.emplace<TweenPathTrack>();
     track.getter = std::move(getter);
     track.setter = std::move(setter);
-    track.path = ShakePath::Punch(punch, slot.duration, vibrato, elasticity);
+    return track;
+}
+
+Tween TweenManager::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
+                          float duration, int vibrato, float elasticity) {
+    TweenSlotRef ref;
+    AllocatePath(std::move(getter), std::move(setter), duration, ref).path =
+        ShakePath::Punch(punch, TweenSeconds(duration), vibrato, elasticity);
     return HandleOf(ref);
 }
 
 Tween TweenManager::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
                           Vector3 strength, int vibrato, float randomness, bool fadeOut) {
-    const TweenSlotRef ref = Allocate(false);
-    TweenSlot& slot = At(ref.index);
-    slot.duration = TweenSeconds(duration);
-    slot.ease = Ease::Linear;
-    auto& track = slot.track.emplace<TweenPathTrack>();
-    track.getter = std::move(getter);
-    track.setter = std::move(setter);
-    track.path = ShakePath::Shake(strength, slot.duration, vibrato, randomness, fadeOut, random);
+    TweenSlotRef ref;
+    AllocatePath(std::move(getter), std::move(setter), duration, ref).path =
+        ShakePath::Shake(strength, TweenSeconds(duration), vibrato, randomness, fadeOut, random);
     return HandleOf(ref);
 }
 

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+struct TweenPathTrack;
 struct TweenSlot;
 
 template <class T>
@@ -26,11 +27,11 @@ concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same
                      std::same_as<T, Vector3> || std::same_as<T, Vector4> || std::same_as<T, Color> ||
                      std::same_as<T, Quaternion>;
 
-// Owns and advances every tween of one runtime. Update runs once a frame, in
-// the tween step of the frame; each tween takes the scaled or the unscaled
-// delta. Tweens update in creation order; one created during an update (from
-// a callback) first moves on the next update. Callbacks may start, kill and
-// complete any tween, their own included.
+// Owns and advances every tween of one runtime, on the main thread only.
+// Update runs once a frame, in the tween step of the frame; each tween takes
+// the scaled or the unscaled delta. Tweens update in creation order; one
+// created during an update (from a callback) first moves on the next update.
+// Callbacks may start, kill and complete any tween, their own included.
 //
 // Tweens live in a pool and are reused, so running tweens cost no heap
 // allocation per frame (a callback or getter with a large capture allocates
@@ -63,7 +64,8 @@ public:
     Tween Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
                 Vector3 strength, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true);
 
-    // Runs the callback (as the complete callback) after the given seconds.
+    // Runs the callback after the given seconds; it is the complete callback,
+    // so a later OnComplete replaces it.
     Tween DelayedCall(float seconds, std::function<void()> callback);
     Sequence CreateSequence();
 
@@ -87,6 +89,9 @@ private:
     TweenSlot* Resolve(TweenSlotRef ref) const;
     TweenSlot& At(uint32_t index) const;
     TweenSlotRef Allocate(bool isSequence);
+    // A punch or shake without its path yet: linear, with getter and setter.
+    TweenPathTrack& AllocatePath(std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                                 float duration, TweenSlotRef& ref);
     Tween HandleOf(TweenSlotRef ref) const;
     // The sequence holding a tween (itself when it is not inside one).
     TweenSlot* Root(TweenSlot& slot) const;
