@@ -21,7 +21,7 @@ bool Occupancy::VisitCircle(double x, double z, double radius, Fn fn) const {
             // Nearest point of the cell to the circle's centre.
             double nx = std::clamp(x, cx * CellSize, (cx + 1) * CellSize);
             double nz = std::clamp(z, cz * CellSize, (cz + 1) * CellSize);
-            if (std::hypot(nx - x, nz - z) > radius) continue;
+            if ((nx - x) * (nx - x) + (nz - z) * (nz - z) > radius * radius) continue;
             if (!fn(static_cast<size_t>(cz) * cellsX + cx)) return false;
         }
     }

@@ -17,7 +17,7 @@ constexpr double Tau = 2.0 * std::numbers::pi;
 double AreaWeight(const std::vector<PlanArea>& areas, double x, double z) {
     double w = 0.0;
     for (const PlanArea& a : areas) {
-        double d = std::hypot(x - a.x, z - a.z);
+        double d = std::sqrt((x - a.x) * (x - a.x) + (z - a.z) * (z - a.z));
         w = std::max(w, a.strength * SmoothStep(a.radius, a.radius * 0.4, d));
     }
     return w;
@@ -45,6 +45,10 @@ WorldPlan::WorldPlan(const WorldSettings& settings_) : settings(settings_), nois
                {230, 120, 90, 0.6},   {380, 870, 60, 0.55}, {560, 640, 70, 0.6}};
     fields = {{470, 1180, 110, 1.0}, {110, 980, 90, 1.0}, {540, 520, 85, 1.0}};
     bog = {86, 1318, 62, 1.0};
+
+    riverStartX = -200.0;
+    for (double x = riverStartX; x <= settings.WorldWidth() + 200.0; x += 1.0)
+        riverLine.emplace_back(static_cast<float>(x), static_cast<float>(RiverCenterZ(x)));
 }
 
 double WorldPlan::RiverCenterZ(double x) const {
@@ -52,29 +56,36 @@ double WorldPlan::RiverCenterZ(double x) const {
 }
 
 double WorldPlan::RiverDistance(double x, double z) const {
-    double slope = 45.0 * Tau / 420.0 * std::cos(Tau * x / 420.0 + 0.6) +
-                   20.0 * Tau / 170.0 * std::cos(Tau * x / 170.0 + 1.9);
-    double estimate = std::abs(z - RiverCenterZ(x)) / std::sqrt(1.0 + slope * slope);
-    if (estimate > 120.0) return estimate;
-    // Near the river, search the centre line: coarse, then fine around the best.
-    auto distanceAt = [&](double cx) { return std::hypot(x - cx, z - RiverCenterZ(cx)); };
-    double best = distanceAt(x), bestX = x;
-    for (int i = -40; i <= 40; ++i) {
-        double cx = x + 3.0 * i, d = distanceAt(cx);
-        if (d < best) best = d, bestX = cx;
+    // The centre line is tabulated every metre; the vertical distance to it
+    // bounds the true one, so only the points that close along X can be nearer.
+    double fx = Clamp(x - riverStartX, 0.0, static_cast<double>(riverLine.size() - 2));
+    auto i = static_cast<size_t>(fx);
+    double t = fx - static_cast<double>(i);
+    double vertical = std::abs(z - Lerp(riverLine[i].y, riverLine[i + 1].y, t));
+    if (vertical > 150.0) return vertical / std::sqrt(1.0 + std::pow(riverLine[i + 1].y - riverLine[i].y, 2.0));
+    auto first = static_cast<size_t>(Clamp(x - vertical - riverStartX - 1.0, 0.0, riverLine.size() - 1.0));
+    auto last = static_cast<size_t>(Clamp(x + vertical - riverStartX + 2.0, 0.0, riverLine.size() - 1.0));
+    double best = vertical * vertical + 1.0;
+    size_t bestIndex = i;
+    for (size_t k = first; k <= last; ++k) {
+        double dx = x - riverLine[k].x, dz = z - riverLine[k].y;
+        if (dx * dx + dz * dz < best) best = dx * dx + dz * dz, bestIndex = k;
     }
-    double around = bestX;
-    for (int i = -12; i <= 12; ++i) {
-        double cx = around + 0.25 * i, d = distanceAt(cx);
-        if (d < best) best = d;
+    // Refine on the two segments beside the nearest point.
+    for (size_t k = bestIndex == 0 ? 0 : bestIndex - 1; k < bestIndex + 1 && k + 1 < riverLine.size(); ++k) {
+        double ax = riverLine[k].x, az = riverLine[k].y;
+        double bx = riverLine[k + 1].x - ax, bz = riverLine[k + 1].y - az;
+        double u = Clamp(((x - ax) * bx + (z - az) * bz) / (bx * bx + bz * bz), 0.0, 1.0);
+        double dx = x - (ax + u * bx), dz = z - (az + u * bz);
+        best = std::min(best, dx * dx + dz * dz);
     }
-    return best;
+    return std::sqrt(best);
 }
 
 double WorldPlan::BaseDistance(double x, double z) const {
     double dx = std::max(0.0, std::abs(x - baseCenter.x) - BaseHalfSize().x);
     double dz = std::max(0.0, std::abs(z - baseCenter.y) - BaseHalfSize().y);
-    return std::hypot(dx, dz);
+    return std::sqrt(dx * dx + dz * dz);
 }
 
 double WorldPlan::Farness(double z) const {
@@ -98,7 +109,7 @@ double WorldPlan::NaturalHeight(double x, double z) const {
     double hills = amplitude * (0.75 * rolling * rolling + 0.45 * std::pow(ridge, 4.0) * rolling);
     double h = 12.0 + hills + 0.7 * Detail(x, z) + Rim(x, z);
     // The bog: a shallow basin of soft ground.
-    double d = std::hypot(x - bog.x, z - bog.z);
+    double d = std::sqrt((x - bog.x) * (x - bog.x) + (z - bog.z) * (z - bog.z));
     return Lerp(h, WaterLevel + 2.5 + 0.4 * Detail(x, z), SmoothStep(bog.radius, bog.radius * 0.5, d));
 }
 
@@ -108,7 +119,8 @@ double WorldPlan::Rim(double x, double z) const {
 }
 
 double WorldPlan::BogWeight(double x, double z) const {
-    return SmoothStep(bog.radius * 0.8, bog.radius * 0.4, std::hypot(x - bog.x, z - bog.z));
+    double d = std::sqrt((x - bog.x) * (x - bog.x) + (z - bog.z) * (z - bog.z));
+    return SmoothStep(bog.radius * 0.8, bog.radius * 0.4, d);
 }
 
 } // namespace worldgen

@@ -75,6 +75,8 @@ private:
     std::vector<PlanArea> forests;
     std::vector<PlanArea> fields;
     PlanArea bog;
+    std::vector<engine::Vector2> riverLine; // the centre line, one point per metre of X
+    double riverStartX = 0.0;
 };
 
 } // namespace worldgen

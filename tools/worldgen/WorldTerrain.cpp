@@ -106,7 +106,7 @@ WorldTerrain::WorldTerrain(const WorldPlan& plan_) : plan(plan_) {
             double gx = (heights.At(x1, z) - heights.At(x0, z)) / ((x1 - x0) * heights.cellSize);
             double gz = (heights.At(x, z1) - heights.At(x, z0)) / ((z1 - z0) * heights.cellSize);
             slope[static_cast<size_t>(z) * heights.samplesX + x] =
-                static_cast<float>(std::atan(std::hypot(gx, gz)) * 180.0 / std::numbers::pi);
+                static_cast<float>(std::atan(std::sqrt(gx * gx + gz * gz)) * 180.0 / std::numbers::pi);
         }
     }
 
