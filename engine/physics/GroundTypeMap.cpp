@@ -1,9 +1,7 @@
 #include "engine/physics/GroundTypeMap.h"
 
-#include "engine/serial/ByteReader.h"
-#include "engine/serial/ByteWriter.h"
+#include "engine/physics/SampleGridHeader.h"
 
-#include <cstring>
 
 namespace engine {
 
@@ -21,10 +19,7 @@ std::string_view GroundTypeMap::Name(GroundType type) {
 
 std::vector<uint8_t> GroundTypeMap::Serialize() const {
     ByteWriter w;
-    w.WriteBytes(Magic, sizeof Magic);
-    w.WriteU32(FormatVersion);
-    w.WriteU32(static_cast<uint32_t>(samplesX));
-    w.WriteU32(static_cast<uint32_t>(samplesZ));
+    SampleGridHeader::Write(w, Magic, FormatVersion, samplesX, samplesZ);
     w.WriteBytes(types.data(), types.size());
     return w.Take();
 }
@@ -32,23 +27,16 @@ std::vector<uint8_t> GroundTypeMap::Serialize() const {
 LoadResult<GroundTypeMap> GroundTypeMap::Parse(std::span<const uint8_t> bytes) {
     using Result = LoadResult<GroundTypeMap>;
     ByteReader r(bytes);
-    char magic[4] = {};
-    r.ReadBytes(magic, sizeof magic);
-    uint32_t version = r.ReadU32();
-    uint32_t sx = r.ReadU32();
-    uint32_t sz = r.ReadU32();
-    if (!r.Ok()) return Result::Failure("file too short for the header");
-    if (std::memcmp(magic, Magic, sizeof Magic) != 0) return Result::Failure("not a ground map (wrong magic)");
-    if (version != FormatVersion) return Result::Failure("unsupported version " + std::to_string(version));
-    if (sx < 2 || sz < 2 || sx > MaxSamples || sz > MaxSamples)
-        return Result::Failure("bad sample counts " + std::to_string(sx) + " x " + std::to_string(sz));
-    size_t count = static_cast<size_t>(sx) * sz;
+    SampleGridHeader grid;
+    if (std::string error = SampleGridHeader::Read(r, Magic, FormatVersion, "ground map", grid); !error.empty())
+        return Result::Failure(error);
+    size_t count = static_cast<size_t>(grid.samplesX) * grid.samplesZ;
     if (r.Remaining() != count)
         return Result::Failure("expected " + std::to_string(count) + " bytes of ground types, found " +
                                std::to_string(r.Remaining()));
     GroundTypeMap map;
-    map.samplesX = static_cast<int>(sx);
-    map.samplesZ = static_cast<int>(sz);
+    map.samplesX = static_cast<int>(grid.samplesX);
+    map.samplesZ = static_cast<int>(grid.samplesZ);
     map.types.resize(count);
     for (GroundType& t : map.types) {
         uint8_t v = r.ReadU8();

@@ -29,7 +29,6 @@ struct GroundTypeMap {
     static constexpr char Magic[4] = {'O', 'G', 'N', 'D'};
     static constexpr uint32_t FormatVersion = 1;
     static constexpr size_t HeaderSize = 16;
-    static constexpr int MaxSamples = 4097;
 
     int samplesX = 0;
     int samplesZ = 0;

@@ -1,11 +1,9 @@
 #include "engine/physics/HeightfieldData.h"
 
-#include "engine/serial/ByteReader.h"
-#include "engine/serial/ByteWriter.h"
+#include "engine/physics/SampleGridHeader.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace engine {
 
@@ -41,10 +39,7 @@ void HeightfieldData::UpdateBounds() {
 
 std::vector<uint8_t> HeightfieldData::Serialize() const {
     ByteWriter w;
-    w.WriteBytes(Magic, sizeof Magic);
-    w.WriteU32(FormatVersion);
-    w.WriteU32(static_cast<uint32_t>(samplesX));
-    w.WriteU32(static_cast<uint32_t>(samplesZ));
+    SampleGridHeader::Write(w, Magic, FormatVersion, samplesX, samplesZ);
     w.WriteF32(cellSize);
     w.WriteF32(origin.x);
     w.WriteF32(origin.y);
@@ -59,11 +54,9 @@ std::vector<uint8_t> HeightfieldData::Serialize() const {
 LoadResult<HeightfieldData> HeightfieldData::Parse(std::span<const uint8_t> bytes) {
     using Result = LoadResult<HeightfieldData>;
     ByteReader r(bytes);
-    char magic[4] = {};
-    r.ReadBytes(magic, sizeof magic);
-    uint32_t version = r.ReadU32();
-    uint32_t sx = r.ReadU32();
-    uint32_t sz = r.ReadU32();
+    SampleGridHeader grid;
+    if (std::string error = SampleGridHeader::Read(r, Magic, FormatVersion, "heightfield", grid); !error.empty())
+        return Result::Failure(error);
     HeightfieldData d;
     d.cellSize = r.ReadF32();
     d.origin.x = r.ReadF32();
@@ -73,19 +66,15 @@ LoadResult<HeightfieldData> HeightfieldData::Parse(std::span<const uint8_t> byte
     d.maxHeight = r.ReadF32();
     r.ReadU32();
     if (!r.Ok()) return Result::Failure("file too short for the header");
-    if (std::memcmp(magic, Magic, sizeof Magic) != 0) return Result::Failure("not a heightfield (wrong magic)");
-    if (version != FormatVersion) return Result::Failure("unsupported version " + std::to_string(version));
-    if (sx < 2 || sz < 2 || sx > MaxSamples || sz > MaxSamples)
-        return Result::Failure("bad sample counts " + std::to_string(sx) + " x " + std::to_string(sz));
     if (!std::isfinite(d.cellSize) || d.cellSize <= 0.0f) return Result::Failure("bad cell size");
     if (!std::isfinite(d.origin.x) || !std::isfinite(d.origin.y) || !std::isfinite(d.origin.z))
         return Result::Failure("bad origin");
-    size_t count = static_cast<size_t>(sx) * sz;
+    size_t count = static_cast<size_t>(grid.samplesX) * grid.samplesZ;
     if (r.Remaining() != count * 4)
         return Result::Failure("expected " + std::to_string(count * 4) + " bytes of heights, found " +
                                std::to_string(r.Remaining()));
-    d.samplesX = static_cast<int>(sx);
-    d.samplesZ = static_cast<int>(sz);
+    d.samplesX = static_cast<int>(grid.samplesX);
+    d.samplesZ = static_cast<int>(grid.samplesZ);
     d.heights.resize(count);
     for (float& h : d.heights) {
         h = r.ReadF32();

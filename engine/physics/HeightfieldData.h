@@ -37,7 +37,6 @@ struct HeightfieldData {
     static constexpr char Magic[4] = {'O', 'H', 'F', 'D'};
     static constexpr uint32_t FormatVersion = 1;
     static constexpr size_t HeaderSize = 44;
-    static constexpr int MaxSamples = 4097;
 
     int samplesX = 0;
     int samplesZ = 0;

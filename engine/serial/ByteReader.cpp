@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cstring>
-#include <fstream>
 
 namespace engine {
 
@@ -28,26 +27,6 @@ bool ByteReader::ReadBytes(void* out, size_t count) {
     }
     if (count > 0) std::memcpy(out, bytes.data() + position, count);
     position += count;
-    return true;
-}
-
-bool ByteReader::ReadFile(const std::string& path, std::vector<uint8_t>& out, std::string& error) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) {
-        error = "cannot open file";
-        return false;
-    }
-    std::streamoff size = file.tellg();
-    if (size < 0) {
-        error = "cannot read file size";
-        return false;
-    }
-    out.resize(static_cast<size_t>(size));
-    file.seekg(0);
-    if (size > 0 && !file.read(reinterpret_cast<char*>(out.data()), size)) {
-        error = "cannot read file";
-        return false;
-    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/device/Files.h"
 #include "engine/log/Log.h"
 #include "engine/serial/LoadResult.h"
 
@@ -8,7 +9,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -28,17 +28,14 @@ public:
     size_t Position() const { return position; }
     size_t Remaining() const { return bytes.size() - position; }
 
-    // Reads a whole file. On failure returns false and sets error to a short reason.
-    static bool ReadFile(const std::string& path, std::vector<uint8_t>& out, std::string& error);
-
     // Reads a file and hands its bytes to parse (bytes -> LoadResult<T>). A failure
     // is logged as "cannot load <what> <path>: <reason>" and returned.
     template <class T, class Parse>
     static LoadResult<T> LoadFile(const std::string& path, std::string_view what, Parse parse) {
-        std::vector<uint8_t> bytes;
-        std::string error;
-        LoadResult<T> result = ReadFile(path, bytes, error) ? parse(std::span<const uint8_t>(bytes))
-                                                            : LoadResult<T>::Failure(error);
+        FileText file = Files::Read(path);
+        LoadResult<T> result =
+            file ? parse(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file.text.data()), file.text.size()))
+                 : LoadResult<T>::Failure(file.error);
         if (!result) Log::Error("cannot load " + std::string(what) + " " + path + ": " + result.Error());
         return result;
     }

@@ -1,10 +1,9 @@
 #include "engine/serial/ByteWriter.h"
 
+#include "engine/device/Files.h"
 #include "engine/log/Log.h"
 
 #include <bit>
-#include <cstdio>
-#include <fstream>
 
 namespace engine {
 
@@ -20,23 +19,10 @@ void ByteWriter::WriteBytes(const void* data, size_t count) {
 }
 
 bool ByteWriter::WriteFile(const std::string& path, std::span<const uint8_t> data) {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (file) file.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
-        if (file) file.flush();
-        if (!file) {
-            Log::Error("cannot write file: " + path);
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Error("cannot replace file: " + path);
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    FileResult result =
+        Files::WriteAtomic(path, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    if (!result) Log::Error(result.error);
+    return result.ok;
 }
 
 } // namespace engine

@@ -19,8 +19,8 @@ public:
     const std::vector<uint8_t>& Bytes() const { return bytes; }
     std::vector<uint8_t> Take() { return std::move(bytes); }
 
-    // Writes the bytes to a file through a temporary file and a rename, so a
-    // reader never sees half a file. Logs an error and returns false on failure.
+    // Writes the bytes to a file atomically (Files::WriteAtomic). Logs an error
+    // and returns false on failure.
     static bool WriteFile(const std::string& path, std::span<const uint8_t> data);
 
 private:

@@ -170,11 +170,15 @@ bool ObjectPlacer::TryAddPatch(std::vector<MudPatch>& out, const char* kind, dou
     if (!occupancy.IsFree(x, z, reach)) return false;
     double a = yaw / Degrees;
     double rx = std::cos(a), rz = -std::sin(a), fx = std::sin(a), fz = std::cos(a);
-    for (int u = -1; u <= 1; ++u)
-        for (int v = -1; v <= 1; ++v)
-            if (terrain.Height(x + 0.5 * sizeX * u * rx + 0.5 * sizeZ * v * fx,
-                               z + 0.5 * sizeX * u * rz + 0.5 * sizeZ * v * fz) < WorldPlan::WaterLevel + 0.3)
+    // Dry and gentle all over: soft ground on a steep bank would be a trap, not a patch.
+    for (int u = -1; u <= 1; ++u) {
+        for (int v = -1; v <= 1; ++v) {
+            double px = x + 0.5 * sizeX * u * rx + 0.5 * sizeZ * v * fx;
+            double pz = z + 0.5 * sizeX * u * rz + 0.5 * sizeZ * v * fz;
+            if (terrain.Height(px, pz) < WorldPlan::WaterLevel + 0.3 || terrain.SlopeDegrees(px, pz) > 25.0f)
                 return false;
+        }
+    }
     MudPatch p;
     p.kind = kind;
     p.position.x = Round(x, 0.01);
