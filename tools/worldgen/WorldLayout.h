@@ -67,7 +67,9 @@ struct ChunkLayout {
     std::string dirtScene;
     std::string treeScene;
     std::string environmentScene;
-    engine::Vector3 center; // on the grid, y = 0
+    // On the grid with y = 0 for every chunk, so the streamer's nearest-centre
+    // test (a 3D distance) picks the chunk whose square holds the point.
+    engine::Vector3 center;
     engine::Vector3 origin; // world position of height sample (0, 0)
     float minHeight = 0.0f;
     float maxHeight = 0.0f;

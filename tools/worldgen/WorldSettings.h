@@ -9,7 +9,7 @@ namespace worldgen {
 // column i % chunksPerRow; its square spans x in [column, column + 1] * chunkSize
 // and z in [row, row + 1] * chunkSize. Neighbouring chunks share their edge samples.
 struct WorldSettings {
-    uint64_t seed = 0x5EEDC0FFEE1234ull;
+    uint64_t seed = 0x5EED2026; // small enough to stay exact as a JSON number
     int chunksPerRow = 4;
     int chunkRows = 9;
     float chunkSize = 160.0f;
