@@ -26,7 +26,6 @@ public:
     explicit WorldPlan(const WorldSettings& settings);
 
     const WorldSettings& Settings() const { return settings; }
-    const Noise& Terrain() const { return noise; }
 
     // River: a flat water surface over a winding channel.
     static constexpr double WaterLevel = 6.0;

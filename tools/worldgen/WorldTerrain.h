@@ -26,7 +26,6 @@ public:
     // Values of the nearest sample.
     float SlopeDegrees(double x, double z) const { return slope[NearestSample(x, z)]; }
     float RoadDistance(double x, double z) const { return roadDistance[NearestSample(x, z)]; }
-    engine::GroundType GroundAt(double x, double z) const { return ground.types[NearestSample(x, z)]; }
 
     // Sets the ground type of every sample: the terrain's own kinds first, then
     // the mud and snow patches on top (never under water).
