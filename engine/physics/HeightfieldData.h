@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "engine/physics/ColliderGeometry.h"
 #include "engine/serial/LoadResult.h"
 
 #include <cstdint>
@@ -54,6 +55,9 @@ struct HeightfieldData {
     // World height of the surface above a world point on the XZ plane, on the
     // same triangles as the collider; points outside are clamped to the edge.
     float SampleHeight(float worldX, float worldZ) const;
+
+    // The collider shape of this field; place the collider at origin.
+    HeightfieldGeometry Geometry() const { return {samplesX, samplesZ, cellSize, cellSize, heights}; }
 
     // Sets minHeight and maxHeight from the heights.
     void UpdateBounds();

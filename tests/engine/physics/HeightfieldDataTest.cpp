@@ -1,6 +1,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/GroundTypeMap.h"
 #include "engine/physics/HeightfieldData.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,26 @@ TEST(HeightfieldData, SamplesOnTheColliderTriangles) {
         {99.0f, 21.0f, 1.0f + 2.5f},                  // outside on X: clamped to the last column, halfway up
     };
     for (const Case& c : cases) EXPECT_NEAR(d.SampleHeight(c.x, c.z), c.expected, 1e-5f) << c.x << ", " << c.z;
+}
+
+TEST(HeightfieldData, SampleHeightAgreesWithTheCollider) {
+    // An uneven field: a transposed axis or the other diagonal would show.
+    HeightfieldData d;
+    d.samplesX = 5;
+    d.samplesZ = 4;
+    d.cellSize = 1.5f;
+    d.origin = {-3.0f, 2.0f, 7.0f};
+    for (int i = 0; i < d.samplesX * d.samplesZ; ++i) d.heights.push_back(static_cast<float>((i * 7) % 5) - 1.0f);
+    d.UpdateBounds();
+    PhysicsWorld world;
+    world.CreateCollider(d.Geometry(), nullptr, d.origin);
+    for (float z = 7.1f; z < 7.0f + d.Length(); z += 0.37f) {
+        for (float x = -2.9f; x < -3.0f + d.Width(); x += 0.41f) {
+            RaycastHit hit;
+            ASSERT_TRUE(world.Raycast({x, 50.0f, z}, {0, -1, 0}, hit)) << x << ", " << z;
+            EXPECT_NEAR(hit.point.y, d.SampleHeight(x, z), 1e-3f) << x << ", " << z;
+        }
+    }
 }
 
 TEST(HeightfieldData, RejectsBrokenFilesWithAReason) {
