@@ -1,0 +1,36 @@
+#include "engine/object/Component.h"
+
+#include "engine/log/Log.h"
+#include "engine/object/ObjectStore.h"
+#include "engine/object/Transform.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/time/RoutineScheduler.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::GetTransform() const { return gameObject->GetTransform(); }
+
+const std::string& Component::GetName() const { return gameObject->GetName(); }
+
+void Component::SetEnabled(bool value) { Runtime::Current().Objects().SetEnabled(*this, value); }
+
+bool Component::IsActiveAndEnabled() const { return enabled && gameObject && gameObject->ActiveInHierarchy(); }
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    if (!gameObject || !gameObject->ActiveInHierarchy() || gameObject->dying) {
+        Log::Error("Routine not started: " + (gameObject ? gameObject->GetName() : std::string("?")) +
+                   " is inactive");
+        return {};
+    }
+    return Runtime::Current().Routines().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(const RoutineHandle& handle) {
+    if (handle.State()) Runtime::Current().Routines().Stop(handle.State());
+}
+
+void Component::StopAllCoroutines() { Runtime::Current().Routines().StopAllOf(this); }
+
+} // namespace engine

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/object/Object.h"
+#include "engine/time/Routine.h"
+#include "engine/time/RoutineHandle.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class Collision;
+class GameObject;
+class Transform;
+struct ComponentType;
+
+// Base of everything attached to a game object. Override the callbacks you
+// need (keep them public so the engine can tell which ones a type has):
+//
+//   Awake      once, when the object is first active (even if disabled)
+//   OnEnable   each time the component becomes enabled and active
+//   Start      once, before the first Update (frame step 4)
+//   FixedUpdate, Update, LateUpdate   after Start, while enabled and active
+//   OnDisable  each time it stops being enabled and active
+//   OnDestroy  when it is freed, if Awake ran
+//
+// List the fields to load, save and clone in declaration order:
+//
+//   template <class V> void Fields(V& v) { Base::Fields(v); v.Field("speed", speed); }
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& GetGameObject() const { return *gameObject; }
+    Transform& GetTransform() const;
+    // The object's name.
+    const std::string& GetName() const;
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+    // Enabled, and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Shortcuts to the object's component queries.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+    // Starts a routine owned by this component: it runs at once up to its
+    // first wait. It stops when the object is deactivated or the component is
+    // destroyed (disabling the component does not stop it). On an inactive
+    // object nothing starts: an error is logged and the handle is empty.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    const ComponentType& Type() const { return *type; }
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Called by the physics components.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+
+    template <class V>
+    void Fields(V& /*v*/) {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class ObjectStore;
+    friend class GameObject;
+    friend class CallbackList;
+    friend class RoutineScheduler;
+
+    GameObject* gameObject = nullptr;
+    const ComponentType* type = nullptr;
+    int runningRoutines = 0;
+    int listSlot[3] = {-1, -1, -1};
+    int startSlot = -1;
+    bool enabled = true;
+    bool awoken = false;
+    bool started = false;
+    // Enabled and active as last reported through OnEnable / OnDisable.
+    bool live = false;
+};
+
+} // namespace engine
+
+// The template members are defined with GameObject.
+#include "engine/object/GameObject.h"

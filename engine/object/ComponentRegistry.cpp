@@ -1,0 +1,58 @@
+#include "engine/object/ComponentRegistry.h"
+
+#include "engine/log/Log.h"
+#include "engine/object/Component.h"
+#include "engine/serial/JsonSerializer.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+std::map<std::string, ComponentType*, std::less<>>& Table() {
+    static std::map<std::string, ComponentType*, std::less<>> table;
+    return table;
+}
+} // namespace
+
+bool ComponentRegistry::Add(std::string name, ComponentType& type) {
+    auto& table = Table();
+    if (auto it = table.find(name); it != table.end()) {
+        if (it->second == &type) return true;
+        Log::Error("Component name \"" + name + "\" is already registered for another type");
+        return false;
+    }
+    if (!type.name.empty() && type.name != name) {
+        Log::Error("Component type \"" + type.name + "\" cannot be registered again as \"" + name + "\"");
+        return false;
+    }
+    type.name = name;
+    table.emplace(std::move(name), &type);
+    return true;
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) {
+    auto& table = Table();
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> ComponentRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Table()) names.push_back(entry.first);
+    return names;
+}
+
+std::string ComponentRegistry::Describe(const Component& component) {
+    const ComponentType& type = component.Type();
+    JsonValue out = JsonValue::object();
+    out["type"] = type.DisplayName();
+    out["object"] = component.GetName();
+    if (type.writeFields) {
+        WriteContext context;
+        type.writeFields(component, out["fields"], context);
+    }
+    return JsonSerializer::Dump(out);
+}
+
+} // namespace engine

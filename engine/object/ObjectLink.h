@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+class Object;
+
+// The shared cell behind every Ref: points at its object until the object is
+// destroyed, then at nothing. Counted by hand (one thread).
+struct ObjectLink {
+    Object* target = nullptr;
+    uint32_t refs = 0;
+
+    static void Acquire(ObjectLink* link) {
+        if (link) ++link->refs;
+    }
+    static void Release(ObjectLink* link) {
+        if (link && --link->refs == 0) delete link;
+    }
+};
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/CallbackList.h"
+#include "engine/object/ObjectLink.h"
+#include "engine/serial/CloneFields.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Object;
+class Runtime;
+class Transform;
+struct ComponentType;
+struct SceneData;
+
+// The objects of one runtime and their lifecycle: activation and enabling
+// with their callbacks, the per-frame callback lists, Start, hierarchy
+// changes, cloning and (deferred) destruction. Game code reaches it through
+// GameObject, Component, Transform and Object.
+class ObjectStore {
+public:
+    explicit ObjectStore(Runtime& runtime);
+    ~ObjectStore();
+    ObjectStore(const ObjectStore&) = delete;
+    ObjectStore& operator=(const ObjectStore&) = delete;
+
+    uint64_t NextInstanceId() { return ++lastInstanceId; }
+
+    // A new object, a root of its scene or the last child of the parent.
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    void Attach(GameObject& object, Component* component, const ComponentType& type);
+    void SetActive(GameObject& object, bool value);
+    void SetEnabled(Component& component, bool value);
+    void SetLayer(GameObject& object, int layer);
+    void Reparent(Transform& transform, Transform* newParent, bool worldPositionStays);
+    int SiblingIndex(const Transform& transform) const;
+    void SetSiblingIndex(Transform& transform, int index);
+    void KeepAcrossSceneLoads(GameObject& object);
+    GameObject* Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace,
+                            const Vector3* position, const Quaternion* rotation);
+    void RequestDestroy(Object* object);
+
+    // While held, new objects wait: no Awake or OnEnable until the last
+    // release, which then activates them in creation order. Scene building
+    // and Instantiate use it so that every reference is in place first.
+    void HoldActivation();
+    void ReleaseActivation();
+    // New objects go into this scene instead of the active one (nullptr: off).
+    void SetBuildScene(SceneData* scene) { buildScene = scene; }
+
+    // Frame steps.
+    void RunFixedUpdate();
+    void RunStarts();
+    void RunUpdate();
+    void RunLateUpdate();
+    void FlushDestroys();
+
+    // Immediate destruction with callbacks, for unloading and shutting down.
+    void DestroyScene(SceneData& scene);
+    void DestroyEverything();
+
+    void CollectComponents(bool includeInactive, std::vector<Component*>& out) const;
+    size_t CallbackCount(CallbackKind kind) const { return lists[static_cast<int>(kind)].Size(); }
+
+private:
+    void PropagateActive(GameObject& object);
+    void UpdateLive(Component& component);
+    void QueueStart(Component& component);
+    void AddToLists(Component& component);
+    void RemoveFromLists(Component& component);
+    uint64_t OrderKey(const Component& component) const;
+    void MoveToScene(GameObject& object, SceneData* scene);
+    void DestroyTrees(const std::vector<GameObject*>& roots, bool wholeScene);
+    void DestroyComponent(Component& component);
+    void Free(Component& component);
+    GameObject* CloneTree(const GameObject& source, std::vector<Component*>& made, CloneMap& map);
+
+    Runtime& runtime;
+    uint64_t lastInstanceId = 0;
+    CallbackList lists[3] = {CallbackList(CallbackKind::Update), CallbackList(CallbackKind::FixedUpdate),
+                             CallbackList(CallbackKind::LateUpdate)};
+    std::vector<Component*> pendingStart;
+    std::vector<ObjectLink*> pendingDestroy;
+    std::vector<GameObject*> held;
+    int holdDepth = 0;
+    SceneData* buildScene = nullptr;
+};
+
+} // namespace engine

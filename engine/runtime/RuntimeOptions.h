@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+struct RuntimeOptions {
+    // Headless runs use the virtual real-time clock and advance every frame by
+    // frameDelta; window runs read the wall clock.
+    bool headless = true;
+    double frameDelta = 1.0 / 30.0;
+    // The persistent data folder; empty: $XDG_DATA_HOME/offroad, else
+    // ~/.local/share/offroad. Made when missing.
+    std::filesystem::path dataDir;
+    // Content search path; empty: the source content folder, then the
+    // generated one.
+    std::vector<std::filesystem::path> contentRoots;
+};
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+
+// Single replaces every loaded scene (kept objects survive); Additive adds.
+enum class LoadSceneMode { Single, Additive };
+
+// Test hooks for a scene's loads.
+enum class SceneLoadFault {
+    None,
+    // The load starts but never gets anywhere (progress stays 0).
+    Stall,
+    // The load cannot start: no operation, an error is logged.
+    FailToStart,
+};
+
+} // namespace engine

@@ -1,0 +1,276 @@
+#include "engine/scene/SceneSystem.h"
+
+#include "engine/asset/ContentFiles.h"
+#include "engine/log/Log.h"
+#include "engine/object/ObjectStore.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/serial/JsonSerializer.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+
+namespace {
+std::string ScenePath(std::string_view name) { return "scenes/" + std::string(name) + ".json"; }
+constexpr float HeldProgress = 0.9f;
+} // namespace
+
+SceneSystem::SceneSystem(Runtime& runtime_) : runtime(runtime_) {}
+
+SceneSystem::~SceneSystem() {
+    for (SceneData* scene : scenes) delete scene;
+}
+
+void SceneSystem::Define(std::string name, SceneBuilder builder) {
+    documents.erase(name);
+    builders[std::move(name)] = std::move(builder);
+}
+
+void SceneSystem::DefineJson(std::string name, std::string json) {
+    if (auto it = builders.find(name); it != builders.end()) builders.erase(it);
+    documents.erase(name);
+    runtime.Content().Add(ScenePath(name), std::move(json));
+}
+
+bool SceneSystem::Exists(std::string_view name) const {
+    return builders.find(name) != builders.end() || runtime.Content().Exists(ScenePath(name));
+}
+
+std::shared_ptr<const JsonValue> SceneSystem::Document(const std::string& name) {
+    if (auto it = documents.find(name); it != documents.end()) return it->second;
+    std::optional<std::string> text = runtime.Content().Read(ScenePath(name));
+    if (!text) return nullptr;
+    Result<JsonValue> json = JsonSerializer::ParseJson(*text);
+    if (!json) {
+        Log::Error("Scene \"" + name + "\" cannot be loaded: " + json.Error());
+        return nullptr;
+    }
+    auto document = std::make_shared<const JsonValue>(std::move(json).Value());
+    documents[name] = document;
+    return document;
+}
+
+SceneData* SceneSystem::NewScene(std::string name, SceneState state) {
+    auto* scene = new SceneData();
+    scene->handle = ++lastHandle;
+    scene->loadOrder = ++lastLoadOrder;
+    scene->name = std::move(name);
+    scene->state = state;
+    scenes.push_back(scene);
+    return scene;
+}
+
+std::shared_ptr<AsyncOperation> SceneSystem::StartLoad(std::string_view name, LoadSceneMode mode, bool immediate) {
+    std::string key(name);
+    if (auto fault = faults.find(key); fault != faults.end() && fault->second == SceneLoadFault::FailToStart) {
+        Log::Error("Scene \"" + key + "\" failed to start loading");
+        return nullptr;
+    }
+    PendingLoad load;
+    if (auto builder = builders.find(key); builder != builders.end()) {
+        load.builder = builder->second;
+    } else if (runtime.Content().Exists(ScenePath(key))) {
+        load.document = Document(key);
+        if (!load.document) return nullptr;
+    } else {
+        Log::Error("Scene \"" + key + "\" cannot be loaded: there is no such scene");
+        return nullptr;
+    }
+    load.operation = std::make_shared<AsyncOperation>();
+    load.scene = NewScene(key, SceneState::Loading);
+    load.mode = mode;
+    if (immediate) {
+        load.cost = 0;
+    } else {
+        auto cost = loadCosts.find(key);
+        load.cost = cost != loadCosts.end() ? cost->second : defaultLoadCost;
+        auto fault = faults.find(key);
+        load.stalled = fault != faults.end() && fault->second == SceneLoadFault::Stall;
+    }
+    std::shared_ptr<AsyncOperation> operation = load.operation;
+    loads.push_back(std::move(load));
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneSystem::LoadAsync(std::string_view name, LoadSceneMode mode) {
+    return StartLoad(name, mode, false);
+}
+
+void SceneSystem::Load(std::string_view name, LoadSceneMode mode) { StartLoad(name, mode, true); }
+
+std::shared_ptr<AsyncOperation> SceneSystem::UnloadAsync(Scene scene) {
+    SceneData* data = Find(scene.Handle());
+    if (!data) {
+        Log::Error("Cannot unload a scene that is not valid");
+        return nullptr;
+    }
+    if (data->persistent) {
+        Log::Error("The scene of the objects kept across loads cannot be unloaded");
+        return nullptr;
+    }
+    if (data->state != SceneState::Loaded) {
+        Log::Error("Cannot unload scene \"" + data->name + "\": it is not loaded");
+        return nullptr;
+    }
+    data->state = SceneState::Unloading;
+    auto operation = std::make_shared<AsyncOperation>();
+    unloads.push_back({operation, data});
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> SceneSystem::UnloadAsync(std::string_view name) {
+    for (SceneData* scene : scenes)
+        if (!scene->persistent && scene->name == name && scene->state == SceneState::Loaded)
+            return UnloadAsync(Scene(scene->handle));
+    Log::Error("Cannot unload scene \"" + std::string(name) + "\": it is not loaded");
+    return nullptr;
+}
+
+void SceneSystem::Advance() {
+    std::vector<PendingUnload> dueUnloads;
+    dueUnloads.swap(unloads);
+    for (PendingUnload& unload : dueUnloads) {
+        RemoveScene(unload.scene);
+        unload.operation->progress = 1.0f;
+        unload.operation->done = true;
+    }
+
+    // Loads started by what runs here wait for the next frame.
+    const size_t count = loads.size();
+    for (size_t i = 0; i < count; ++i) {
+        PendingLoad& load = loads[i];
+        if (load.stalled || load.operation->done) continue;
+        if (load.framesDone < load.cost) ++load.framesDone;
+        load.operation->progress =
+            load.cost == 0 ? HeldProgress : HeldProgress * static_cast<float>(load.framesDone) / static_cast<float>(load.cost);
+        if (load.framesDone >= load.cost && load.operation->allowActivation) {
+            PendingLoad activating = std::move(load);
+            load.operation = activating.operation;
+            Activate(activating);
+        }
+    }
+    std::erase_if(loads, [](const PendingLoad& load) { return load.operation->done; });
+}
+
+void SceneSystem::Activate(PendingLoad& load) {
+    SceneData* scene = load.scene;
+    if (load.mode == LoadSceneMode::Single) {
+        std::vector<SceneData*> old;
+        for (SceneData* other : scenes)
+            if (other != scene && !other->persistent && other->state != SceneState::Loading) old.push_back(other);
+        for (SceneData* other : old) {
+            std::erase_if(unloads, [&](const PendingUnload& unload) {
+                if (unload.scene != other) return false;
+                unload.operation->progress = 1.0f;
+                unload.operation->done = true;
+                return true;
+            });
+            RemoveScene(other);
+        }
+    }
+    ObjectStore& objects = runtime.Objects();
+    objects.HoldActivation();
+    objects.SetBuildScene(scene);
+    try {
+        if (load.builder)
+            load.builder(Scene(scene->handle));
+        else if (load.document)
+            SceneLoader::Build(*load.document, scene->name, objects, runtime.Assets());
+    } catch (const std::exception& e) {
+        Log::Error("Scene \"" + scene->name + "\" failed while being built: " + e.what());
+    }
+    objects.SetBuildScene(nullptr);
+    scene->state = SceneState::Loaded;
+    if (load.mode == LoadSceneMode::Single || !active) active = scene;
+    objects.ReleaseActivation();
+    load.operation->progress = 1.0f;
+    load.operation->done = true;
+    if (Find(scene->handle)) sceneLoaded.Invoke(Scene(scene->handle), load.mode);
+}
+
+void SceneSystem::RemoveScene(SceneData* scene) {
+    scene->state = SceneState::Unloading;
+    runtime.Objects().DestroyScene(*scene);
+    std::erase(scenes, scene);
+    if (persistent == scene) persistent = nullptr;
+    if (active == scene) PickActiveAfterRemoval();
+    delete scene;
+}
+
+void SceneSystem::PickActiveAfterRemoval() {
+    active = nullptr;
+    for (SceneData* scene : scenes) {
+        if (!scene->persistent && scene->state == SceneState::Loaded) {
+            active = scene;
+            return;
+        }
+    }
+}
+
+void SceneSystem::UnloadEverything() {
+    for (PendingUnload& unload : unloads) unload.operation->done = true;
+    unloads.clear();
+    loads.clear();
+    runtime.Objects().DestroyEverything();
+    for (SceneData* scene : scenes) delete scene;
+    scenes.clear();
+    active = nullptr;
+    persistent = nullptr;
+}
+
+Scene SceneSystem::GetByName(std::string_view name) const {
+    for (SceneData* scene : scenes)
+        if (!scene->persistent && scene->name == name) return Scene(scene->handle);
+    return Scene();
+}
+
+Scene SceneSystem::Active() const { return active ? Scene(active->handle) : Scene(); }
+
+bool SceneSystem::SetActive(Scene scene) {
+    SceneData* data = Find(scene.Handle());
+    if (!data || data->state != SceneState::Loaded || data->persistent) {
+        Log::Error("Only a loaded scene can be made the active scene");
+        return false;
+    }
+    active = data;
+    return true;
+}
+
+int SceneSystem::Count() const {
+    return static_cast<int>(std::count_if(scenes.begin(), scenes.end(), [](SceneData* s) { return !s->persistent; }));
+}
+
+Scene SceneSystem::At(int index) const {
+    int i = 0;
+    for (SceneData* scene : scenes) {
+        if (scene->persistent) continue;
+        if (i++ == index) return Scene(scene->handle);
+    }
+    return Scene();
+}
+
+SceneData* SceneSystem::Find(int handle) const {
+    if (handle == 0) return nullptr;
+    for (SceneData* scene : scenes)
+        if (scene->handle == handle) return scene;
+    return nullptr;
+}
+
+SceneData* SceneSystem::SceneForNewObjects() {
+    if (active && active->state == SceneState::Loaded) return active;
+    PickActiveAfterRemoval();
+    if (!active) active = NewScene("Untitled", SceneState::Loaded);
+    return active;
+}
+
+SceneData& SceneSystem::PersistentScene() {
+    if (!persistent) {
+        persistent = NewScene("Persistent", SceneState::Loaded);
+        persistent->persistent = true;
+    }
+    return *persistent;
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/AsyncOperation.h"
+#include "engine/scene/LoadSceneMode.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneData.h"
+#include "engine/serial/JsonValue.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Runtime;
+
+// Builds a scene's objects in code (a scene defined in memory). Objects it
+// creates go into the scene being built; they wake once it returns.
+using SceneBuilder = std::function<void(Scene scene)>;
+
+// The scenes of one runtime: where they come from (content files
+// "scenes/<Name>.json" or builders defined in memory), loads and unloads,
+// the active scene, the scene of the objects kept across loads. The static
+// facade SceneManager is what game code calls.
+class SceneSystem {
+public:
+    explicit SceneSystem(Runtime& runtime);
+    ~SceneSystem();
+    SceneSystem(const SceneSystem&) = delete;
+    SceneSystem& operator=(const SceneSystem&) = delete;
+
+    void Define(std::string name, SceneBuilder builder);
+    void DefineJson(std::string name, std::string json);
+    bool Exists(std::string_view name) const;
+
+    std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name, LoadSceneMode mode);
+    void Load(std::string_view name, LoadSceneMode mode);
+    std::shared_ptr<AsyncOperation> UnloadAsync(Scene scene);
+    std::shared_ptr<AsyncOperation> UnloadAsync(std::string_view name);
+
+    Scene GetByName(std::string_view name) const;
+    Scene Active() const;
+    bool SetActive(Scene scene);
+    int Count() const;
+    Scene At(int index) const;
+    Event<Scene, LoadSceneMode>& SceneLoaded() { return sceneLoaded; }
+
+    void SetLoadCost(std::string name, int frames) { loadCosts[std::move(name)] = frames < 0 ? 0 : frames; }
+    void SetDefaultLoadCost(int frames) { defaultLoadCost = frames < 0 ? 0 : frames; }
+    void SetLoadFault(std::string name, SceneLoadFault fault) { faults[std::move(name)] = fault; }
+
+    // Frame step 9: unloads, then load progress and activation.
+    void Advance();
+    // Shutting down: every scene goes, with its objects.
+    void UnloadEverything();
+
+    SceneData* Find(int handle) const;
+    // Where new objects go: the active scene (an empty "Untitled" one is made
+    // when there is none).
+    SceneData* SceneForNewObjects();
+    SceneData& PersistentScene();
+    const std::vector<SceneData*>& AllInLoadOrder() const { return scenes; }
+
+private:
+    struct PendingLoad {
+        std::shared_ptr<AsyncOperation> operation;
+        SceneData* scene = nullptr;
+        LoadSceneMode mode = LoadSceneMode::Single;
+        int cost = 1;
+        int framesDone = 0;
+        bool stalled = false;
+        SceneBuilder builder;
+        std::shared_ptr<const JsonValue> document;
+    };
+    struct PendingUnload {
+        std::shared_ptr<AsyncOperation> operation;
+        SceneData* scene = nullptr;
+    };
+
+    std::shared_ptr<AsyncOperation> StartLoad(std::string_view name, LoadSceneMode mode, bool immediate);
+    std::shared_ptr<const JsonValue> Document(const std::string& name);
+    SceneData* NewScene(std::string name, SceneState state);
+    void Activate(PendingLoad& load);
+    void RemoveScene(SceneData* scene);
+    void PickActiveAfterRemoval();
+
+    Runtime& runtime;
+    std::vector<SceneData*> scenes;
+    SceneData* active = nullptr;
+    SceneData* persistent = nullptr;
+    int lastHandle = 0;
+    uint32_t lastLoadOrder = 0;
+    std::vector<PendingLoad> loads;
+    std::vector<PendingUnload> unloads;
+    std::map<std::string, SceneBuilder, std::less<>> builders;
+    std::map<std::string, std::shared_ptr<const JsonValue>, std::less<>> documents;
+    std::map<std::string, int, std::less<>> loadCosts;
+    std::map<std::string, SceneLoadFault, std::less<>> faults;
+    int defaultLoadCost = 1;
+    Event<Scene, LoadSceneMode> sceneLoaded;
+};
+
+} // namespace engine
