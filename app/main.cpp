@@ -1,6 +1,20 @@
 #include "engine/log/Log.h"
+#include "engine/runtime/CommandLine.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/runtime/MainLoop.h"
 
-int main() {
-    engine::Log::Info("offroad");
-    return 0;
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    engine::Result<engine::CommandLineOptions> options = engine::CommandLine::Parse(arguments);
+    if (!options) {
+        engine::Log::Error(options.Error());
+        std::fprintf(stderr, "%s\n", engine::CommandLine::Usage());
+        return engine::CommandLine::UsageExitCode;
+    }
+    engine::RegisterEngineTypes();
+    return engine::MainLoop::Run(options.Value());
 }

@@ -5,24 +5,18 @@
 #include "engine/time/FrameLoop.h"
 
 #include <cstdlib>
-#include <system_error>
 
 namespace engine {
 
 namespace {
 Runtime* g_current = nullptr;
-
-std::filesystem::path DefaultDataDirectory() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "offroad";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local" / "share" / "offroad";
-    return std::filesystem::path("offroad-data");
-}
 } // namespace
 
 Runtime::Runtime(RuntimeOptions options_)
     : options(std::move(options_)),
       previous(g_current),
+      device(std::make_unique<Device>(options.dataDir)),
+      deviceInstall(*device),
       clock(options.headless),
       content(options.contentRoots.empty() ? ContentFiles::DefaultRoots() : options.contentRoots),
       assets(content),
@@ -30,12 +24,8 @@ Runtime::Runtime(RuntimeOptions options_)
       objects(*this),
       scenes(*this) {
     g_current = this;
-    dataDirectory = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDirectory, ec);
-    if (ec) Log::Error("Cannot make the data folder " + dataDirectory.string() + ": " + ec.message());
-    // The device object (data folder, preferences, device facts) will be
-    // owned here and installed as the current device.
+    // Device time follows the runtime's real-time clock (virtual when headless).
+    device->SetClock([this] { return clock.RealtimeSinceStartup(); });
 }
 
 Runtime::~Runtime() {
@@ -45,6 +35,7 @@ Runtime::~Runtime() {
     routines.StopAll();
     while (!systems.empty()) systems.pop_back();
     StaticReset::RunAll();
+    device->SetClock({});
     g_current = saved == this ? previous : saved;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/asset/AssetStore.h"
 #include "engine/asset/ContentFiles.h"
+#include "engine/device/Device.h"
+#include "engine/device/DeviceInstall.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/runtime/RuntimeOptions.h"
 #include "engine/scene/SceneSystem.h"
@@ -16,12 +18,14 @@
 
 namespace engine {
 
-// All engine state of one run: clocks, objects, routines, scenes, assets and
-// the frame systems. A test makes one and throws it away; the static facades
-// (Time, SceneManager, Assets, Object, GameObject) read the current one.
-// Making a runtime makes it current; destroying it destroys every object
-// (OnDisable, OnDestroy), the systems, runs the static resets and restores
-// the runtime that was current before.
+// All engine state of one run: the device (data folder, preferences, screen,
+// application settings), clocks, objects, routines, scenes, assets and the
+// frame systems. A test makes one and throws it away; the static facades
+// (Time, SceneManager, Assets, Object, GameObject, and the device's) read the
+// current one. Making a runtime makes it current and installs its device;
+// destroying it destroys every object (OnDisable, OnDestroy), the systems,
+// runs the static resets, then puts back the runtime and device that were
+// current before.
 class Runtime {
 public:
     explicit Runtime(RuntimeOptions options = {});
@@ -67,20 +71,17 @@ public:
     ContentFiles& Content() { return content; }
     const RuntimeOptions& Options() const { return options; }
 
-    // The persistent data folder. (The device layer takes this over.)
-    const std::filesystem::path& DataDirectory() const { return dataDirectory; }
-
-    // The main loop ends after the current frame.
-    void RequestQuit() { quitRequested = true; }
-    bool QuitRequested() const { return quitRequested; }
+    Device& GetDevice() { return *device; }
+    // The persistent data folder (the device's).
+    const std::filesystem::path& DataDirectory() const { return device->DataFolderPath(); }
 
 private:
     RuntimeOptions options;
-    std::filesystem::path dataDirectory;
     Runtime* previous = nullptr;
     double lastFrameRealtime = 0.0;
-    bool quitRequested = false;
 
+    std::unique_ptr<Device> device;
+    DeviceInstall deviceInstall;
     Clock clock;
     ContentFiles content;
     AssetStore assets;

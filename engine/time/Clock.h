@@ -49,12 +49,6 @@ public:
     int64_t FixedStepCount() const { return fixedStepCount; }
     bool InFixedStep() const { return inFixedStep; }
 
-    // Stored settings; the window loop honours them.
-    int TargetFrameRate() const { return targetFrameRate; }
-    void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
-    int VSyncCount() const { return vSyncCount; }
-    void SetVSyncCount(int count) { vSyncCount = count < 0 ? 0 : count; }
-
 private:
     bool virtualRealtime;
     double virtualNow = 0.0;
@@ -72,8 +66,6 @@ private:
     int64_t frameCount = 0;
     int64_t fixedStepCount = 0;
     bool inFixedStep = false;
-    int targetFrameRate = -1;
-    int vSyncCount = 0;
 };
 
 } // namespace engine

@@ -24,9 +24,5 @@ float Time::MaximumDeltaTime() { return C().MaximumDeltaTime(); }
 void Time::SetMaximumDeltaTime(float seconds) { C().SetMaximumDeltaTime(seconds); }
 int64_t Time::FrameCount() { return C().FrameCount(); }
 bool Time::InFixedStep() { return C().InFixedStep(); }
-int Time::TargetFrameRate() { return C().TargetFrameRate(); }
-void Time::SetTargetFrameRate(int framesPerSecond) { C().SetTargetFrameRate(framesPerSecond); }
-int Time::VSyncCount() { return C().VSyncCount(); }
-void Time::SetVSyncCount(int count) { C().SetVSyncCount(count); }
 
 } // namespace engine

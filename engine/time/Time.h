@@ -5,7 +5,8 @@
 namespace engine {
 
 // The clocks of the current runtime (see Clock). Inside a fixed step,
-// DeltaTime is the fixed delta and GameTime the fixed time.
+// DeltaTime is the fixed delta and GameTime the fixed time. The target frame
+// rate and vertical sync are application settings (engine/device/Application.h).
 class Time {
 public:
     static float DeltaTime();
@@ -28,11 +29,6 @@ public:
     static void SetMaximumDeltaTime(float seconds);
     static int64_t FrameCount();
     static bool InFixedStep();
-
-    static int TargetFrameRate();
-    static void SetTargetFrameRate(int framesPerSecond);
-    static int VSyncCount();
-    static void SetVSyncCount(int count);
 };
 
 } // namespace engine

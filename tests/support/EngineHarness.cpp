@@ -1,25 +1,11 @@
 #include "support/EngineHarness.h"
 
-#include "engine/log/Log.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/scene/SceneManager.h"
-
-#include <cstdlib>
-#include <string>
-#include <system_error>
 
 namespace engine::test {
 
 namespace {
-std::filesystem::path MakeTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "offroad-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        Log::Error("Cannot make a temporary data folder");
-        std::abort();
-    }
-    return pattern;
-}
-
 class InputHookSystem : public FrameSystem {
 public:
     explicit InputHookSystem(std::function<void()>& hook_) : hook(hook_) {}
@@ -32,21 +18,17 @@ private:
 };
 } // namespace
 
-EngineHarness::EngineHarness(double frameDelta_) : dataDir(MakeTempDir()), frameDelta(frameDelta_) {
+EngineHarness::EngineHarness(double frameDelta_) : frameDelta(frameDelta_) {
     RegisterEngineTypes();
     RuntimeOptions options;
     options.headless = true;
     options.frameDelta = frameDelta;
-    options.dataDir = dataDir;
+    options.dataDir = dataFolder.Path();
     runtime = std::make_unique<Runtime>(options);
     runtime->AddSystem<InputHookSystem>(inputHook);
 }
 
-EngineHarness::~EngineHarness() {
-    runtime.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
-}
+EngineHarness::~EngineHarness() { runtime.reset(); }
 
 void EngineHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) runtime->RunFrame(frameDelta);

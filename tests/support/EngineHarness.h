@@ -4,6 +4,7 @@
 #include "engine/scene/LoadSceneMode.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneSystem.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <functional>
@@ -24,7 +25,7 @@ public:
     EngineHarness& operator=(const EngineHarness&) = delete;
 
     Runtime& GetRuntime() { return *runtime; }
-    const std::filesystem::path& DataDir() const { return dataDir; }
+    const std::filesystem::path& DataDir() const { return dataFolder.Path(); }
 
     // Frames of the harness's frame delta.
     void Step(int frames = 1);
@@ -51,7 +52,7 @@ public:
     void SetInputHook(std::function<void()> hook);
 
 private:
-    std::filesystem::path dataDir;
+    testsupport::TempFolder dataFolder;
     double frameDelta;
     std::function<void()> inputHook;
     std::unique_ptr<Runtime> runtime;

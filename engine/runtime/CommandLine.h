@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct CommandLineOptions {
+    bool headless = false;
+    // Stop after this many frames; none: run until quit.
+    std::optional<int64_t> frames;
+    // Headless frame delta in seconds.
+    double frameDelta = 1.0 / 30.0;
+    std::filesystem::path dataDir;
+    std::filesystem::path inputFile;
+    std::filesystem::path screenshotFile;
+};
+
+// The game's command line:
+//   offroad [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--input FILE] [--screenshot FILE]
+class CommandLine {
+public:
+    // The arguments after the program name. A failure names the bad argument.
+    static Result<CommandLineOptions> Parse(const std::vector<std::string>& arguments);
+    static const char* Usage();
+    // What a run exits with when the command line is wrong.
+    static constexpr int UsageExitCode = 2;
+};
+
+} // namespace engine

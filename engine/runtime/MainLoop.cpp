@@ -1,0 +1,72 @@
+#include "engine/runtime/MainLoop.h"
+
+#include "engine/asset/AssetStore.h"
+#include "engine/device/Application.h"
+#include "engine/device/WindowSystem.h"
+#include "engine/device/sdl/SdlWindow.h"
+#include "engine/log/Log.h"
+#include "engine/runtime/ProjectSettings.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+bool LoadBootScene(Runtime& runtime) {
+    auto project = runtime.Assets().Load<ProjectSettings>("project");
+    if (!project) return false;
+    if (project->BootScene.empty()) {
+        Log::Error("content/project.json names no BootScene");
+        return false;
+    }
+    SceneManager::LoadScene(project->BootScene);
+    return SceneManager::GetSceneByName(project->BootScene).IsValid();
+}
+
+void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
+    if (Application::VSyncCount() > 0) return;
+    int target = Application::TargetFrameRate();
+    if (target < 1) return;
+    auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(1.0 / target));
+    std::this_thread::sleep_until(frameStart + frameTime);
+}
+
+} // namespace
+
+int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
+    if (!options.inputFile.empty()) Log::Warning("--input is not supported yet; ignored");
+    if (!options.screenshotFile.empty()) Log::Warning("--screenshot is not supported yet; ignored");
+
+    RuntimeOptions runtimeOptions;
+    runtimeOptions.headless = options.headless;
+    runtimeOptions.frameDelta = options.frameDelta;
+    runtimeOptions.dataDir = options.dataDir;
+    Runtime runtime(runtimeOptions);
+
+    std::unique_ptr<SdlWindow> window;
+    if (!options.headless) {
+        window = SdlWindow::Open("Offroad", runtime.GetDevice().Display().Width(),
+                                 runtime.GetDevice().Display().Height());
+        if (!window) return 1;
+        runtime.AddSystem<WindowSystem>(*window);
+    }
+    if (setup) setup(runtime);
+    if (!LoadBootScene(runtime)) return 1;
+
+    int64_t frame = 0;
+    while (!Application::QuitRequested() && (!options.frames || frame < *options.frames)) {
+        auto start = std::chrono::steady_clock::now();
+        runtime.RunFrame();
+        ++frame;
+        if (window) PaceFrame(start);
+    }
+    Log::Info("Stopped after " + std::to_string(frame) + " frames");
+    return 0;
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/runtime/CommandLine.h"
+
+#include <functional>
+
+namespace engine {
+
+class Runtime;
+
+// Runs the game from its command line: a runtime (headless on the virtual
+// clock, or with an SDL window), the boot scene named by content/project.json,
+// then frames until --frames is reached or the application quits (closing the
+// window does). In a window, frames are paced to the target frame rate when
+// vertical sync is off. Returns the process exit code.
+class MainLoop {
+public:
+    // Called once the runtime exists, before the boot scene loads: the place
+    // to add frame systems.
+    using Setup = std::function<void(Runtime& runtime)>;
+
+    static int Run(const CommandLineOptions& options, const Setup& setup = {});
+};
+
+} // namespace engine
