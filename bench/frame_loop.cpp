@@ -1,0 +1,78 @@
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/time/Wait.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+// Every allocation of the process is counted, to show that a steady frame makes none.
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The replacements pair with the operator new above, which GCC cannot see.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+class Empty : public engine::Component {
+public:
+    void Update() override {}
+};
+
+class Waiter : public engine::Component {
+public:
+    void Start() override { StartCoroutine(Loop()); }
+    engine::Routine Loop() {
+        for (;;) {
+            co_await engine::Wait::NextFrame();
+            co_await engine::Wait::Seconds(0.5);
+        }
+    }
+};
+
+engine::RuntimeOptions Options() {
+    engine::RuntimeOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
+    return options;
+}
+
+// One frame of 10,000 components whose Update does nothing, plus 100 routines
+// waiting; the per-callback cost and the allocations of a steady frame.
+void FrameOfTenThousandUpdates(benchmark::State& state) {
+    engine::Runtime runtime(Options());
+    constexpr int Components = 10000;
+    for (int i = 0; i < Components / 10; ++i) {
+        engine::GameObject* object = engine::GameObject::Create("object");
+        for (int j = 0; j < 10; ++j) object->AddComponent<Empty>();
+    }
+    for (int i = 0; i < 100; ++i) engine::GameObject::Create("waiter")->AddComponent<Waiter>();
+    for (int i = 0; i < 5; ++i) runtime.RunFrame();
+
+    long allocationsBefore = g_allocations.load();
+    for (auto _ : state) runtime.RunFrame();
+    long allocations = g_allocations.load() - allocationsBefore;
+
+    state.counters["ns_per_update"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * Components, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+}
+BENCHMARK(FrameOfTenThousandUpdates)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
