@@ -89,6 +89,9 @@ private:
     bool VisitParents(bool includeInactive, F& visit) const {
         return VisitParents(includeInactive, [](const GameObject& o, void* c) { return (*static_cast<F*>(c))(o); }, &visit);
     }
+    // Every T on the objects the walk visits.
+    template <class T>
+    std::vector<T*> CollectAll(bool includeInactive, bool downwards) const;
 
     std::string name;
     std::string tag = "Untagged";
@@ -140,15 +143,23 @@ T* GameObject::GetComponentInParent(bool includeInactive) const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
+std::vector<T*> GameObject::CollectAll(bool includeInactive, bool downwards) const {
     std::vector<T*> out;
     auto visit = [&](const GameObject& go) {
         for (Component* c : go.components)
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return false;
     };
-    VisitParents(includeInactive, visit);
+    if (downwards)
+        VisitSubtree(includeInactive, visit);
+    else
+        VisitParents(includeInactive, visit);
     return out;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInParent(bool includeInactive) const {
+    return CollectAll<T>(includeInactive, false);
 }
 
 template <class T>
@@ -161,14 +172,7 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
-    std::vector<T*> out;
-    auto visit = [&](const GameObject& go) {
-        for (Component* c : go.components)
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-        return false;
-    };
-    VisitSubtree(includeInactive, visit);
-    return out;
+    return CollectAll<T>(includeInactive, true);
 }
 
 template <class T>

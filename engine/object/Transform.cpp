@@ -164,16 +164,13 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     SetRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
-void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
-    Quaternion q = Quaternion::Euler(eulerDegrees);
-    if (relativeTo == Space::Self)
-        SetLocalRotation(localRotation * q);
-    else
-        SetRotation(q * Rotation());
-}
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) { Turn(Quaternion::Euler(eulerDegrees), relativeTo); }
 
 void Transform::Rotate(Vector3 axis, float angleDegrees, Space relativeTo) {
-    Quaternion q = Quaternion::AngleAxis(angleDegrees, axis);
+    Turn(Quaternion::AngleAxis(angleDegrees, axis), relativeTo);
+}
+
+void Transform::Turn(Quaternion q, Space relativeTo) {
     if (relativeTo == Space::Self)
         SetLocalRotation(localRotation * q);
     else

@@ -93,6 +93,7 @@ private:
 
     void MarkChanged();
     void UpdateWorld() const;
+    void Turn(Quaternion rotation, Space relativeTo);
 
     Vector3 localPosition;
     Quaternion localRotation;

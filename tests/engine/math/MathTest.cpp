@@ -4,17 +4,12 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Random.h"
 
+#include "support/ExpectNear.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
-
-namespace {
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
-} // namespace
+using testsupport::ExpectNear;
 
 TEST(Mathf, SmoothDampAgainstHandWorkedSteps) {
     // omega = 2, x = 0.2, 1 / (1 + x + 0.48x^2 + 0.235x^3) = 0.818947

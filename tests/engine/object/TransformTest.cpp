@@ -1,18 +1,14 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "support/EngineHarness.h"
+#include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
+using testsupport::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 void ExpectSameRotation(Quaternion a, Quaternion b) { EXPECT_LT(Quaternion::Angle(a, b), 0.01f); }
 
