@@ -335,8 +335,9 @@ void ObjectStore::KeepAcrossSceneLoads(GameObject& object) {
 
 // ---------------------------------------------------------------- cloning
 
-GameObject* ObjectStore::CloneTree(const GameObject& source, std::vector<Component*>& made, CloneMap& map) {
-    GameObject* copy = CreateGameObject(source.name);
+GameObject* ObjectStore::CloneTree(const GameObject& source, Transform* parent, std::vector<Component*>& made,
+                                   CloneMap& map) {
+    GameObject* copy = CreateGameObject(source.name, parent);
     copy->activeSelf = source.activeSelf;
     copy->layer = source.layer;
     copy->tag = source.tag;
@@ -360,10 +361,8 @@ GameObject* ObjectStore::CloneTree(const GameObject& source, std::vector<Compone
         map[original] = c;
         made.push_back(c);
     }
-    for (const Transform* child : source.transform->Children()) {
-        GameObject* childCopy = CloneTree(child->GetGameObject(), made, map);
-        Reparent(*childCopy->transform, copy->transform, false);
-    }
+    for (const Transform* child : source.transform->Children())
+        CloneTree(child->GetGameObject(), copy->transform, made, map);
     return copy;
 }
 
@@ -378,7 +377,7 @@ GameObject* ObjectStore::Instantiate(const GameObject& original, Transform* pare
     buildScene = nullptr;
     std::vector<Component*> made;
     CloneMap map;
-    GameObject* copy = CloneTree(original, made, map);
+    GameObject* copy = CloneTree(original, nullptr, made, map);
     for (Component* c : made) c->type->fixupClone(*c, map);
     copy->name = original.name + "(Clone)";
     Transform& t = *copy->transform;

@@ -80,7 +80,7 @@ private:
     void DestroyTrees(const std::vector<GameObject*>& roots, bool wholeScene);
     void DestroyComponent(Component& component);
     void Free(Component& component);
-    GameObject* CloneTree(const GameObject& source, std::vector<Component*>& made, CloneMap& map);
+    GameObject* CloneTree(const GameObject& source, Transform* parent, std::vector<Component*>& made, CloneMap& map);
 
     Runtime& runtime;
     uint64_t lastInstanceId = 0;
