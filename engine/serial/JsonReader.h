@@ -69,8 +69,10 @@ void JsonReader::ReadInteger(const JsonValue& json, T& value, ReadContext& conte
         value = static_cast<T>(raw);
     } else if (json.is_number_float()) {
         double raw = json.get<double>();
+        // max() + 1 is exact for narrow types; for 64-bit ones max() already
+        // rounds up to the first value out of range.
         if (raw != std::floor(raw) || raw < static_cast<double>(std::numeric_limits<T>::min()) ||
-            raw > static_cast<double>(std::numeric_limits<T>::max()))
+            raw >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
             return Mismatch(context, "an integer", json);
         value = static_cast<T>(raw);
     } else {

@@ -184,6 +184,8 @@ TEST(JsonSerializer, BadInputGivesAnErrorThatNamesTheProblem) {
         {R"({"Level": 1.5})", "Level: expected an integer, got a number"},
         {R"({"Small": 300})", "Small: integer 300 is out of range"},
         {R"({"Medium": -1})", "Medium: integer -1 is out of range"},
+        {R"({"Big": 9223372036854775808.0})", "Big: expected an integer, got a number"},
+        {R"({"Small": 128.0})", "Small: expected an integer, got a number"},
         {R"({"Fuel": true})", "Fuel: expected a number, got a boolean"},
         {R"({"Wheels": [{"Grip": 1}, {"Grip": "x"}]})", "Wheels[1].Grip: expected a number, got a string"},
         {R"({"Counters": {"a": null}})", "Counters.a: expected an integer, got null"},

@@ -1,3 +1,4 @@
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -121,6 +122,17 @@ TEST_F(FrameOrder, EndOfFrameDestroysThenActivatesLoadedScenes) {
     Events frame = Frame(1.0 / 30.0);
     Events tail(frame.end() - 5, frame.end());
     EXPECT_EQ(tail, (Events{"end", "OnDestroy", "Awake", "OnEnable", "loaded:Next"}));
+}
+
+TEST_F(FrameOrder, ClockSettingsThatWouldStallTheLoopAreRefused) {
+    engine::LogCapture capture;
+    Time::SetFixedDeltaTime(0.0f);
+    Time::SetMaximumDeltaTime(-1.0f);
+    Time::SetTimeScale(-2.0f);
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
+    EXPECT_FLOAT_EQ(Time::MaximumDeltaTime(), 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 3u);
 }
 
 TEST_F(FrameOrder, DeltaTimeInsideAFixedStepIsTheFixedDelta) {
