@@ -48,4 +48,9 @@ double Device::Now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - created).count();
 }
 
+double Device::UtcNow() const {
+    if (utcClock) return utcClock();
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 } // namespace engine

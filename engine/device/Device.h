@@ -52,6 +52,10 @@ public:
     // the runtime or a test sets its own clock.
     double Now() const;
     void SetClock(std::function<double()> clock_) { clock = std::move(clock_); }
+    // Seconds since 1970-01-01 UTC on the wall clock, unless a test sets its
+    // own. Unlike Now() it goes on across restarts of the program.
+    double UtcNow() const;
+    void SetUtcClock(std::function<double()> clock_) { utcClock = std::move(clock_); }
 
 private:
     friend class DeviceInstall;
@@ -68,6 +72,7 @@ private:
     std::string clipboard;
     std::chrono::steady_clock::time_point created;
     std::function<double()> clock;
+    std::function<double()> utcClock;
 };
 
 } // namespace engine
