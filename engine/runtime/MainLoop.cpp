@@ -76,6 +76,7 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
         if (window) PaceFrame(start);
     }
     Log::Info("Stopped after " + std::to_string(frame) + " frames");
+    Application::Quitting().Invoke();
     return 0;
 }
 
