@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +38,9 @@ public:
 
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
+    // Raised once by the loop when the program is about to end (a quit, a
+    // closed window or the last --frames frame), before anything is torn down.
+    Event<>& Quitting() { return quitting; }
 
 private:
     std::vector<std::string> qualityNames;
@@ -44,6 +49,7 @@ private:
     int vsyncCount = 1;
     float renderScale = 1.0f;
     bool quitRequested = false;
+    Event<> quitting;
     std::vector<std::pair<int, QualityListener>> qualityListeners;
     int nextListenerId = 1;
 };

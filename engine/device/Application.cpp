@@ -22,6 +22,7 @@ float Application::RenderScale() { return Settings().RenderScale(); }
 void Application::SetRenderScale(float scale) { Settings().SetRenderScale(scale); }
 void Application::Quit() { Settings().Quit(); }
 bool Application::QuitRequested() { return Settings().QuitRequested(); }
+Event<>& Application::Quitting() { return Settings().Quitting(); }
 bool Application::OpenURL(std::string_view url) { return Device::Current().Links().Open(url); }
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,8 @@ public:
     // Asks the loop to stop after the current frame.
     static void Quit();
     static bool QuitRequested();
+    // The program is about to end: subscribe to send or save what is still buffered.
+    static Event<>& Quitting();
 
     // http and https links only; see LinkOpener. True when accepted.
     static bool OpenURL(std::string_view url);

@@ -1,6 +1,8 @@
 #include "engine/runtime/MainLoop.h"
 
 #include "engine/asset/AssetStore.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/device/Application.h"
 #include "engine/device/WindowSystem.h"
 #include "engine/device/sdl/SdlWindow.h"
@@ -49,11 +51,19 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
     Runtime runtime(runtimeOptions);
 
     std::unique_ptr<SdlWindow> window;
+    // Sound stops before the window takes the platform layer down (on every return).
+    struct StopSoundFirst {
+        Runtime& runtime;
+        ~StopSoundFirst() {
+            if (AudioSystem* audio = runtime.GetSystem<AudioSystem>()) runtime.RemoveSystem(audio);
+        }
+    } stopSoundFirst{runtime};
     if (!options.headless) {
         window = SdlWindow::Open("Offroad", runtime.GetDevice().Display().Width(),
                                  runtime.GetDevice().Display().Height());
         if (!window) return 1;
         runtime.AddSystem<WindowSystem>(*window);
+        runtime.AddSystem<AudioSystem>(std::make_unique<SdlAudioBackend>());
     }
     if (setup) setup(runtime);
     if (!LoadBootScene(runtime)) return 1;
@@ -66,6 +76,7 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
         if (window) PaceFrame(start);
     }
     Log::Info("Stopped after " + std::to_string(frame) + " frames");
+    Application::Quitting().Invoke();
     return 0;
 }
 

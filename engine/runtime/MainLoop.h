@@ -12,7 +12,8 @@ class Runtime;
 // clock, or with an SDL window), the boot scene named by content/project.json,
 // then frames until --frames is reached or the application quits (closing the
 // window does). In a window, frames are paced to the target frame rate when
-// vertical sync is off. Returns the process exit code.
+// vertical sync is off. When the frames end it raises Application::Quitting,
+// with everything still running. Returns the process exit code.
 class MainLoop {
 public:
     // Called once the runtime exists, before the boot scene loads: the place

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/log/Log.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/time/FrameLoop.h"
 
@@ -24,6 +25,7 @@ Runtime::Runtime(RuntimeOptions options_)
       objects(*this),
       scenes(*this) {
     g_current = this;
+    RegisterEngineAssetLoaders(assets);
     // Device time follows the runtime's real-time clock (virtual when headless).
     device->SetClock([this] { return clock.RealtimeSinceStartup(); });
 }

@@ -15,20 +15,29 @@ void AppendPadded(std::string& out, long long value, int width) {
 } // namespace
 
 DateTime DateTime::Now() { return FromLocal(std::chrono::system_clock::now()); }
+DateTime DateTime::UtcNow() { return FromUtc(std::chrono::system_clock::now()); }
 
-DateTime DateTime::FromLocal(std::chrono::system_clock::time_point time) {
+std::string DateTime::UtcTimestamp() { return UtcNow().Format("yyyy-MM-dd'T'HH:mm:ss.fff'Z'"); }
+
+DateTime DateTime::FromLocal(std::chrono::system_clock::time_point time) { return FromClock(time, false); }
+DateTime DateTime::FromUtc(std::chrono::system_clock::time_point time) { return FromClock(time, true); }
+
+DateTime DateTime::FromClock(std::chrono::system_clock::time_point time, bool utc) {
     auto sinceEpoch = time.time_since_epoch();
     auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
     std::time_t whole = static_cast<std::time_t>(seconds.count());
-    std::tm local{};
-    localtime_r(&whole, &local);
+    std::tm calendar{};
+    if (utc)
+        gmtime_r(&whole, &calendar);
+    else
+        localtime_r(&whole, &calendar);
     DateTime d;
-    d.year = local.tm_year + 1900;
-    d.month = local.tm_mon + 1;
-    d.day = local.tm_mday;
-    d.hour = local.tm_hour;
-    d.minute = local.tm_min;
-    d.second = local.tm_sec;
+    d.year = calendar.tm_year + 1900;
+    d.month = calendar.tm_mon + 1;
+    d.day = calendar.tm_mday;
+    d.hour = calendar.tm_hour;
+    d.minute = calendar.tm_min;
+    d.second = calendar.tm_sec;
     d.nanosecond = static_cast<int>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count());
     return d;
 }

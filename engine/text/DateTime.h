@@ -19,6 +19,11 @@ struct DateTime {
     // The local wall clock now.
     static DateTime Now();
     static DateTime FromLocal(std::chrono::system_clock::time_point time);
+    // The same in coordinated universal time.
+    static DateTime UtcNow();
+    static DateTime FromUtc(std::chrono::system_clock::time_point time);
+    // Now in UTC as ISO 8601 with milliseconds: "2024-05-01T12:00:00.123Z".
+    static std::string UtcTimestamp();
 
     // Custom patterns in the invariant culture: "yyyy" / "yy" / "y", "MM" / "M",
     // "dd" / "d", "HH" / "H" (24 h), "hh" / "h" (12 h), "mm" / "m", "ss" / "s",
@@ -30,6 +35,9 @@ struct DateTime {
     std::string Format(std::string_view pattern) const;
 
     bool operator==(const DateTime&) const = default;
+
+private:
+    static DateTime FromClock(std::chrono::system_clock::time_point time, bool utc);
 };
 
 } // namespace engine

@@ -150,3 +150,13 @@ TEST(TextFormat, DateTimePatterns) {
     };
     for (const Case& c : cases) EXPECT_EQ(c.time.Format(c.pattern), c.expected) << c.pattern;
 }
+
+TEST(TextFormat, UtcTimes) {
+    using namespace std::chrono;
+    auto time = system_clock::time_point(seconds(86400 + 3600) + milliseconds(250));
+    EXPECT_EQ(DateTime::FromUtc(time), (DateTime{1970, 1, 2, 1, 0, 0, 250'000'000}));
+    const std::string stamp = DateTime::UtcTimestamp();
+    ASSERT_EQ(stamp.size(), 24u);
+    EXPECT_EQ(stamp[10], 'T');
+    EXPECT_EQ(stamp.back(), 'Z');
+}

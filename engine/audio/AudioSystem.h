@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/time/FrameSystem.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class AudioListener;
+class AudioMixer;
+class AudioSource;
+class NullAudioBackend;
+class Runtime;
+
+// The runtime's sound: owns the mixer and, at the end of every frame, moves
+// the listener and the positional sources to where their objects are, then
+// advances the mixer by the frame's unscaled time.
+//
+// A window run adds one with the SDL backend before anything plays; any
+// other runtime gets one with the null backend the first time a source or
+// listener needs it. Destroying the system stops the backend, so it must go
+// before the platform layer shuts down; sources left behind stay silent.
+class AudioSystem final : public FrameSystem {
+public:
+    // Without a backend, the null one (records what played).
+    explicit AudioSystem(std::unique_ptr<AudioBackend> backend = nullptr);
+    ~AudioSystem() override;
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // The current runtime's, or null.
+    static AudioSystem* Current();
+    // The current runtime's, added with the null backend when it has none.
+    static AudioSystem& Ensure();
+    static AudioSystem& Ensure(Runtime& runtime);
+
+    AudioMixer& Mixer() { return *mixer; }
+    // The recorder when the backend is the null one, else null.
+    NullAudioBackend* Recorder();
+
+    void OnEndOfFrame() override;
+
+private:
+    friend class AudioSource;
+    friend class AudioListener;
+
+    void Attach(AudioSource& source);
+    void Detach(AudioSource& source);
+    void AddListener(AudioListener& listener);
+    void RemoveListener(AudioListener& listener);
+    void SyncListener();
+
+    std::unique_ptr<AudioMixer> mixer;
+    std::vector<AudioSource*> sources;
+    std::vector<AudioListener*> listeners;
+    const AudioListener* heardFrom = nullptr;
+    uint32_t listenerChangeCount = 0;
+};
+
+} // namespace engine
