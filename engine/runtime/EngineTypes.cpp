@@ -1,9 +1,23 @@
 #include "engine/runtime/EngineTypes.h"
 
+#include "engine/object/ComponentRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/physics/TerrainCollider.h"
+
 namespace engine {
 
 void RegisterEngineTypes() {
     // The engine's components register here as the subsystems add them.
+    ComponentRegistry::Register<Rigidbody>("Rigidbody");
+    ComponentRegistry::Register<BoxCollider>("BoxCollider");
+    ComponentRegistry::Register<SphereCollider>("SphereCollider");
+    ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::Register<MeshCollider>("MeshCollider");
+    ComponentRegistry::Register<TerrainCollider>("TerrainCollider");
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/log/Log.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/time/FrameLoop.h"
 
@@ -26,6 +27,8 @@ Runtime::Runtime(RuntimeOptions options_)
     g_current = this;
     // Device time follows the runtime's real-time clock (virtual when headless).
     device->SetClock([this] { return clock.RealtimeSinceStartup(); });
+    // The first system, so that the physics of a fixed step runs before any other system's.
+    AddSystem<PhysicsSystem>(*this);
 }
 
 Runtime::~Runtime() {
