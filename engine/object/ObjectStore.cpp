@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/GuardedCall.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneData.h"
@@ -11,24 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace engine {
 
 namespace {
-
-// Runs one callback; an exception is logged and the frame goes on.
-template <class F>
-void Guarded(Component& component, const char* callback, F&& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("Exception in ") + callback + " of " + component.GetName() + " (" +
-                   component.Type().DisplayName() + "): " + e.what());
-    } catch (...) {
-        Log::Error(std::string("Unknown exception in ") + callback + " of " + component.GetName());
-    }
-}
 
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
     out.push_back(&object);
@@ -92,7 +79,7 @@ void ObjectStore::Attach(GameObject& object, Component* component, const Compone
     object.components.push_back(component);
     if (object.activeInHierarchy) {
         component->awoken = true;
-        Guarded(*component, "Awake", [&] { component->Awake(); });
+        GuardedCall(*component, "Awake", [&] { component->Awake(); });
         UpdateLive(*component);
     }
 }
@@ -132,7 +119,7 @@ void ObjectStore::PropagateActive(GameObject& object) {
             if (!object.activeInHierarchy) break;
             if (!c->awoken) {
                 c->awoken = true;
-                Guarded(*c, "Awake", [&] { c->Awake(); });
+                GuardedCall(*c, "Awake", [&] { c->Awake(); });
             }
             UpdateLive(*c);
         } else {
@@ -151,7 +138,7 @@ void ObjectStore::UpdateLive(Component& c) {
     if (live == c.live) return;
     c.live = live;
     if (live) {
-        Guarded(c, "OnEnable", [&] { c.OnEnable(); });
+        GuardedCall(c, "OnEnable", [&] { c.OnEnable(); });
         if (!c.live) return;
         if (c.started)
             AddToLists(c);
@@ -159,7 +146,7 @@ void ObjectStore::UpdateLive(Component& c) {
             QueueStart(c);
     } else {
         RemoveFromLists(c);
-        Guarded(c, "OnDisable", [&] { c.OnDisable(); });
+        GuardedCall(c, "OnDisable", [&] { c.OnDisable(); });
     }
 }
 
@@ -220,7 +207,7 @@ void ObjectStore::RunStarts() {
         c->startSlot = -1;
         if (!c->live || c->started) continue;
         c->started = true;
-        if (c->type->hasStart) Guarded(*c, "Start", [&] { c->Start(); });
+        if (c->type->hasStart) GuardedCall(*c, "Start", [&] { c->Start(); });
         if (c->live) AddToLists(*c);
     }
     pendingStart.clear();
@@ -229,19 +216,19 @@ void ObjectStore::RunStarts() {
 void ObjectStore::RunFixedUpdate() {
     auto& list = lists[static_cast<int>(CallbackKind::FixedUpdate)];
     list.Prepare();
-    list.ForEach([](Component* c) { Guarded(*c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
+    list.ForEach([](Component* c) { GuardedCall(*c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
 }
 
 void ObjectStore::RunUpdate() {
     auto& list = lists[static_cast<int>(CallbackKind::Update)];
     list.Prepare();
-    list.ForEach([](Component* c) { Guarded(*c, "Update", [&] { c->Update(); }); });
+    list.ForEach([](Component* c) { GuardedCall(*c, "Update", [&] { c->Update(); }); });
 }
 
 void ObjectStore::RunLateUpdate() {
     auto& list = lists[static_cast<int>(CallbackKind::LateUpdate)];
     list.Prepare();
-    list.ForEach([](Component* c) { Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); }); });
+    list.ForEach([](Component* c) { GuardedCall(*c, "LateUpdate", [&] { c->LateUpdate(); }); });
 }
 
 // ---------------------------------------------------------------- hierarchy
@@ -447,7 +434,7 @@ void ObjectStore::DestroyComponent(Component& c) {
     c.enabled = false;
     UpdateLive(c);
     runtime.Routines().StopAllOf(&c);
-    if (c.awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (c.awoken) GuardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
     runtime.Routines().StopAllOf(&c);
     std::erase(c.gameObject->components, &c);
     Free(c);
@@ -477,7 +464,7 @@ void ObjectStore::DestroyTrees(const std::vector<GameObject*>& roots, bool whole
     for (GameObject* object : objects) {
         for (size_t i = 0; i < object->components.size(); ++i) {
             Component* c = object->components[i];
-            if (c->awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
+            if (c->awoken) GuardedCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
             runtime.Routines().StopAllOf(c);
         }
     }

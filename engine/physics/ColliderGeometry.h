@@ -34,10 +34,18 @@ struct ConvexHullGeometry {
 
 // A static triangle mesh. uv, when it has one entry per vertex, lets raycasts
 // return the texture coordinate of the hit.
+// As a shared asset it loads from "<name>.json" with these keys.
 struct MeshGeometry {
     std::vector<Vector3> vertices;
     std::vector<int32_t> triangles; // three vertex indices per triangle
     std::vector<Vector2> uv;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("vertices", vertices);
+        v.Field("triangles", triangles);
+        v.Field("uv", uv);
+    }
 };
 
 // A grid of heights. Sample (x, z) sits at (x * cellSizeX, heights[z * samplesX + x],

@@ -56,6 +56,14 @@ struct PhysicsMaterial {
     float bounciness = 0.0f;
     CombineMode frictionCombine = CombineMode::Average;
     CombineMode bounceCombine = CombineMode::Average;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("friction", friction);
+        v.Field("bounciness", bounciness);
+        v.Field("frictionCombine", frictionCombine);
+        v.Field("bounceCombine", bounceCombine);
+    }
 };
 
 struct PhysicsPose {

@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/runtime/EngineTypes.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/time/FrameLoop.h"
 
@@ -28,6 +29,8 @@ Runtime::Runtime(RuntimeOptions options_)
     RegisterEngineAssetLoaders(assets);
     // Device time follows the runtime's real-time clock (virtual when headless).
     device->SetClock([this] { return clock.RealtimeSinceStartup(); });
+    // The first system, so that the physics of a fixed step runs before any other system's.
+    AddSystem<PhysicsSystem>(*this);
 }
 
 Runtime::~Runtime() {

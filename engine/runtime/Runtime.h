@@ -20,7 +20,7 @@ namespace engine {
 
 // All engine state of one run: the device (data folder, preferences, screen,
 // application settings), clocks, objects, routines, scenes, assets and the
-// frame systems. A test makes one and throws it away; the static facades
+// frame systems, the physics (PhysicsSystem) first among them. A test makes one and throws it away; the static facades
 // (Time, SceneManager, Assets, Object, GameObject, and the device's) read the
 // current one. Making a runtime makes it current and installs its device;
 // destroying it destroys every object (OnDisable, OnDestroy), the systems,

@@ -1,0 +1,37 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/PhysicsCollider.h"
+#include "engine/physics/PhysicsSystem.h"
+
+namespace engine {
+
+void Collider::OnEnable() {
+    if (PhysicsSystem* system = PhysicsSystem::Current()) system->Add(*this);
+}
+
+void Collider::OnDisable() {
+    if (PhysicsSystem* system = PhysicsSystem::Current()) system->Remove(*this);
+}
+
+void Collider::ShapeChanged() {
+    if (slot < 0) return;
+    if (PhysicsSystem* system = PhysicsSystem::Current()) system->Rebuild(*this);
+}
+
+void Collider::SetTrigger(bool value) {
+    isTrigger = value;
+    if (simulated) simulated->SetTrigger(value);
+}
+
+void Collider::SetMaterial(const PhysicsMaterial& value) {
+    material = value;
+    if (simulated) simulated->SetMaterial(value);
+}
+
+Bounds Collider::GetBounds() const { return simulated ? simulated->WorldBounds() : Bounds(); }
+
+Vector3 Collider::ClosestPoint(Vector3 worldPoint) const {
+    return simulated ? simulated->ClosestPoint(worldPoint) : worldPoint;
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/math/Vector3.h"
+#include "engine/physics/PhysicsHit.h"
+#include "engine/physics/PhysicsTypes.h"
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+
+// Queries and settings of the current runtime's physics (its PhysicsSystem).
+//
+// Queries see the colliders where the last fixed step left them, plus those
+// made since (at their object's pose when they were made). A collider moved
+// from code since is found at its new place after the next fixed step, or at
+// once after SyncTransforms. Layer masks have bit n for layer n.
+class Physics {
+public:
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+
+    // Closest hit along the ray within maxDistance (direction need not be
+    // unit). A ray starting inside a box, sphere or capsule does not hit it.
+    static bool Raycast(Vector3 origin, Vector3 direction, PhysicsHit& hit, float maxDistance = Infinity,
+                        uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);
+    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
+                        uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);
+    // The nearest hit on each collider along the ray, nearest first.
+    static std::vector<PhysicsHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
+                                              uint32_t layerMask = AllLayers,
+                                              QueryTriggers triggers = QueryTriggers::UseDefault);
+    // Closest hit of a sphere swept along the ray; colliders the sphere
+    // overlaps where it starts are not hit.
+    static bool SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit,
+                           float maxDistance = Infinity, uint32_t layerMask = AllLayers,
+                           QueryTriggers triggers = QueryTriggers::UseDefault);
+    // Colliders touching the sphere, written into results (oldest collider
+    // first); returns how many. Those beyond the buffer's size are dropped.
+    // Allocates nothing once the buffer size has been seen.
+    static int OverlapSphere(Vector3 center, float radius, std::span<Collider*> results,
+                             uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);
+
+    // Brings the simulation in line with every transform moved since the last
+    // fixed step (the step does this itself).
+    static void SyncTransforms();
+
+    static Vector3 Gravity();
+    static void SetGravity(Vector3 value);
+
+    // Colliders on these two layers pass through each other (ignore) or
+    // collide again (ignore = false). Everything collides by default.
+    static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layerA, int layerB);
+
+    // Whether queries with QueryTriggers::UseDefault report triggers (true by default).
+    static bool QueriesHitTriggers();
+    static void SetQueriesHitTriggers(bool value);
+};
+
+} // namespace engine

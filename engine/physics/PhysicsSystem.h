@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/physics/ContactPair.h"
+#include "engine/physics/PhysicsContactListener.h"
+#include "engine/physics/PhysicsHit.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/time/FrameSystem.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Collider;
+class PhysicsBody;
+class PhysicsCollider;
+class PhysicsWorld;
+class Rigidbody;
+class Runtime;
+
+// The physics of a runtime: the world of the Rigidbody and Collider
+// components, stepped once in every fixed step of the frame. The runtime makes
+// it; game code uses the components and the Physics facade.
+//
+// Each fixed step, after the FixedUpdate callbacks: bodies and colliders whose
+// transforms moved are brought in line (a moved dynamic body is teleported, a
+// kinematic one driven there), the world steps once with the forces added
+// since the last step, dynamic bodies write their poses to their transforms
+// (parents before children), and then the contact and trigger callbacks of the
+// step run, pair by pair (in the order the colliders were made), the side of
+// the older collider first.
+class PhysicsSystem : public FrameSystem, private PhysicsContactListener {
+public:
+    explicit PhysicsSystem(Runtime& runtime);
+    ~PhysicsSystem() override;
+
+    // The current runtime's, or null.
+    static PhysicsSystem* Current();
+
+    PhysicsWorld& World() { return *world; }
+
+    void OnFixedStep() override;
+    // See Physics::SyncTransforms.
+    void SyncTransforms();
+
+    // The component-level form of a world hit.
+    static PhysicsHit ToHit(const RaycastHit& hit);
+    int OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, uint32_t layerMask,
+                      QueryTriggers triggers);
+
+    // Called by the components.
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    // Builds the collider's shape again (settings or scale changed).
+    void Rebuild(Collider& collider);
+
+private:
+    enum class Phase : uint8_t { Enter, Stay, Exit };
+    // A contact of the step, kept until the poses are written back.
+    struct Event {
+        Phase phase = Phase::Enter;
+        bool trigger = false;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        uint32_t idA = 0; // simulated collider ids: the event is dropped once they change
+        uint32_t idB = 0;
+        uint32_t firstPoint = 0;
+        uint32_t pointCount = 0;
+        Vector3 impulse;
+        Vector3 relativeVelocity;
+    };
+
+    void OnCollisionBegin(const ContactPair& pair) override { Record(Phase::Enter, false, pair); }
+    void OnCollisionStay(const ContactPair& pair) override { Record(Phase::Stay, false, pair); }
+    void OnCollisionEnd(const ContactPair& pair) override { Record(Phase::Exit, false, pair); }
+    void OnTriggerBegin(const ContactPair& pair) override { Record(Phase::Enter, true, pair); }
+    void OnTriggerStay(const ContactPair& pair) override { Record(Phase::Stay, true, pair); }
+    void OnTriggerEnd(const ContactPair& pair) override { Record(Phase::Exit, true, pair); }
+    void Record(Phase phase, bool trigger, const ContactPair& pair);
+
+    void SyncBody(Rigidbody& body);
+    void SyncCollider(Collider& collider);
+    // Creates the collider's simulated shape and places it.
+    void Build(Collider& collider);
+    // Attaches the collider to its nearest simulated Rigidbody (or none) at its current pose.
+    void Place(Collider& collider);
+    // Every collider in the body's subtree finds its body again.
+    void ReattachBelow(Rigidbody& body);
+    void WriteBack();
+    void Dispatch();
+    void Deliver(const Event& event, bool sideA);
+    bool StillLive(const Event& event) const;
+
+    std::unique_ptr<PhysicsWorld> world;
+    std::vector<Rigidbody*> bodies;    // in the simulation
+    std::vector<Collider*> colliders;  // in the simulation
+
+    std::vector<Event> events;
+    std::vector<ContactPoint> eventPoints;
+    std::vector<ContactPoint> flippedPoints;
+    std::vector<std::pair<int, Rigidbody*>> moved;
+    std::vector<PhysicsCollider*> overlapScratch;
+};
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void SphereCollider::SetCenter(Vector3 value) {
+    center = value;
+    ShapeChanged();
+}
+
+void SphereCollider::SetRadius(float value) {
+    radius = value;
+    ShapeChanged();
+}
+
+std::optional<ColliderGeometry> SphereCollider::MakeGeometry(Vector3 scale) const {
+    return SphereGeometry{radius * std::max({scale.x, scale.y, scale.z})};
+}
+
+} // namespace engine
