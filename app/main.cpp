@@ -2,6 +2,7 @@
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/MainLoop.h"
+#include "game/core/GameTypes.h"
 
 #include <cstdio>
 #include <string>
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
         return engine::CommandLine::UsageExitCode;
     }
     engine::RegisterEngineTypes();
+    game::RegisterGameTypes();
     return engine::MainLoop::Run(options.Value());
 }

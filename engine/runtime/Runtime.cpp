@@ -1,8 +1,11 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cstdlib>
 
@@ -26,6 +29,10 @@ Runtime::Runtime(RuntimeOptions options_)
     g_current = this;
     // Device time follows the runtime's real-time clock (virtual when headless).
     device->SetClock([this] { return clock.RealtimeSinceStartup(); });
+    // The engine's own frame systems; backends and the game add theirs after.
+    AddSystem<InputSystem>();
+    AddSystem<UiSystem>(*this);
+    AddSystem<TweenSystem>();
 }
 
 Runtime::~Runtime() {

@@ -1,0 +1,13 @@
+#include "game/core/GameTypes.h"
+
+#include "engine/object/ComponentRegistry.h"
+#include "game/ui/MyButton.h"
+
+namespace game {
+
+void RegisterGameTypes() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<MyButton>("MyButton");
+}
+
+} // namespace game
