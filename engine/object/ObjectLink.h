@@ -15,9 +15,9 @@ struct ObjectLink {
     static void Acquire(ObjectLink* link) {
         if (link) ++link->refs;
     }
-    static void Release(ObjectLink* link) {
-        if (link && --link->refs == 0) delete link;
-    }
+    // Out of line: inlined into chains of copies, the free confuses GCC's
+    // use-after-free analysis into false alarms.
+    static void Release(ObjectLink* link);
 };
 
 } // namespace engine

@@ -1,10 +1,13 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/time/FrameLoop.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 
 #include <cstdlib>
 
@@ -31,6 +34,10 @@ Runtime::Runtime(RuntimeOptions options_)
     device->SetClock([this] { return clock.RealtimeSinceStartup(); });
     // The first system, so that the physics of a fixed step runs before any other system's.
     AddSystem<PhysicsSystem>(*this);
+    // The engine's own frame systems; backends and the game add theirs after.
+    AddSystem<InputSystem>();
+    AddSystem<UiSystem>(*this);
+    AddSystem<TweenSystem>();
 }
 
 Runtime::~Runtime() {

@@ -10,8 +10,11 @@
 namespace engine {
 
 class AnimationCurve;
+class Object;
 class TweenManager;
 struct TweenSlot;
+template <class T>
+class Ref;
 
 // How a looping tween starts its next loop: from the start again, or by
 // running back the way it came.
@@ -72,6 +75,14 @@ public:
         }
     Tween& SetTarget(const Handle& handle) {
         return SetTarget(static_cast<const void*>(handle.Get()), [handle] { return static_cast<bool>(handle); });
+    }
+    // An object or component: the key is the object itself (as an Object, so
+    // Tweens::Kill(component) finds it whatever type the reference names), and
+    // the tween dies quietly once the object is destroyed.
+    template <class T>
+    Tween& SetTarget(const Ref<T>& ref) {
+        const Object* object = ref.Get();
+        return SetTarget(static_cast<const void*>(object), [ref] { return static_cast<bool>(ref); });
     }
 
     // Once, when the last loop ends (every loop for a tween inside a sequence

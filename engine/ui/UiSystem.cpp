@@ -1,0 +1,47 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
+
+#include <algorithm>
+
+namespace engine {
+
+UiSystem::UiSystem(Runtime& runtime) : events(*this) { runtime.Assets().SetLoader<Sprite>(&Sprite::Load); }
+
+UiSystem* UiSystem::CurrentOrNull() {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime ? runtime->GetSystem<UiSystem>() : nullptr;
+}
+
+UiSystem& UiSystem::Current() {
+    if (UiSystem* system = CurrentOrNull()) return *system;
+    Runtime& runtime = Runtime::Current();
+    return runtime.AddSystem<UiSystem>(runtime);
+}
+
+std::vector<Canvas*> UiSystem::Canvases() const {
+    std::vector<Canvas*> sorted = canvases;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+    return sorted;
+}
+
+void UiSystem::UpdateLayout() {
+    for (Canvas* canvas : Canvases()) canvas->UpdateLayout();
+}
+
+void UiSystem::OnUiEvents() {
+    UpdateLayout();
+    events.Process(Input::State());
+}
+
+void UiSystem::AddCanvas(Canvas* canvas) {
+    if (std::find(canvases.begin(), canvases.end(), canvas) == canvases.end()) canvases.push_back(canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas* canvas) { std::erase(canvases, canvas); }
+
+} // namespace engine
