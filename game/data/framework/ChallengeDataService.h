@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+class ChallengeDataService {};
+
+} // namespace game
