@@ -38,8 +38,8 @@ public:
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit,
                            float maxDistance = Infinity, uint32_t layerMask = AllLayers,
                            QueryTriggers triggers = QueryTriggers::UseDefault);
-    // Colliders touching the sphere, written into results (oldest collider
-    // first); returns how many. Those beyond the buffer's size are dropped.
+    // Colliders touching the sphere, written into results in the order their
+    // shapes were made; returns how many. Those beyond the buffer's size are dropped.
     // Allocates nothing once the buffer size has been seen.
     static int OverlapSphere(Vector3 center, float radius, std::span<Collider*> results,
                              uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);

@@ -1,0 +1,137 @@
+#include "ComponentTestSupport.h"
+
+#include "engine/physics/LayerNames.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneManager.h"
+#include "support/ExpectNear.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace engine;
+using namespace physics_components_test;
+using testsupport::ExpectNear;
+
+namespace {
+
+TEST(PhysicsQueries, RaycastsReturnTheColliderComponentItsBodyAndTheTextureCoordinate) {
+    test::EngineHarness harness;
+    // Covers x, z in [-10, 10] at y = 1.
+    GameObject* ground = MakeTerrain("Ground", 10, 1.0f);
+    ground->SetLayer(LayerNames::Ground);
+    auto* terrain = ground->GetComponent<TerrainCollider>();
+    // A crate whose collider is on a child, resting on nothing (no gravity).
+    GameObject* crate = GameObject::Create("Crate");
+    crate->GetTransform().SetPosition({0, 3, 0});
+    crate->AddComponent<Rigidbody>()->SetUseGravity(false);
+    GameObject* lid = GameObject::Create("Lid");
+    lid->GetTransform().SetParent(&crate->GetTransform(), false);
+    auto* lidCollider = lid->AddComponent<BoxCollider>();
+    GameObject* zone = MakeBox("Zone", {0, 6, 0}, {2, 2, 2}, false);
+    zone->GetComponent<BoxCollider>()->SetTrigger(true);
+    harness.Step(); // the ground's layer was set after its collider was made
+
+    PhysicsHit hit;
+    ASSERT_TRUE(Physics::Raycast({2, 10, -5}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider.Get(), terrain);
+    EXPECT_EQ(hit.rigidbody.Get(), nullptr);
+    EXPECT_EQ(hit.transform.Get(), &ground->GetTransform());
+    ExpectNear(hit.point, {2, 1, -5}, 1e-4f);
+    ExpectNear(hit.normal, {0, 1, 0}, 1e-4f);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
+    EXPECT_NEAR(hit.textureCoord.x, 12.0f / 20.0f, 1e-4f);
+    EXPECT_NEAR(hit.textureCoord.y, 5.0f / 20.0f, 1e-4f);
+
+    // Straight down the middle: the trigger, the crate, then the ground.
+    std::vector<PhysicsHit> all = Physics::RaycastAll({0, 10, 0}, {0, -1, 0});
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].collider->GetName(), "Zone");
+    EXPECT_EQ(all[1].collider.Get(), lidCollider);
+    EXPECT_EQ(all[1].rigidbody.Get(), crate->GetComponent<Rigidbody>());
+    EXPECT_EQ(all[1].transform.Get(), &crate->GetTransform()); // the body's, not the collider's
+    EXPECT_NEAR(all[1].distance, 6.5f, 1e-4f);
+    EXPECT_EQ(all[2].collider.Get(), terrain);
+
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, Physics::Infinity, AllLayers, QueryTriggers::Ignore));
+    EXPECT_EQ(hit.collider.Get(), lidCollider);
+    Physics::SetQueriesHitTriggers(false);
+    EXPECT_EQ(Physics::RaycastAll({0, 10, 0}, {0, -1, 0}).size(), 2u);
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, Physics::Infinity, LayerBit(LayerNames::Ground)));
+    EXPECT_EQ(hit.collider.Get(), terrain);
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 8.5f, LayerBit(LayerNames::Ground)));
+    ASSERT_TRUE(Physics::SphereCast({0.6f, 10, 0}, 0.5f, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider.Get(), lidCollider);
+
+    // A kept hit reads empty once its collider is gone.
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit));
+    Object::Destroy(crate);
+    harness.Step();
+    EXPECT_FALSE(hit.collider);
+    EXPECT_FALSE(hit.rigidbody);
+}
+
+TEST(PhysicsQueries, QueriesSeeMovedCollidersAfterTheNextStepOrASync) {
+    test::EngineHarness harness;
+    GameObject* post = MakeBox("Post", {0, 0, 0}, {1, 1, 1}, false);
+    harness.Step();
+    post->GetTransform().SetPosition({5, 0, 0});
+    EXPECT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
+    Physics::SyncTransforms();
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
+    EXPECT_TRUE(Physics::Raycast({5, 5, 0}, {0, -1, 0}));
+    post->GetTransform().SetPosition({-5, 0, 0});
+    harness.Step();
+    EXPECT_TRUE(Physics::Raycast({-5, 5, 0}, {0, -1, 0}));
+}
+
+TEST(PhysicsQueries, OverlapSphereFillsTheCallersBufferOldestFirst) {
+    test::EngineHarness harness;
+    std::vector<Collider*> made;
+    for (int i = 0; i < 5; ++i) {
+        GameObject* rock = MakeBox("Rock " + std::to_string(i), {static_cast<float>(i), 0, 0}, {0.5f, 0.5f, 0.5f}, false);
+        rock->SetLayer(i == 2 ? LayerNames::Default : LayerNames::Anchor);
+        made.push_back(rock->GetComponent<BoxCollider>());
+    }
+    harness.Step(); // the layers set after the colliders were made
+
+    std::array<Collider*, 3> small{};
+    ASSERT_EQ(Physics::OverlapSphere({2, 0, 0}, 10.0f, small), 3);
+    EXPECT_EQ(small[0], made[0]);
+    EXPECT_EQ(small[1], made[1]);
+    EXPECT_EQ(small[2], made[2]);
+
+    std::array<Collider*, 8> anchors{};
+    int found = Physics::OverlapSphere({2, 0, 0}, 10.0f, anchors, LayerBit(LayerNames::Anchor));
+    ASSERT_EQ(found, 4);
+    EXPECT_EQ(anchors[2], made[3]);
+    EXPECT_EQ(Physics::OverlapSphere({4.5f, 0, 0}, 0.3f, anchors), 1);
+    EXPECT_EQ(anchors[0], made[4]);
+    EXPECT_EQ(Physics::OverlapSphere({2, 0, 0}, 10.0f, std::span<Collider*>()), 0);
+}
+
+TEST(PhysicsQueries, MeshColliderFromAMeshAssetReportsTriangleAndTextureCoordinate) {
+    test::EngineHarness harness;
+    // A 2 m square of two triangles with its corners mapped to the texture's.
+    harness.AddContent("meshes/Ramp.json", R"({
+        "vertices": [ {"x": 0, "y": 0, "z": 0}, {"x": 2, "y": 0, "z": 0}, {"x": 0, "y": 0, "z": 2}, {"x": 2, "y": 0, "z": 2} ],
+        "triangles": [0, 2, 1, 1, 2, 3],
+        "uv": [ {"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 0, "y": 1}, {"x": 1, "y": 1} ] })");
+    harness.DefineSceneJson("Garage", R"({ "objects": [
+        { "name": "Ramp", "position": {"x": 10, "y": 1, "z": 0}, "scale": {"x": 2, "y": 1, "z": 2},
+          "components": [ { "type": "MeshCollider", "fields": { "sharedMesh": "meshes/Ramp" } } ] } ] })");
+    ASSERT_TRUE(harness.LoadScene("Garage").IsValid());
+
+    PhysicsHit hit;
+    // Scaled twice: the square spans 4 m; (11, 2) is a quarter across x, half along z.
+    ASSERT_TRUE(Physics::Raycast({11, 5, 2}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->GetName(), "Ramp");
+    EXPECT_EQ(hit.triangleIndex, 0);
+    EXPECT_NEAR(hit.textureCoord.x, 0.25f, 1e-4f);
+    EXPECT_NEAR(hit.textureCoord.y, 0.5f, 1e-4f);
+    EXPECT_NEAR(hit.point.y, 1.0f, 1e-4f);
+    EXPECT_FALSE(Physics::Raycast({14.5f, 5, 2}, {0, -1, 0}));
+}
+
+} // namespace
