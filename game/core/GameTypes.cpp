@@ -5,6 +5,7 @@
 #include "game/util/DelayedMethodInvoker.h"
 #include "game/util/IconsMaker.h"
 #include "game/util/ScalePulseAnimator.h"
+#include "game/util/UISafeAreaSetter.h"
 #include "game/vehicles/CarView.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<DelayedMethodInvoker>("DelayedMethodInvoker");
     ComponentRegistry::Register<IconsMaker>("IconsMaker");
     ComponentRegistry::Register<ScalePulseAnimator>("ScalePulseAnimator");
+    ComponentRegistry::Register<UISafeAreaSetter>("UISafeAreaSetter");
 }
 
 } // namespace game

@@ -165,6 +165,14 @@ engine::GameObject* MiscUtils::Spawn(const engine::GameObject& original, engine:
     return engine::Object::Instantiate(original, parent);
 }
 
+engine::Image* MiscUtils::SetAlpha(engine::Image* image, float alpha) {
+    if (!image) return image;
+    engine::Color color = image->GetColor();
+    color.a = alpha;
+    image->SetColor(color);
+    return image;
+}
+
 void MiscUtils::CopyToClipboard(std::string_view text) { engine::Clipboard::SetText(text); }
 
 std::string MiscUtils::PasteFromClipboard() { return engine::Clipboard::GetText(); }

@@ -9,6 +9,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Routine.h"
+#include "engine/ui/Image.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -125,6 +126,8 @@ public:
     }
     static void Destroy(engine::GameObject* obj) { engine::Object::Destroy(obj); }
 
+    // Sets the colour's alpha, keeping red, green and blue; returns the image.
+    static engine::Image* SetAlpha(engine::Image* image, float alpha);
     static void CopyToClipboard(std::string_view text);
     static std::string PasteFromClipboard();
     // The content folder (with every "StreamingAssets" taken out of the path).

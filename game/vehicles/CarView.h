@@ -3,6 +3,10 @@
 #include "engine/object/Component.h"
 #include "game/data/ECarID.h"
 
+namespace engine {
+class Rigidbody;
+}
+
 namespace game {
 
 // One car in the world, at the root of its car scene.
@@ -12,6 +16,9 @@ public:
     bool isPlayerInside = false;
     // Which car this is; set by the spawner.
     ECarID id = ECarID::LadaNiva;
+
+    // The rigid body on the car's object, or none.
+    engine::Rigidbody* GetVehicleRigidbody() const;
 
     template <class V>
     void Fields(V& v) {
