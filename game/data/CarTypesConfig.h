@@ -1,16 +1,15 @@
 #pragma once
 
+#include "engine/asset/AssetRef.h"
+#include "engine/ui/Sprite.h"
 #include "game/data/ECarType.h"
-
-#include <string>
 
 namespace game {
 
 // The garage's icon of one car category.
 struct CarTypesConfig {
     ECarType type = ECarType::Offroad;
-    // Sprite name.
-    std::string icon;
+    engine::AssetRef<engine::Sprite> icon;
 
     template <class V>
     void Fields(V& v) {

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/ui/Sprite.h"
 #include "game/data/AudioConfig.h"
 #include "game/data/CarConfig.h"
 #include "game/data/CarTypesConfig.h"
@@ -50,9 +51,9 @@ struct GameConfig {
     ObjectiveIconConfig winchIconConfigForNonCar;
     // The audio configuration asset ("config/AudioConfig").
     engine::AssetRef<AudioConfig> audioConfig;
-    // Art is referred to by name (sprites, fonts, materials, textures, clips).
-    std::string startEngineSprite;
-    std::string stopEngineSprite;
+    // Sprites are "<sheet>/<sprite>" assets.
+    engine::AssetRef<engine::Sprite> startEngineSprite;
+    engine::AssetRef<engine::Sprite> stopEngineSprite;
     engine::Color engineStartOverlayColor;
     float fuelTransferRate = 10.0f;
     // Length of a test drive.
@@ -91,14 +92,14 @@ struct GameConfig {
     engine::Color fuelOverlayColor{0.0f, 1.0f, 1.0f, 1.0f};
     engine::Color enterOverlayColor{0.0f, 1.0f, 0.0f, 1.0f};
     engine::Color ropeOverlayColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
-    std::string ropeIcon;
-    std::string winchPointIcon;
-    std::string crossIcon;
-    std::string enterCarIcon;
-    std::string transferFuelIcon;
-    std::string UnlockZoneIcon;
-    std::string TakeOrderIcon;
-    std::string TurnInOrderIcon;
+    engine::AssetRef<engine::Sprite> ropeIcon;
+    engine::AssetRef<engine::Sprite> winchPointIcon;
+    engine::AssetRef<engine::Sprite> crossIcon;
+    engine::AssetRef<engine::Sprite> enterCarIcon;
+    engine::AssetRef<engine::Sprite> transferFuelIcon;
+    engine::AssetRef<engine::Sprite> UnlockZoneIcon;
+    engine::AssetRef<engine::Sprite> TakeOrderIcon;
+    engine::AssetRef<engine::Sprite> TurnInOrderIcon;
     engine::Color Fps30ButtonActiveColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color Fps60ButtonActiveColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color FpsButtonInactiveColor{0.5f, 0.5f, 0.5f, 1.0f};
@@ -114,21 +115,22 @@ struct GameConfig {
     engine::Color OrdersFilterButtonOffColor{0.5f, 0.5f, 0.5f, 1.0f};
 
     // World map, route line and objective overlay.
-    std::string MapTakeOrderZoneIcon;
-    std::string MapUnlockZoneIcon;
-    std::string MapRepairZoneIcon;
-    std::string MapFuelUpZoneIcon;
-    std::string MapObjectiveIcon;
-    std::string MapObjectiveDestinationIcon;
-    std::string MapOtherCarIcon;
+    engine::AssetRef<engine::Sprite> MapTakeOrderZoneIcon;
+    engine::AssetRef<engine::Sprite> MapUnlockZoneIcon;
+    engine::AssetRef<engine::Sprite> MapRepairZoneIcon;
+    engine::AssetRef<engine::Sprite> MapFuelUpZoneIcon;
+    engine::AssetRef<engine::Sprite> MapObjectiveIcon;
+    engine::AssetRef<engine::Sprite> MapObjectiveDestinationIcon;
+    engine::AssetRef<engine::Sprite> MapOtherCarIcon;
     engine::AssetRef<NavigationSplineConfig> navigationSplineConfig;
-    std::string OverlayTakeOrderZoneIcon;
-    std::string OverlayPickupObjectiveIcon;
-    std::string OverlayTurnInObjectiveIcon;
+    engine::AssetRef<engine::Sprite> OverlayTakeOrderZoneIcon;
+    engine::AssetRef<engine::Sprite> OverlayPickupObjectiveIcon;
+    engine::AssetRef<engine::Sprite> OverlayTurnInObjectiveIcon;
     engine::Color OverlayTakeOrderZoneColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color OverlayPickupObjectiveColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color OverlayTurnInObjectiveColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color MapTextColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // Fonts by FontRegistry name ("Korean", ...).
     std::string koreanFont;
     std::string hindiFont;
     std::string urduFont;
@@ -219,13 +221,13 @@ struct GameConfig {
     std::vector<VehicleData> carsBaseSaves;
     std::vector<CarTypesConfig> carTypesConfig;
     std::vector<engine::Color> carColors;
-    std::string AllDifferentialsLockedSprite;
-    std::string AllDifferentialsSprite;
-    std::string FrontDifferentialsSprite;
-    std::string BackDifferentialsSprite;
-    std::string AWDSprite;
-    std::string FWDSprite;
-    std::string RWDSprite;
+    engine::AssetRef<engine::Sprite> AllDifferentialsLockedSprite;
+    engine::AssetRef<engine::Sprite> AllDifferentialsSprite;
+    engine::AssetRef<engine::Sprite> FrontDifferentialsSprite;
+    engine::AssetRef<engine::Sprite> BackDifferentialsSprite;
+    engine::AssetRef<engine::Sprite> AWDSprite;
+    engine::AssetRef<engine::Sprite> FWDSprite;
+    engine::AssetRef<engine::Sprite> RWDSprite;
     // Physics layer masks.
     uint32_t groundMask = 0;
     uint32_t raycastLayer = 0;

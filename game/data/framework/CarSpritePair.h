@@ -1,14 +1,14 @@
 #pragma once
 
+#include "engine/asset/AssetRef.h"
+#include "engine/ui/Sprite.h"
 #include <cstdint>
-#include <string>
 
 namespace game {
 
 struct CarSpritePair {
     int32_t carID = 0;
-    // Sprite name.
-    std::string icon;
+    engine::AssetRef<engine::Sprite> icon;
 
     template <class V>
     void Fields(V& v) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/asset/AssetRef.h"
+#include "engine/ui/Sprite.h"
 #include <string>
 #include <vector>
 
@@ -17,8 +19,7 @@ struct LevelDialogueData {
     };
 
     struct CharacterDialogue {
-        // Sprite name.
-        std::string characterSprite;
+        engine::AssetRef<engine::Sprite> characterSprite;
         std::string characterName;
         std::vector<LineData> lines;
 

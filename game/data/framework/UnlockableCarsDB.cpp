@@ -2,14 +2,14 @@
 
 namespace game {
 
-bool UnlockableCarsDB::TryGetIcon(int32_t carId, std::string& icon) const {
+bool UnlockableCarsDB::TryGetIcon(int32_t carId, engine::AssetRef<engine::Sprite>& icon) const {
     for (const CarSpritePair& pair : cars) {
         if (pair.carID == carId) {
             icon = pair.icon;
             return true;
         }
     }
-    icon.clear();
+    icon = {};
     return false;
 }
 

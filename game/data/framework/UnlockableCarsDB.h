@@ -2,7 +2,6 @@
 
 #include "game/data/framework/CarSpritePair.h"
 
-#include <string>
 #include <vector>
 
 namespace game {
@@ -11,8 +10,8 @@ namespace game {
 struct UnlockableCarsDB {
     std::vector<CarSpritePair> cars;
 
-    // The icon of the first pair with that id; false (and an empty icon) for none.
-    bool TryGetIcon(int32_t carId, std::string& icon) const;
+    // The icon of the first pair with that id; false (and no icon) for none.
+    bool TryGetIcon(int32_t carId, engine::AssetRef<engine::Sprite>& icon) const;
 
     template <class V>
     void Fields(V& v) {

@@ -11,12 +11,13 @@
 
 TEST(FrameworkRecords, LookupsAndCopiesOfTheUnreadRecords) {
     game::UnlockableCarsDB db;
-    db.cars = {{3, "icon_mtz"}, {3, "second"}};
-    std::string icon = "stale";
+    using SpriteRef = engine::AssetRef<engine::Sprite>;
+    db.cars = {{3, SpriteRef("cars/mtz", nullptr)}, {3, SpriteRef("cars/second", nullptr)}};
+    SpriteRef icon("stale", nullptr);
     EXPECT_TRUE(db.TryGetIcon(3, icon));
-    EXPECT_EQ(icon, "icon_mtz");
+    EXPECT_EQ(icon.Name(), "cars/mtz");
     EXPECT_FALSE(db.TryGetIcon(1, icon));
-    EXPECT_EQ(icon, "");
+    EXPECT_EQ(icon.Name(), "");
 
     game::DictList<std::string, game::ChallengeSave> list;
     list.Add("first", {true, false});
