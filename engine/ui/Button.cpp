@@ -7,6 +7,8 @@ uint32_t Button::HandledPointerEvents() const { return Selectable::HandledPointe
 void Button::OnPointerClick(PointerEventData& /*data*/) {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;
     onClick.Invoke();
+    const std::vector<UiCall> calls = onClickCalls;
+    for (const UiCall& call : calls) call.Invoke();
 }
 
 } // namespace engine

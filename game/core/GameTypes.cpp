@@ -1,7 +1,10 @@
 #include "game/core/GameTypes.h"
 
 #include "engine/object/ComponentRegistry.h"
+#include "engine/ui/UiMethods.h"
+#include "game/ui/AdaptiveGridLayout.h"
 #include "game/ui/MyButton.h"
+#include "game/ui/UIAnimationClicks.h"
 #include "game/util/DelayedMethodInvoker.h"
 #include "game/util/IconsMaker.h"
 #include "game/util/ScalePulseAnimator.h"
@@ -12,12 +15,23 @@ namespace game {
 
 void RegisterGameTypes() {
     using engine::ComponentRegistry;
+    using engine::UiMethods;
+
     ComponentRegistry::Register<CarView>("CarView");
     ComponentRegistry::Register<MyButton>("MyButton");
     ComponentRegistry::Register<DelayedMethodInvoker>("DelayedMethodInvoker");
     ComponentRegistry::Register<IconsMaker>("IconsMaker");
     ComponentRegistry::Register<ScalePulseAnimator>("ScalePulseAnimator");
     ComponentRegistry::Register<UISafeAreaSetter>("UISafeAreaSetter");
+    ComponentRegistry::Register<AdaptiveGridLayout>("AdaptiveGridLayout");
+    if (ComponentRegistry::Register<UIAnimationClicks>("UIAnimationClicks")) {
+        UiMethods::Register("Down", &UIAnimationClicks::Down);
+        UiMethods::Register("Up", &UIAnimationClicks::Up);
+        UiMethods::Register("SetTargetSize", &UIAnimationClicks::SetTargetSize);
+        UiMethods::Register("TargetSizeUpdate", &UIAnimationClicks::TargetSizeUpdate);
+        UiMethods::Register("SynchronizeMin", &UIAnimationClicks::SynchronizeMin);
+        UiMethods::Register("SynchronizeMax", &UIAnimationClicks::SynchronizeMax);
+    }
 }
 
 } // namespace game
