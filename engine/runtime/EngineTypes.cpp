@@ -12,14 +12,19 @@
 #include "engine/physics/TerrainCollider.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace engine {
@@ -46,6 +51,11 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
     ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentRegistry::Register<EventTrigger>("EventTrigger");
+    ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<Dropdown>("Dropdown");
+    ComponentRegistry::Register<InputField>("InputField");
+    ComponentRegistry::Register<ScrollView>("ScrollView");
+    ComponentRegistry::Register<SafeArea>("SafeArea");
 }
 
 void RegisterEngineAssetLoaders(AssetStore& assets) { AudioClipLoader::Register(assets); }

@@ -26,7 +26,11 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     for (Transform* child : GetTransform().Children()) {
         if (!child->GetGameObject().ActiveSelf()) continue;
-        if (auto* rect = child->GetGameObject().GetComponent<RectTransform>()) children.push_back(rect);
+        if (auto* rect = child->GetGameObject().GetComponent<RectTransform>()) {
+            // A child new to the tree has no rectangle until placed once.
+            rect->Refresh();
+            children.push_back(rect);
+        }
     }
     return children;
 }
