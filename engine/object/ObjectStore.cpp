@@ -51,6 +51,7 @@ ObjectStore::~ObjectStore() {
 // ---------------------------------------------------------------- creation
 
 GameObject* ObjectStore::CreateGameObject(std::string name, Transform* parent) {
+    ++structureVersion;
     auto* object = new GameObject(std::move(name));
     auto* transform = new Transform();
     object->AttachComponent(transform, ComponentType::Of<Transform>());
@@ -74,6 +75,7 @@ GameObject* ObjectStore::CreateGameObject(std::string name, Transform* parent) {
 }
 
 void ObjectStore::Attach(GameObject& object, Component* component, const ComponentType& type) {
+    ++structureVersion;
     component->gameObject = &object;
     component->type = &type;
     object.components.push_back(component);
@@ -250,6 +252,7 @@ void ObjectStore::MoveToScene(GameObject& root, SceneData* scene) {
 
 void ObjectStore::Reparent(Transform& t, Transform* newParent, bool worldPositionStays) {
     if (newParent == t.parent) return;
+    ++structureVersion;
     GameObject& object = t.GetGameObject();
     if (newParent && newParent->IsChildOf(t)) {
         Log::Error("Cannot make " + object.GetName() + " a child of itself or of its own child");
@@ -301,6 +304,7 @@ int ObjectStore::SiblingIndex(const Transform& t) const {
 }
 
 void ObjectStore::SetSiblingIndex(Transform& t, int index) {
+    ++structureVersion;
     GameObject& object = t.GetGameObject();
     if (t.parent)
         MoveWithin(t.parent->children, &t, index);
@@ -441,6 +445,7 @@ void ObjectStore::DestroyComponent(Component& c) {
 }
 
 void ObjectStore::Free(Component& c) {
+    ++structureVersion;
     RemoveFromLists(c);
     if (c.startSlot >= 0) {
         pendingStart[static_cast<size_t>(c.startSlot)] = nullptr;

@@ -67,6 +67,10 @@ public:
     void DestroyEverything();
 
     void CollectComponents(bool includeInactive, std::vector<Component*>& out) const;
+    // Rises whenever an object or component is made or freed, or an object
+    // changes parent or sibling place: caches of a hierarchy compare it with
+    // the value they were built at.
+    uint64_t StructureVersion() const { return structureVersion; }
     size_t CallbackCount(CallbackKind kind) const { return lists[static_cast<int>(kind)].Size(); }
 
 private:
@@ -84,6 +88,7 @@ private:
 
     Runtime& runtime;
     uint64_t lastInstanceId = 0;
+    uint64_t structureVersion = 0;
     CallbackList lists[3] = {CallbackList(CallbackKind::Update), CallbackList(CallbackKind::FixedUpdate),
                              CallbackList(CallbackKind::LateUpdate)};
     std::vector<Component*> pendingStart;

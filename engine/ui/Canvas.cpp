@@ -63,38 +63,31 @@ void Canvas::UpdateLayout() {
 
 void Canvas::Collect() {
     elements.clear();
-    Walk(GetGameObject(), WalkState{}, true);
+    Walk(GetRectTransform(), WalkState{}, true);
 }
 
-void Canvas::Walk(GameObject& object, WalkState state, bool isRoot) {
-    if (!object.ActiveSelf()) return;
-    const auto& components = object.Components();
-    bool masks = false;
-    for (Component* component : components) {
-        if (!component->IsEnabled()) continue;
-        if (!isRoot && dynamic_cast<Canvas*>(component)) return;
-        if (auto* group = dynamic_cast<ElementGroup*>(component)) {
-            ElementGroup::Effect effect{state.alpha, true, state.blocksRaycasts};
-            group->Apply(effect);
-            state.alpha = effect.alpha;
-            state.blocksRaycasts = effect.blocksRaycasts;
-        } else if (dynamic_cast<RectMask*>(component)) {
-            masks = true;
-        }
+void Canvas::Walk(RectTransform& rect, WalkState state, bool isRoot) {
+    if (!rect.GetGameObject().ActiveSelf()) return;
+    const RectTransform::Parts& parts = rect.GetParts();
+    // A canvas below this one draws its own subtree.
+    if (!isRoot && parts.canvas && parts.canvas->IsEnabled()) return;
+    for (ElementGroup* group : parts.groups) {
+        if (!group->IsEnabled()) continue;
+        ElementGroup::Effect effect{state.alpha, true, state.blocksRaycasts};
+        group->Apply(effect);
+        state.alpha = effect.alpha;
+        state.blocksRaycasts = effect.blocksRaycasts;
     }
-    for (Component* component : components) {
-        auto* graphic = dynamic_cast<Graphic*>(component);
-        if (graphic && graphic->IsEnabled())
-            elements.push_back({graphic, state.alpha, state.blocksRaycasts, state.clipped, state.clip});
+    for (Graphic* graphic : parts.graphics) {
+        if (graphic->IsEnabled())
+            elements.push_back({graphic, &rect, state.alpha, state.blocksRaycasts, state.clipped, state.clip});
     }
-    if (masks) {
-        if (auto* rect = object.GetComponent<RectTransform>()) {
-            const Rect bounds = rect->ScreenRect();
-            state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
-            state.clipped = true;
-        }
+    if (parts.mask && parts.mask->IsEnabled()) {
+        const Rect bounds = rect.ScreenRect();
+        state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+        state.clipped = true;
     }
-    for (Transform* child : object.GetTransform().Children()) Walk(child->GetGameObject(), state, false);
+    for (RectTransform* child : parts.children) Walk(*child, state, false);
 }
 
 const std::vector<UiDrawItem>& Canvas::DrawList() {
@@ -106,9 +99,9 @@ const std::vector<UiDrawItem>& Canvas::DrawList() {
         const Graphic& graphic = *element.graphic;
         UiDrawItem item;
         item.graphic = &graphic;
-        const auto corners = graphic.GetRectTransform().WorldCorners();
+        const auto corners = element.rect->WorldCorners();
         for (size_t i = 0; i < 4; ++i) item.corners[i] = {corners[i].x, corners[i].y};
-        item.bounds = graphic.GetRectTransform().ScreenRect();
+        item.bounds = element.rect->ScreenRect();
         item.color = graphic.GetColor() * graphic.Tint();
         item.color.a *= element.alpha;
         item.clipped = element.clipped;
@@ -128,7 +121,7 @@ void Canvas::Raycast(Vector2 screenPoint, std::vector<UiHit>& hits) {
         if (element.clipped && !(screenPoint.x >= element.clip.XMin() && screenPoint.x <= element.clip.XMax() &&
                                  screenPoint.y >= element.clip.YMin() && screenPoint.y <= element.clip.YMax()))
             continue;
-        if (element.graphic->GetRectTransform().ContainsScreenPoint(screenPoint)) hits.push_back({element.graphic, this});
+        if (element.rect->ContainsScreenPoint(screenPoint)) hits.push_back({element.graphic, this});
     }
 }
 

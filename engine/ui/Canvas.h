@@ -66,6 +66,7 @@ private:
     // A drawn graphic with what its parents make of it.
     struct Element {
         Graphic* graphic = nullptr;
+        RectTransform* rect = nullptr;
         float alpha = 1.0f;
         bool blocksRaycasts = true;
         bool clipped = false;
@@ -79,7 +80,7 @@ private:
     };
     // Lists the active, enabled graphics in draw order.
     void Collect();
-    void Walk(GameObject& object, WalkState state, bool isRoot);
+    void Walk(RectTransform& rect, WalkState state, bool isRoot);
 
     int sortingOrder = 0;
     CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;

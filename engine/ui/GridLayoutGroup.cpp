@@ -30,6 +30,7 @@ void GridLayoutGroup::SetConstraintCount(int value) {
 void GridLayoutGroup::Arrange() {
     const std::vector<RectTransform*> children = LayoutChildren();
     if (children.empty()) return;
+    const Rect parent = OwnRect();
     const int count = static_cast<int>(children.size());
     const Vector2 inner = InnerSize();
     const int fixed = std::max(1, constraintCount);
@@ -53,7 +54,7 @@ void GridLayoutGroup::Arrange() {
     for (int i = 0; i < count; ++i) {
         const int column = i % columns;
         const int row = i / columns;
-        PlaceChild(*children[static_cast<size_t>(i)], left + column * (cellSize.x + spacing.x),
+        PlaceChild(*children[static_cast<size_t>(i)], parent, left + column * (cellSize.x + spacing.x),
                    top + row * (cellSize.y + spacing.y), cellSize);
     }
 }

@@ -24,13 +24,13 @@ void LayoutGroup::Relayout() {
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
-    for (Transform* child : GetTransform().Children()) {
-        if (!child->GetGameObject().ActiveSelf()) continue;
-        if (auto* rect = child->GetGameObject().GetComponent<RectTransform>()) {
-            // A child new to the tree has no rectangle until placed once.
-            rect->Refresh();
-            children.push_back(rect);
-        }
+    const RectTransform* own = GetComponent<RectTransform>();
+    if (!own) return children;
+    for (RectTransform* rect : own->GetParts().children) {
+        if (!rect->GetGameObject().ActiveSelf()) continue;
+        // A child new to the tree has no rectangle until placed once.
+        rect->RefreshFrom(own->GetRect(), false);
+        children.push_back(rect);
     }
     return children;
 }
@@ -46,13 +46,18 @@ Vector2 LayoutGroup::AlignmentFraction() const {
     return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
 }
 
-void LayoutGroup::PlaceChild(RectTransform& child, float left, float top, Vector2 size) {
+Rect LayoutGroup::OwnRect() const {
+    const RectTransform* rect = GetComponent<RectTransform>();
+    return rect ? rect->GetRect() : Rect();
+}
+
+void LayoutGroup::PlaceChild(RectTransform& child, const Rect& parent, float left, float top, Vector2 size) {
     child.anchorMin = {0.0f, 1.0f};
     child.anchorMax = {0.0f, 1.0f};
     child.sizeDelta = size;
     child.SyncFromTransform();
     child.anchoredPosition = {left + child.pivot.x * size.x, -top - (1.0f - child.pivot.y) * size.y};
-    child.Refresh();
+    child.RefreshFrom(parent, false);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/object/Component.h"
 
@@ -64,9 +65,11 @@ protected:
     Vector2 InnerSize() const;
     // 0, 0.5 or 1: where the block sits along x (from the left) and y (from the top).
     Vector2 AlignmentFraction() const;
-    // Puts a child with its top left corner at (left, top) from the parent's
-    // top left, with the given size.
-    static void PlaceChild(RectTransform& child, float left, float top, Vector2 size);
+    // Puts a child with its top left corner at (left, top) from the top left
+    // of the parent's rectangle, with the given size.
+    static void PlaceChild(RectTransform& child, const Rect& parent, float left, float top, Vector2 size);
+    // The element's own rectangle (empty without one).
+    Rect OwnRect() const;
 
 private:
     Padding padding;

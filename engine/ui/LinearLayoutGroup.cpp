@@ -30,6 +30,7 @@ OFFROAD_LINEAR_SETTER(SetChildForceExpandHeight, childForceExpandHeight, bool)
 void LinearLayoutGroup::Arrange() {
     const std::vector<RectTransform*> children = LayoutChildren();
     if (children.empty()) return;
+    const Rect parent = OwnRect();
     const int main = vertical ? 1 : 0;
     const int cross = 1 - main;
     const Vector2 inner = InnerSize();
@@ -64,9 +65,9 @@ void LinearLayoutGroup::Arrange() {
         const float acrossAt = (available[cross] - sizeCross) * alignAt[cross];
         const float mainAt = along + inSlot;
         if (vertical) {
-            PlaceChild(child, pad.left + acrossAt, pad.top + mainAt, {sizeCross, sizeMain});
+            PlaceChild(child, parent, pad.left + acrossAt, pad.top + mainAt, {sizeCross, sizeMain});
         } else {
-            PlaceChild(child, pad.left + mainAt, pad.top + acrossAt, {sizeMain, sizeCross});
+            PlaceChild(child, parent, pad.left + mainAt, pad.top + acrossAt, {sizeMain, sizeCross});
         }
         along += slots[i] + spacing;
     }

@@ -1,7 +1,12 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ElementGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,11 +183,41 @@ void RectTransform::Refresh(bool forceChildren) {
     if (changed || forceChildren) RefreshChildren(forceChildren);
 }
 
+void RectTransform::RefreshFrom(const Rect& parentRect, bool force) {
+    const bool changed = Place(parentRect);
+    if (changed || force) RefreshChildren(force);
+}
+
 void RectTransform::RefreshChildren(bool force) {
-    if (LayoutGroup* group = GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) group->Arrange();
-    for (Transform* child : GetTransform().Children()) {
-        if (auto* rect = child->GetGameObject().GetComponent<RectTransform>()) rect->Refresh(force);
+    const Parts& own = GetParts();
+    if (own.layout && own.layout->IsActiveAndEnabled()) own.layout->Arrange();
+    const Rect rect = GetRect();
+    for (RectTransform* child : GetParts().children) child->RefreshFrom(rect, force);
+}
+
+const RectTransform::Parts& RectTransform::GetParts() const {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    const uint64_t version = runtime ? runtime->Objects().StructureVersion() : 0;
+    if (version == partsVersion && runtime) return parts;
+    partsVersion = version;
+    parts = Parts{};
+    for (Component* component : GetGameObject().Components()) {
+        if (auto* graphic = dynamic_cast<Graphic*>(component)) {
+            parts.graphics.push_back(graphic);
+        } else if (auto* group = dynamic_cast<ElementGroup*>(component)) {
+            parts.groups.push_back(group);
+        } else if (auto* layout = dynamic_cast<LayoutGroup*>(component)) {
+            if (!parts.layout) parts.layout = layout;
+        } else if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+            parts.canvas = canvas;
+        } else if (auto* mask = dynamic_cast<RectMask*>(component)) {
+            if (!parts.mask) parts.mask = mask;
+        }
     }
+    for (Transform* child : GetTransform().Children()) {
+        if (auto* rect = child->GetGameObject().GetComponent<RectTransform>()) parts.children.push_back(rect);
+    }
+    return parts;
 }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/object/Component.h"
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,12 @@ enum class RectAxis { Horizontal, Vertical };
 // (frame step 3, Canvas::UpdateLayout or LayoutGroup::RebuildImmediate).
 // Moving the transform itself (a tween of the position, a world-space move)
 // is read back into the anchored position.
+class Canvas;
+class ElementGroup;
+class Graphic;
+class LayoutGroup;
+class RectMask;
+
 class RectTransform : public Component {
 public:
     Vector2 AnchorMin() const { return anchorMin; }
@@ -67,6 +75,18 @@ public:
     // below it when its own rectangle changed (or always, when forced).
     void Refresh(bool forceChildren = false);
 
+    // The UI parts of the object and its children with rectangles (in
+    // sibling order), looked up once and kept until the hierarchy changes.
+    struct Parts {
+        std::vector<RectTransform*> children;
+        std::vector<Graphic*> graphics;
+        std::vector<ElementGroup*> groups;
+        LayoutGroup* layout = nullptr;
+        Canvas* canvas = nullptr;
+        RectMask* mask = nullptr;
+    };
+    const Parts& GetParts() const;
+
     template <class V>
     void Fields(V& v) {
         v.Field("anchorMin", anchorMin);
@@ -88,6 +108,7 @@ private:
     // A root element: the rectangle is set directly (canvases).
     void SetRootRect(Vector2 rootSize, Vector3 position, float scale);
     void RefreshChildren(bool force);
+    void RefreshFrom(const Rect& parentRect, bool force);
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -101,6 +122,8 @@ private:
     Vector2 lastReference;
     mutable bool placed = false;
     bool isRoot = false;
+    mutable Parts parts;
+    mutable uint64_t partsVersion = ~uint64_t{0};
 };
 
 } // namespace engine
