@@ -106,4 +106,8 @@ TEST(UiScene, AMissingSpriteIsLoggedAndDrawsPlain) {
     image->SetSprite("hud/btn_round");
     EXPECT_EQ(image->SpriteName(), "hud/btn_round");
     EXPECT_EQ(image->GetSprite()->Size(), Vector2(128, 64));
+    // The shipped sheet: a plain white sprite for flat rectangles.
+    image->SetSprite("common/white");
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->texture, "ui/common");
 }
