@@ -6,41 +6,34 @@
 
 namespace engine {
 
-// The lambdas hold a plain pointer: the target's liveness check runs before
-// any getter or setter, so they never see a destroyed transform.
-
 Tween TransformTweens::Move(Transform& transform, Vector3 position, float duration) {
-    Transform* t = &transform;
-    return Tweens::To<Vector3>([t] { return t->Position(); }, [t](Vector3 v) { t->SetPosition(v); }, position, duration)
-        .SetTarget(Ref<Transform>(t));
+    return Tweens::On<Vector3>(
+        transform, [](Transform& t) { return t.Position(); }, [](Transform& t, Vector3 v) { t.SetPosition(v); },
+        position, duration);
 }
 
 Tween TransformTweens::LocalMove(Transform& transform, Vector3 position, float duration) {
-    Transform* t = &transform;
-    return Tweens::To<Vector3>([t] { return t->LocalPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); },
-                               position, duration)
-        .SetTarget(Ref<Transform>(t));
+    return Tweens::On<Vector3>(
+        transform, [](Transform& t) { return t.LocalPosition(); },
+        [](Transform& t, Vector3 v) { t.SetLocalPosition(v); }, position, duration);
 }
 
 Tween TransformTweens::Rotate(Transform& transform, Vector3 eulerDegrees, float duration) {
-    Transform* t = &transform;
-    return Tweens::To<Quaternion>([t] { return t->Rotation(); }, [t](Quaternion q) { t->SetRotation(q); },
-                                  Quaternion::Euler(eulerDegrees), duration)
-        .SetTarget(Ref<Transform>(t));
+    return Tweens::On<Quaternion>(
+        transform, [](Transform& t) { return t.Rotation(); }, [](Transform& t, Quaternion q) { t.SetRotation(q); },
+        Quaternion::Euler(eulerDegrees), duration);
 }
 
 Tween TransformTweens::LocalRotate(Transform& transform, Vector3 eulerDegrees, float duration) {
-    Transform* t = &transform;
-    return Tweens::To<Quaternion>([t] { return t->LocalRotation(); }, [t](Quaternion q) { t->SetLocalRotation(q); },
-                                  Quaternion::Euler(eulerDegrees), duration)
-        .SetTarget(Ref<Transform>(t));
+    return Tweens::On<Quaternion>(
+        transform, [](Transform& t) { return t.LocalRotation(); },
+        [](Transform& t, Quaternion q) { t.SetLocalRotation(q); }, Quaternion::Euler(eulerDegrees), duration);
 }
 
 Tween TransformTweens::Scale(Transform& transform, Vector3 scale, float duration) {
-    Transform* t = &transform;
-    return Tweens::To<Vector3>([t] { return t->LocalScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, scale,
-                               duration)
-        .SetTarget(Ref<Transform>(t));
+    return Tweens::On<Vector3>(
+        transform, [](Transform& t) { return t.LocalScale(); }, [](Transform& t, Vector3 v) { t.SetLocalScale(v); },
+        scale, duration);
 }
 
 Tween TransformTweens::PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
