@@ -114,6 +114,10 @@ std::shared_ptr<AsyncOperation> SceneSystem::UnloadAsync(Scene scene) {
         Log::Error("Cannot unload scene \"" + data->name + "\": it is not loaded");
         return nullptr;
     }
+    if (auto fault = faults.find(data->name); fault != faults.end() && fault->second == SceneLoadFault::FailToUnload) {
+        Log::Error("Scene \"" + data->name + "\" failed to start unloading");
+        return nullptr;
+    }
     data->state = SceneState::Unloading;
     auto operation = std::make_shared<AsyncOperation>();
     unloads.push_back({operation, data});
@@ -143,8 +147,10 @@ void SceneSystem::Advance() {
         PendingLoad& load = loads[i];
         if (load.stalled || load.operation->done) continue;
         if (load.framesDone < load.cost) ++load.framesDone;
-        load.operation->progress =
-            load.cost == 0 ? HeldProgress : HeldProgress * static_cast<float>(load.framesDone) / static_cast<float>(load.cost);
+        // Exactly the held value once the cost is paid: callers wait for it.
+        load.operation->progress = load.framesDone >= load.cost
+                                       ? HeldProgress
+                                       : HeldProgress * static_cast<float>(load.framesDone) / static_cast<float>(load.cost);
         if (load.framesDone >= load.cost && load.operation->allowActivation) {
             PendingLoad activating = std::move(load);
             load.operation = activating.operation;

@@ -10,6 +10,7 @@
 #include "game/util/ScalePulseAnimator.h"
 #include "game/util/UISafeAreaSetter.h"
 #include "game/vehicles/CarView.h"
+#include "game/world/ChunkStreamingSystem.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
     using engine::UiMethods;
 
     ComponentRegistry::Register<CarView>("CarView");
+    ComponentRegistry::Register<ChunkStreamingSystem>("ChunkStreamingSystem");
     ComponentRegistry::Register<MyButton>("MyButton");
     ComponentRegistry::Register<DelayedMethodInvoker>("DelayedMethodInvoker");
     ComponentRegistry::Register<IconsMaker>("IconsMaker");

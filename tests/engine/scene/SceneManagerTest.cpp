@@ -158,6 +158,30 @@ TEST_F(Scenes, LoadsThatCannotStartReturnNoOperationAndLogAnError) {
     EXPECT_TRUE(capture.Has(LogLevel::Error, "Cannot unload scene \"Chunk\": it is not loaded"));
 }
 
+TEST_F(Scenes, AHeldLoadReportsExactlyNinetyPercent) {
+    SceneManager::SetLoadCost("Chunk", 3);
+    auto operation = SceneManager::LoadSceneAsync("Chunk", LoadSceneMode::Additive);
+    ASSERT_TRUE(operation);
+    operation->SetAllowSceneActivation(false);
+    harness.Step(3);
+    EXPECT_EQ(operation->Progress(), 0.9f);
+}
+
+TEST_F(Scenes, AnUnloadFaultRefusesOnlyTheUnload) {
+    SceneManager::SetLoadFault("Chunk", SceneLoadFault::FailToUnload);
+    Scene chunk = harness.LoadScene("Chunk", LoadSceneMode::Additive);
+    ASSERT_TRUE(chunk.IsLoaded());
+    LogCapture capture;
+    EXPECT_FALSE(SceneManager::UnloadSceneAsync("Chunk"));
+    EXPECT_TRUE(capture.Has(LogLevel::Error, "Scene \"Chunk\" failed to start unloading"));
+    harness.Step();
+    EXPECT_TRUE(chunk.IsLoaded());
+    SceneManager::SetLoadFault("Chunk", SceneLoadFault::None);
+    EXPECT_TRUE(SceneManager::UnloadSceneAsync("Chunk"));
+    harness.Step();
+    EXPECT_FALSE(chunk.IsValid());
+}
+
 TEST_F(Scenes, AStalledLoadNeverFinishes) {
     SceneManager::SetLoadFault("Chunk", SceneLoadFault::Stall);
     auto operation = SceneManager::LoadSceneAsync("Chunk", LoadSceneMode::Additive);
