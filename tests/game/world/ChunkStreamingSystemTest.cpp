@@ -15,9 +15,13 @@
 #include "support/EngineHarness.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -730,4 +734,92 @@ TEST(ChunkStreaming, BodiesStillFrozenWhenTheirChunkUnloadsAreFreedByItsNextLoad
     t.streamer->UpdateTargetMask();
     ASSERT_TRUE(t.StepUntilFullyLoaded(0, 200));
     EXPECT_FALSE(car->GetComponent<Rigidbody>()->IsKinematic());
+}
+
+// ---------------------------------------------------------------- the whole world
+
+TEST(ChunkStreaming, ACameraDrivenAcrossTheWholeWorldLoadsAndUnloadsEveryChunkCleanly) {
+    engine::test::EngineHarness harness(0.1);
+    game::RegisterGameTypes();
+    GameWorld* world = GameWorld::GetOrMake();
+    world->gameConfig = std::make_shared<GameConfig>();
+    world->currentGameData = std::make_shared<GameData>();
+    const std::optional<std::string> text = harness.GetRuntime().Content().Read("world/layout.json");
+    ASSERT_TRUE(text) << "the generated world layout";
+    const nlohmann::json layout = nlohmann::json::parse(*text);
+    const nlohmann::json& lists = layout["Streaming"];
+    world->gameConfig->chunkStreamingChunksPerRow = layout["ChunksPerRow"].get<int>();
+
+    auto* streamer = GameObject::Create("Streamer")->AddComponent<ChunkStreamingSystem>();
+    streamer->chunkSceneNames = lists["chunkSceneNames"].get<std::vector<std::string>>();
+    streamer->treeSceneNames = lists["treeSceneNames"].get<std::vector<std::string>>();
+    streamer->environmentSceneNames = lists["environmentSceneNames"].get<std::vector<std::string>>();
+    streamer->dirtSceneNames = lists["dirtSceneNames"].get<std::vector<std::string>>();
+    for (const nlohmann::json& c : lists["chunkCenters"])
+        streamer->chunkCenters.push_back({c[0].get<float>(), c[1].get<float>(), c[2].get<float>()});
+    std::vector<std::string> allScenes;
+    for (const auto* names : {&streamer->chunkSceneNames, &streamer->treeSceneNames,
+                              &streamer->environmentSceneNames, &streamer->dirtSceneNames})
+        allScenes.insert(allScenes.end(), names->begin(), names->end());
+    // Empty stand-ins where the world's scenes are not authored yet.
+    for (const std::string& name : allScenes)
+        if (!harness.GetRuntime().Scenes().Exists(name)) harness.DefineScene(name, [](Scene) {});
+
+    const int count = static_cast<int>(streamer->chunkSceneNames.size());
+    ASSERT_EQ(count, 36);
+    engine::Transform& camera = GameObject::Create("Camera")->GetTransform();
+    world->currentCameraTransform = &camera;
+    LogCapture capture;
+    streamer->Init();
+    camera.SetPosition(streamer->chunkCenters[static_cast<size_t>(streamer->InitialChunkIndex())]);
+
+    std::map<std::string, size_t> chunkOfTerrain;
+    for (int i = 0; i < count; ++i) chunkOfTerrain[streamer->chunkSceneNames[static_cast<size_t>(i)]] = static_cast<size_t>(i);
+    std::vector<bool> everLoaded(static_cast<size_t>(count)), unloadedOnce(static_cast<size_t>(count));
+    int mostLoaded = 0;
+    auto stepUntil = [&](const std::function<bool()>& condition) {
+        for (int frame = 0; frame < 3000; ++frame) {
+            if (condition()) return true;
+            harness.Step();
+            std::vector<bool> loadedNow(static_cast<size_t>(count));
+            for (int s = 0; s < SceneManager::SceneCount(); ++s) {
+                Scene scene = SceneManager::GetSceneAt(s);
+                auto it = chunkOfTerrain.find(scene.Name());
+                if (scene.IsLoaded() && it != chunkOfTerrain.end()) loadedNow[it->second] = true;
+            }
+            for (size_t k = 0; k < loadedNow.size(); ++k) {
+                if (everLoaded[k] && !loadedNow[k]) unloadedOnce[k] = true;
+                if (loadedNow[k]) everLoaded[k] = true;
+            }
+            mostLoaded = std::max(mostLoaded, static_cast<int>(std::count(loadedNow.begin(), loadedNow.end(), true)));
+        }
+        return condition();
+    };
+    ASSERT_TRUE(stepUntil([&] { return streamer->HasInitialAreaFullyLoadedFired(); }));
+
+    // Row by row from the start row to the first, back and forth, waiting at
+    // each chunk until the streamer has settled.
+    const game::ChunkGrid grid = streamer->Grid();
+    for (int row = grid.Rows() - 1; row >= 0; --row) {
+        for (int step = 0; step < grid.PerRow(); ++step) {
+            const int column = row % 2 == grid.Rows() % 2 ? step : grid.PerRow() - 1 - step;
+            const int chunk = grid.IndexAt(row, column);
+            camera.SetPosition(streamer->chunkCenters[static_cast<size_t>(chunk)]);
+            ASSERT_TRUE(stepUntil([&] {
+                return streamer->CurrentChunkIndex() == chunk && streamer->IsChunkFullyLoaded(chunk) &&
+                       !streamer->IsChunkStreamingBusy() && streamer->LoadQueue().empty() &&
+                       streamer->UnloadQueue().empty();
+            })) << "chunk " << chunk;
+        }
+    }
+    EXPECT_EQ(std::count(everLoaded.begin(), everLoaded.end(), true), count);
+    EXPECT_EQ(std::count(unloadedOnce.begin(), unloadedOnce.end(), true), count);
+    // The ring of nine and the three chunks left behind by the last move.
+    EXPECT_LE(mostLoaded, 12);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 0u);
+
+    engine::Object::Destroy(&streamer->GetGameObject());
+    harness.Step(2);
+    for (const std::string& name : allScenes) EXPECT_EQ(Copies(name), 0) << name;
 }
