@@ -111,6 +111,24 @@ public:
         return *camera;
     }
 
+    // Fast layers, a camera at the origin, Init, and frames until the start
+    // area is in.
+    bool LoadStartArea() {
+        Fast();
+        if (!camera) Camera({});
+        streamer->Init();
+        return StepUntilAreaLoaded();
+    }
+    // Wants nothing any more: the next frame starts unloading.
+    void WantNothing(bool nothing = true) {
+        streamer->debugDisableChunks = nothing;
+        streamer->UpdateTargetMask();
+    }
+    void ExpectCopiesOfChunk(int index, int copies) {
+        for (const char* suffix : {"", "_Dirt", "_Trees", "_Env"})
+            EXPECT_EQ(Copies(Name(index, suffix)), copies) << Name(index, suffix);
+    }
+
     bool StepUntilAreaLoaded(int maxFrames = 2000) {
         return harness.StepUntil([&] { return streamer->HasInitialAreaFullyLoadedFired(); }, maxFrames);
     }
@@ -434,7 +452,7 @@ TEST(ChunkStreaming, AChunkLoadsItsLayersInTurnAndCountsOnlyAfterItsClosingDelay
                                               "loading_environment", ""}));
     EXPECT_EQ(events, (std::vector<std::string>{"chunk 0", "initial chunk", "initial area"}));
     EXPECT_FALSE(t.streamer->IsChunkStreamingBusy());
-    for (const char* suffix : {"", "_Dirt", "_Trees", "_Env"}) EXPECT_EQ(Copies(Name(0, suffix)), 1) << suffix;
+    t.ExpectCopiesOfChunk(0, 1);
 }
 
 TEST(ChunkStreaming, TheTreeLayerIsActivatedOnlyAfterItsDeferral) {
@@ -547,25 +565,17 @@ TEST(ChunkStreaming, TimeOutsWarnWithTheConfiguredTimeAndAreCountedOnce) {
 
 TEST(ChunkStreaming, AnEnvironmentLayerThatCannotLoadDoesNotHoldBackTheStartArea) {
     TestWorld t(1, 1);
-    t.Fast();
     SceneManager::SetLoadFault(Name(0, "_Env"), SceneLoadFault::FailToStart);
-    t.Camera({});
-    t.streamer->Init();
-    ASSERT_TRUE(t.StepUntilAreaLoaded(200));
+    ASSERT_TRUE(t.LoadStartArea());
     EXPECT_TRUE(t.streamer->IsChunkFullyLoaded(0));
     EXPECT_TRUE(t.streamer->HasEnvironmentLoaded(0));
 }
 
 TEST(ChunkStreaming, RecoveringAnInterruptedUnloadRemovesTheLayersItLeftBehind) {
     TestWorld t(1, 1);
-    t.Fast();
-    t.Camera({});
-    t.streamer->Init();
-    ASSERT_TRUE(t.StepUntilAreaLoaded(200));
+    ASSERT_TRUE(t.LoadStartArea());
     t.harness.Step(10);
-
-    t.streamer->debugDisableChunks = true;
-    t.streamer->UpdateTargetMask();
+    t.WantNothing();
     t.harness.Step(); // the unload starts with the environment layer
     ASSERT_EQ(t.streamer->GetChunkState(0), ChunkState::Unloading);
     t.harness.AdvanceRealtime(11.0);
@@ -574,26 +584,20 @@ TEST(ChunkStreaming, RecoveringAnInterruptedUnloadRemovesTheLayersItLeftBehind) 
     EXPECT_TRUE(capture.Has(LogLevel::Warning, "Chunk 0 (C0) stuck in Unloading for"));
     EXPECT_EQ(t.streamer->GetChunkState(0), ChunkState::Unloaded);
     t.harness.Step();
-    for (const char* suffix : {"", "_Dirt", "_Trees", "_Env"}) EXPECT_EQ(Copies(Name(0, suffix)), 0) << suffix;
+    t.ExpectCopiesOfChunk(0, 0);
 
-    t.streamer->debugDisableChunks = false;
     t.harness.StepSeconds(2.5);
-    t.streamer->UpdateTargetMask();
+    t.WantNothing(false);
     ASSERT_TRUE(t.StepUntilFullyLoaded(0, 200));
-    for (const char* suffix : {"", "_Dirt", "_Trees", "_Env"}) EXPECT_EQ(Copies(Name(0, suffix)), 1) << suffix;
+    t.ExpectCopiesOfChunk(0, 1);
 }
 
 TEST(ChunkStreaming, AChunkWhoseTerrainCannotUnloadIsLoadedWholeAgain) {
     TestWorld t(1, 1);
-    t.Fast();
-    t.Camera({});
-    t.streamer->Init();
-    ASSERT_TRUE(t.StepUntilAreaLoaded(200));
+    ASSERT_TRUE(t.LoadStartArea());
     t.harness.Step(10);
-
     SceneManager::SetLoadFault(Name(0), SceneLoadFault::FailToUnload);
-    t.streamer->debugDisableChunks = true;
-    t.streamer->UpdateTargetMask();
+    t.WantNothing();
     t.harness.Step();
     ASSERT_EQ(t.streamer->GetChunkState(0), ChunkState::Unloading);
     ASSERT_TRUE(t.harness.StepUntil([&] { return !t.streamer->IsChunkStreamingBusy(); }, 100));
@@ -602,18 +606,14 @@ TEST(ChunkStreaming, AChunkWhoseTerrainCannotUnloadIsLoadedWholeAgain) {
     EXPECT_EQ(Copies(Name(0, "_Dirt")), 0);
 
     SceneManager::SetLoadFault(Name(0), SceneLoadFault::None);
-    t.streamer->debugDisableChunks = false;
-    t.streamer->UpdateTargetMask();
+    t.WantNothing(false);
     ASSERT_TRUE(t.StepUntilFullyLoaded(0, 200));
-    for (const char* suffix : {"", "_Dirt", "_Trees", "_Env"}) EXPECT_EQ(Copies(Name(0, suffix)), 1) << suffix;
+    t.ExpectCopiesOfChunk(0, 1);
 }
 
 TEST(ChunkStreaming, DestroyingTheStreamerUnloadsEverythingItLoaded) {
     TestWorld t(4, 2);
-    t.Fast();
-    t.Camera({});
-    t.streamer->Init();
-    ASSERT_TRUE(t.StepUntilAreaLoaded(300));
+    ASSERT_TRUE(t.LoadStartArea());
     EXPECT_EQ(ChunkStreamingSystem::Instance, t.streamer);
     const int before = SceneManager::SceneCount();
     engine::Object::Destroy(&t.streamer->GetGameObject());
@@ -670,10 +670,7 @@ TEST(ChunkStreaming, BodiesOnMissingGroundStayFrozenUntilTheirChunkLoads) {
 
 TEST(ChunkStreaming, ASpawnedCarIsReleasedAsItsChunkAllows) {
     TestWorld t(3, 3);
-    t.Fast();
-    t.Camera({});
-    t.streamer->Init();
-    ASSERT_TRUE(t.StepUntilAreaLoaded(300));
+    ASSERT_TRUE(t.LoadStartArea());
     game::CarView* player = MakeCar(t.Center(2));
     game::CarView* nearby = MakeCar(t.Center(0));
     game::CarView* parked = MakeCar(t.Center(2));
@@ -716,8 +713,7 @@ TEST(ChunkStreaming, BodiesStillFrozenWhenTheirChunkUnloadsAreFreedByItsNextLoad
     // The chunk stops being wanted while its dirt layer loads: it ends
     // Loaded without the dirt layer in place.
     ASSERT_TRUE(t.harness.StepUntil([&] { return SceneManager::GetSceneByName(Name(0, "_Dirt")).IsValid(); }));
-    t.streamer->debugDisableChunks = true;
-    t.streamer->UpdateTargetMask();
+    t.WantNothing();
     ASSERT_TRUE(t.harness.StepUntil([&] { return !t.streamer->HasChunkRoutine(0); }, 200));
     EXPECT_EQ(t.streamer->GetChunkState(0), ChunkState::Loaded);
     EXPECT_FALSE(t.streamer->HasDirtLoaded(0));
@@ -730,8 +726,7 @@ TEST(ChunkStreaming, BodiesStillFrozenWhenTheirChunkUnloadsAreFreedByItsNextLoad
     ASSERT_TRUE(t.harness.StepUntil([&] { return t.streamer->GetChunkState(0) == ChunkState::Unloaded; }, 200));
     EXPECT_EQ(t.streamer->FrozenBodiesOfChunk(0), std::vector<Rigidbody*>{car->GetComponent<Rigidbody>()});
 
-    t.streamer->debugDisableChunks = false;
-    t.streamer->UpdateTargetMask();
+    t.WantNothing(false);
     ASSERT_TRUE(t.StepUntilFullyLoaded(0, 200));
     EXPECT_FALSE(car->GetComponent<Rigidbody>()->IsKinematic());
 }
