@@ -6,6 +6,7 @@
 // chunk's heightfield, a capsule per tree, a sphere or box per rock and prop,
 // an object per mud patch.
 
+#include "engine/asset/Assets.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/runtime/EngineTypes.h"
@@ -103,7 +104,8 @@ struct StreamingRun {
         if (!text) return;
         layout = json::parse(*text);
         game::GameWorld* world = game::GameWorld::GetOrMake();
-        world->gameConfig = std::make_shared<game::GameConfig>();
+        world->gameConfig = engine::Assets::Load<game::GameConfig>("config/GameConfig");
+        if (!world->gameConfig) world->gameConfig = std::make_shared<game::GameConfig>();
         world->currentGameData = std::make_shared<game::GameData>();
         world->gameConfig->chunkStreamingChunksPerRow = chunks.size() == 1 ? 1 : layout["ChunksPerRow"].get<int>();
         world->gameConfig->chunkStreamingInitialChunkIndex = chunks.size() == 1 ? 0 : 33;

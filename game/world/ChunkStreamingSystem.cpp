@@ -65,9 +65,7 @@ void UnloadIfLoaded(const std::string& name) {
     if (IsSceneLoaded(name)) SceneManager::UnloadSceneAsync(name);
 }
 
-// The car's driving body. The car's own rigid body stands for its vehicle
-// controller's until the vehicle package gives cars one.
-Rigidbody* VehicleRigidbody(const CarView* car) { return car ? car->GetComponent<Rigidbody>() : nullptr; }
+Rigidbody* VehicleRigidbody(const CarView* car) { return car ? car->GetVehicleRigidbody() : nullptr; }
 
 // Every rigid body under a root, inactive ones included.
 std::vector<Rigidbody*> BodiesUnder(const GameObject& root) { return root.GetComponentsInChildren<Rigidbody>(true); }

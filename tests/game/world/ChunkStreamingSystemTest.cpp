@@ -1,5 +1,6 @@
 #include "game/world/ChunkStreamingSystem.h"
 
+#include "engine/asset/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/math/Quaternion.h"
 #include "engine/object/GameObject.h"
@@ -737,13 +738,14 @@ TEST(ChunkStreaming, ACameraDrivenAcrossTheWholeWorldLoadsAndUnloadsEveryChunkCl
     engine::test::EngineHarness harness(0.1);
     game::RegisterGameTypes();
     GameWorld* world = GameWorld::GetOrMake();
-    world->gameConfig = std::make_shared<GameConfig>();
+    world->gameConfig = engine::Assets::Load<GameConfig>("config/GameConfig");
+    ASSERT_TRUE(world->gameConfig) << "the authored configuration";
     world->currentGameData = std::make_shared<GameData>();
     const std::optional<std::string> text = harness.GetRuntime().Content().Read("world/layout.json");
     ASSERT_TRUE(text) << "the generated world layout";
     const nlohmann::json layout = nlohmann::json::parse(*text);
     const nlohmann::json& lists = layout["Streaming"];
-    world->gameConfig->chunkStreamingChunksPerRow = layout["ChunksPerRow"].get<int>();
+    ASSERT_EQ(world->gameConfig->chunkStreamingChunksPerRow, layout["ChunksPerRow"].get<int>());
 
     auto* streamer = GameObject::Create("Streamer")->AddComponent<ChunkStreamingSystem>();
     streamer->chunkSceneNames = lists["chunkSceneNames"].get<std::vector<std::string>>();
