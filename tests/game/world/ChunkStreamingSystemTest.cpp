@@ -129,6 +129,12 @@ public:
         for (const char* suffix : {"", "_Dirt", "_Trees", "_Env"})
             EXPECT_EQ(Copies(Name(index, suffix)), copies) << Name(index, suffix);
     }
+    // Wanted again, chunk 0 comes back with one copy of each of its scenes.
+    void ExpectLoadedWholeAgain() {
+        WantNothing(false);
+        ASSERT_TRUE(StepUntilFullyLoaded(0, 200));
+        ExpectCopiesOfChunk(0, 1);
+    }
 
     bool StepUntilAreaLoaded(int maxFrames = 2000) {
         return harness.StepUntil([&] { return streamer->HasInitialAreaFullyLoadedFired(); }, maxFrames);
@@ -588,9 +594,7 @@ TEST(ChunkStreaming, RecoveringAnInterruptedUnloadRemovesTheLayersItLeftBehind) 
     t.ExpectCopiesOfChunk(0, 0);
 
     t.harness.StepSeconds(2.5);
-    t.WantNothing(false);
-    ASSERT_TRUE(t.StepUntilFullyLoaded(0, 200));
-    t.ExpectCopiesOfChunk(0, 1);
+    t.ExpectLoadedWholeAgain();
 }
 
 TEST(ChunkStreaming, AChunkWhoseTerrainCannotUnloadIsLoadedWholeAgain) {
@@ -607,9 +611,7 @@ TEST(ChunkStreaming, AChunkWhoseTerrainCannotUnloadIsLoadedWholeAgain) {
     EXPECT_EQ(Copies(Name(0, "_Dirt")), 0);
 
     SceneManager::SetLoadFault(Name(0), SceneLoadFault::None);
-    t.WantNothing(false);
-    ASSERT_TRUE(t.StepUntilFullyLoaded(0, 200));
-    t.ExpectCopiesOfChunk(0, 1);
+    t.ExpectLoadedWholeAgain();
 }
 
 TEST(ChunkStreaming, DestroyingTheStreamerUnloadsEverythingItLoaded) {
