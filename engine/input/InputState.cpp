@@ -49,8 +49,10 @@ void InputState::SetKey(Key key, bool down) {
 
 void InputState::AddText(std::string_view utf8) { text.append(utf8); }
 
-void InputState::SetMousePosition(Vector2 position) {
-    mouseDelta += position - mousePosition;
+void InputState::SetMousePosition(Vector2 position) { SetMousePosition(position, position - mousePosition); }
+
+void InputState::SetMousePosition(Vector2 position, Vector2 moved) {
+    mouseDelta += moved;
     mousePosition = position;
 }
 

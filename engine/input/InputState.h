@@ -31,6 +31,9 @@ public:
     void SetKey(Key key, bool down);
     void AddText(std::string_view utf8);
     void SetMousePosition(Vector2 position);
+    // A backend that knows how far the pointer really moved: a jump (the
+    // pointer coming back into the window elsewhere) is no movement.
+    void SetMousePosition(Vector2 position, Vector2 moved);
     void SetMouseButton(int button, bool down);
     // Wheel notches; +y scrolls up.
     void AddMouseWheel(Vector2 notches);

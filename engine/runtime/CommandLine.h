@@ -17,6 +17,7 @@ struct CommandLineOptions {
     // Headless frame delta in seconds.
     double frameDelta = 1.0 / 30.0;
     std::filesystem::path dataDir;
+    // An input script (InputScript), played from the first frame.
     std::filesystem::path inputFile;
     std::filesystem::path screenshotFile;
 };

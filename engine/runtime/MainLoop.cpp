@@ -6,6 +6,8 @@
 #include "engine/device/Application.h"
 #include "engine/device/WindowSystem.h"
 #include "engine/device/sdl/SdlWindow.h"
+#include "engine/input/script/ScriptedInputSystem.h"
+#include "engine/input/sdl/SdlInput.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/ProjectSettings.h"
 #include "engine/runtime/Runtime.h"
@@ -13,6 +15,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace engine {
@@ -41,7 +44,15 @@ void PaceFrame(std::chrono::steady_clock::time_point frameStart) {
 } // namespace
 
 int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
-    if (!options.inputFile.empty()) Log::Warning("--input is not supported yet; ignored");
+    std::optional<InputScript> script;
+    if (!options.inputFile.empty()) {
+        Result<InputScript> loaded = InputScript::Load(options.inputFile);
+        if (!loaded) {
+            Log::Error(loaded.Error());
+            return CommandLine::UsageExitCode;
+        }
+        script = std::move(loaded).Value();
+    }
     if (!options.screenshotFile.empty()) Log::Warning("--screenshot is not supported yet; ignored");
 
     RuntimeOptions runtimeOptions;
@@ -63,8 +74,11 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
                                  runtime.GetDevice().Display().Height());
         if (!window) return 1;
         runtime.AddSystem<WindowSystem>(*window);
+        SdlInput::Attach(*window);
         runtime.AddSystem<AudioSystem>(std::make_unique<SdlAudioBackend>());
     }
+    // After the window's event pump: scripted input adds to the real one.
+    if (script) runtime.AddSystem<ScriptedInputSystem>(std::move(*script));
     if (setup) setup(runtime);
     if (!LoadBootScene(runtime)) return 1;
 
