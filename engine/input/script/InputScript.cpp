@@ -4,6 +4,7 @@
 #include "engine/input/KeyNames.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -80,7 +81,7 @@ std::string ReadArgument(std::string_view name, std::string_view text, ScriptCom
     if (name == "FRAMES") {
         int64_t frames = 0;
         if (!ParseWhole(text, frames) || frames < 1 || frames > 1'000'000)
-            return "FRAMES must be a whole number of frames, 1 or more, got " + Quoted(text);
+            return "FRAMES must be a whole number of frames, 1 to 1000000, got " + Quoted(text);
         command.frames = static_cast<int>(frames);
         return "";
     }
