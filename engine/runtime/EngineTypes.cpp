@@ -10,6 +10,17 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DecalProjector.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Terrain.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -56,8 +67,22 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<ScrollView>("ScrollView");
     ComponentRegistry::Register<SafeArea>("SafeArea");
+    // Rendering.
+    ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<Light>("Light");
+    ComponentRegistry::Register<RenderSettings>("RenderSettings");
+    ComponentRegistry::Register<MeshFilter>("MeshFilter");
+    ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<LineRenderer>("LineRenderer");
+    ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
+    ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+    ComponentRegistry::Register<DecalProjector>("DecalProjector");
+    ComponentRegistry::Register<Terrain>("Terrain");
 }
 
-void RegisterEngineAssetLoaders(AssetStore& assets) { AudioClipLoader::Register(assets); }
+void RegisterEngineAssetLoaders(AssetStore& assets) {
+    AudioClipLoader::Register(assets);
+    RenderAssets::RegisterLoaders(assets);
+}
 
 } // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/render/MeshBuilder.h"
+
+#include "engine/math/Mathf.h"
+#include "engine/physics/HeightfieldData.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Collects vertices and triangles; triangles are wound so that their face
+// normal points the way the caller says is outside.
+struct Builder {
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    std::vector<int> indices;
+
+    int Add(Vector3 p, Vector3 n, Vector2 uv) {
+        positions.push_back(p);
+        normals.push_back(n);
+        uvs.push_back(uv);
+        return static_cast<int>(positions.size()) - 1;
+    }
+    void Triangle(int a, int b, int c, Vector3 outside) {
+        Vector3 n = Vector3::Cross(positions[b] - positions[a], positions[c] - positions[a]);
+        if (Vector3::Dot(n, outside) < 0.0f) std::swap(b, c);
+        indices.insert(indices.end(), {a, b, c});
+    }
+    void Quad(int a, int b, int c, int d, Vector3 outside) {
+        Triangle(a, b, c, outside);
+        Triangle(a, c, d, outside);
+    }
+    std::shared_ptr<Mesh> Finish(const char* name) {
+        auto mesh = std::make_shared<Mesh>();
+        mesh->name = name;
+        mesh->SetVertices(std::move(positions));
+        mesh->SetNormals(std::move(normals));
+        mesh->SetUv(std::move(uvs));
+        mesh->SetTriangles(indices);
+        return mesh;
+    }
+};
+
+} // namespace
+
+std::shared_ptr<Mesh> MeshBuilder::Box(Vector3 size) {
+    Builder b;
+    const Vector3 h = size * 0.5f;
+    const Vector3 axes[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float sign : {1.0f, -1.0f}) {
+            Vector3 n = axes[axis] * sign;
+            Vector3 u = axes[(axis + 1) % 3];
+            Vector3 v = axes[(axis + 2) % 3];
+            auto corner = [&](float s, float t) {
+                return Vector3::Scale(n + u * s + v * t, h);
+            };
+            int i0 = b.Add(corner(-1, -1), n, {0, 0});
+            int i1 = b.Add(corner(1, -1), n, {1, 0});
+            int i2 = b.Add(corner(1, 1), n, {1, 1});
+            int i3 = b.Add(corner(-1, 1), n, {0, 1});
+            b.Quad(i0, i1, i2, i3, n);
+        }
+    }
+    return b.Finish("Box");
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Cylinder(float bottomRadius, float topRadius, float height, int segments) {
+    segments = segments < 3 ? 3 : segments;
+    Builder b;
+    const float y0 = -height * 0.5f, y1 = height * 0.5f;
+    const float slope = bottomRadius - topRadius;
+    for (int i = 0; i <= segments; ++i) {
+        float t = static_cast<float>(i) / segments;
+        float a = t * 2.0f * Mathf::PI;
+        float c = std::cos(a), s = std::sin(a);
+        Vector3 n = Vector3(c * height, slope, s * height).Normalized();
+        b.Add({c * bottomRadius, y0, s * bottomRadius}, n, {t, 0});
+        b.Add({c * topRadius, y1, s * topRadius}, n, {t, 1});
+    }
+    for (int i = 0; i < segments; ++i) {
+        int a = i * 2, c = a + 2;
+        Vector3 mid = (b.positions[a] + b.positions[c + 1]) * 0.5f;
+        b.Quad(a, c, c + 1, a + 1, Vector3(mid.x, 0.0f, mid.z));
+    }
+    auto cap = [&](float y, float radius, Vector3 n) {
+        int centre = b.Add({0, y, 0}, n, {0.5f, 0.5f});
+        for (int i = 0; i <= segments; ++i) {
+            float a = static_cast<float>(i) / segments * 2.0f * Mathf::PI;
+            float c = std::cos(a), s = std::sin(a);
+            b.Add({c * radius, y, s * radius}, n, {0.5f + c * 0.5f, 0.5f + s * 0.5f});
+        }
+        for (int i = 0; i < segments; ++i) b.Triangle(centre, centre + 1 + i, centre + 2 + i, n);
+    };
+    if (bottomRadius > 0.0f) cap(y0, bottomRadius, Vector3::Down());
+    if (topRadius > 0.0f) cap(y1, topRadius, Vector3::Up());
+    return b.Finish(topRadius > 0.0f ? "Cylinder" : "Cone");
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Sphere(float radius, int segments, int rings) {
+    segments = segments < 3 ? 3 : segments;
+    rings = rings < 2 ? 2 : rings;
+    Builder b;
+    for (int r = 0; r <= rings; ++r) {
+        float v = static_cast<float>(r) / rings;
+        float polar = v * Mathf::PI;
+        for (int s = 0; s <= segments; ++s) {
+            float u = static_cast<float>(s) / segments;
+            float a = u * 2.0f * Mathf::PI;
+            Vector3 n(std::sin(polar) * std::cos(a), -std::cos(polar), std::sin(polar) * std::sin(a));
+            b.Add(n * radius, n, {u, v});
+        }
+    }
+    const int row = segments + 1;
+    for (int r = 0; r < rings; ++r) {
+        for (int s = 0; s < segments; ++s) {
+            int a = r * row + s, c = a + 1, d = a + row, e = d + 1;
+            Vector3 outside = b.positions[a] + b.positions[e];
+            if (r > 0) b.Triangle(a, c, e, outside);
+            if (r < rings - 1) b.Triangle(a, e, d, outside);
+        }
+    }
+    return b.Finish("Sphere");
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Quad(float width, float height) {
+    Builder b;
+    const float w = width * 0.5f, h = height * 0.5f;
+    const Vector3 n = Vector3::Back();
+    int i0 = b.Add({-w, -h, 0}, n, {0, 0});
+    int i1 = b.Add({w, -h, 0}, n, {1, 0});
+    int i2 = b.Add({w, h, 0}, n, {1, 1});
+    int i3 = b.Add({-w, h, 0}, n, {0, 1});
+    b.Quad(i0, i1, i2, i3, n);
+    return b.Finish("Quad");
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Plane(float width, float depth) {
+    Builder b;
+    const float w = width * 0.5f, d = depth * 0.5f;
+    const Vector3 n = Vector3::Up();
+    int i0 = b.Add({-w, 0, -d}, n, {0, 0});
+    int i1 = b.Add({w, 0, -d}, n, {1, 0});
+    int i2 = b.Add({w, 0, d}, n, {1, 1});
+    int i3 = b.Add({-w, 0, d}, n, {0, 1});
+    b.Quad(i0, i1, i2, i3, n);
+    return b.Finish("Plane");
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Tube(std::span<const Vector3> points, float radius, int sides) {
+    sides = sides < 3 ? 3 : sides;
+    Builder b;
+    if (points.size() < 2) return b.Finish("Tube");
+    // A frame carried along the line (parallel transport), so rings do not twist.
+    Vector3 tangent = (points[1] - points[0]).Normalized();
+    Vector3 side = Vector3::Cross(tangent, std::fabs(tangent.y) < 0.99f ? Vector3::Up() : Vector3::Right()).Normalized();
+    float length = 0.0f;
+    for (size_t i = 0; i < points.size(); ++i) {
+        Vector3 next = i + 1 < points.size() ? points[i + 1] - points[i] : points[i] - points[i - 1];
+        Vector3 prev = i > 0 ? points[i] - points[i - 1] : next;
+        Vector3 t = (prev.Normalized() + next.Normalized()).Normalized();
+        if (t.SqrMagnitude() < 1e-6f) t = tangent;
+        side = Vector3::ProjectOnPlane(side, t).Normalized();
+        if (side.SqrMagnitude() < 1e-6f) side = Vector3::Cross(t, Vector3::Right()).Normalized();
+        Vector3 up = Vector3::Cross(t, side);
+        if (i > 0) length += Vector3::Distance(points[i], points[i - 1]);
+        for (int s = 0; s <= sides; ++s) {
+            float a = static_cast<float>(s) / sides * 2.0f * Mathf::PI;
+            Vector3 n = side * std::cos(a) + up * std::sin(a);
+            b.Add(points[i] + n * radius, n, {static_cast<float>(s) / sides, length});
+        }
+        tangent = t;
+    }
+    const int row = sides + 1;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        for (int s = 0; s < sides; ++s) {
+            int a = static_cast<int>(i) * row + s, c = a + 1, d = a + row, e = d + 1;
+            b.Quad(a, c, e, d, b.normals[a] + b.normals[e]);
+        }
+    }
+    return b.Finish("Tube");
+}
+
+void MeshBuilder::GroundLayer(GroundType type, Color& weights, float& soilBrightness) {
+    soilBrightness = 1.0f;
+    switch (type) {
+    case GroundType::Grass: weights = {1, 0, 0, 0}; break;
+    case GroundType::DirtRoad: weights = {0, 1, 0, 0}; break;
+    case GroundType::Mud:
+        weights = {0, 1, 0, 0};
+        soilBrightness = 0.6f;
+        break;
+    case GroundType::Sand:
+        weights = {0, 1, 0, 0};
+        soilBrightness = 1.45f;
+        break;
+    case GroundType::Rock: weights = {0, 0, 1, 0}; break;
+    case GroundType::Snow: weights = {0, 0, 0, 1}; break;
+    default: weights = {1, 0, 0, 0}; break;
+    }
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const GroundTypeMap* groundTypes) {
+    const int sx = field.samplesX, sz = field.samplesZ;
+    if (sx < 2 || sz < 2 || field.heights.size() != static_cast<size_t>(sx) * sz) return nullptr;
+    const bool typed = groundTypes && groundTypes->samplesX == sx && groundTypes->samplesZ == sz &&
+                       groundTypes->types.size() == field.heights.size();
+    const size_t count = static_cast<size_t>(sx) * sz;
+    std::vector<Vector3> positions(count);
+    std::vector<Vector3> normals(count);
+    std::vector<Vector2> uvs(count);
+    std::vector<Color> colors;
+    std::vector<Vector2> soil;
+    if (typed) {
+        colors.resize(count);
+        soil.resize(count);
+    }
+    const float cell = field.cellSize;
+    for (int z = 0; z < sz; ++z) {
+        for (int x = 0; x < sx; ++x) {
+            size_t i = static_cast<size_t>(z) * sx + x;
+            positions[i] = {x * cell, field.At(x, z), z * cell};
+            // Central differences (one-sided at the edges).
+            int x0 = x > 0 ? x - 1 : x, x1 = x < sx - 1 ? x + 1 : x;
+            int z0 = z > 0 ? z - 1 : z, z1 = z < sz - 1 ? z + 1 : z;
+            float dx = (field.At(x1, z) - field.At(x0, z)) / ((x1 - x0) * cell);
+            float dz = (field.At(x, z1) - field.At(x, z0)) / ((z1 - z0) * cell);
+            normals[i] = Vector3(-dx, 1.0f, -dz).Normalized();
+            uvs[i] = {static_cast<float>(x) / (sx - 1), static_cast<float>(z) / (sz - 1)};
+            if (typed) {
+                float brightness = 1.0f;
+                GroundLayer(groundTypes->At(x, z), colors[i], brightness);
+                soil[i] = {brightness, 0.0f};
+            }
+        }
+    }
+    std::vector<int> indices;
+    indices.reserve(static_cast<size_t>(sx - 1) * (sz - 1) * 6);
+    for (int z = 0; z + 1 < sz; ++z) {
+        for (int x = 0; x + 1 < sx; ++x) {
+            int v00 = z * sx + x, v10 = v00 + 1, v01 = v00 + sx, v11 = v01 + 1;
+            // Split along (x, z + 1) - (x + 1, z), as the collider does; both wind to face up.
+            indices.insert(indices.end(), {v00, v01, v10, v10, v01, v11});
+        }
+    }
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = "Terrain";
+    mesh->SetVertices(std::move(positions));
+    mesh->SetNormals(std::move(normals));
+    mesh->SetUv(std::move(uvs));
+    if (typed) {
+        mesh->SetColors(std::move(colors));
+        mesh->SetUv2(std::move(soil));
+    }
+    mesh->SetTriangles(indices);
+    return mesh;
+}
+
+} // namespace engine

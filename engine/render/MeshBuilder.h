@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/physics/GroundTypeMap.h"
+#include "engine/render/Mesh.h"
+
+#include <memory>
+#include <span>
+
+namespace engine {
+
+struct HeightfieldData;
+
+// Generated meshes. Primitives are centred on the origin, with normals,
+// texture coordinates and bounds.
+class MeshBuilder {
+public:
+    static std::shared_ptr<Mesh> Box(Vector3 size = Vector3::One());
+    // Along Y, height tall; a top radius of 0 makes a cone (no top cap).
+    static std::shared_ptr<Mesh> Cylinder(float bottomRadius = 0.5f, float topRadius = 0.5f, float height = 2.0f,
+                                          int segments = 16);
+    static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int segments = 16, int rings = 8);
+    // In the XY plane, facing -Z (towards a camera looking along +Z).
+    static std::shared_ptr<Mesh> Quad(float width = 1.0f, float height = 1.0f);
+    // In the XZ plane, facing up.
+    static std::shared_ptr<Mesh> Plane(float width = 10.0f, float depth = 10.0f);
+    // A tube of the given radius along the points, sides vertices around each
+    // ring (at least 3), open at the ends.
+    static std::shared_ptr<Mesh> Tube(std::span<const Vector3> points, float radius, int sides = 8);
+
+    // One vertex per heightfield sample at (x * cellSize, height, z * cellSize),
+    // local to the heightfield's origin (place the object there), split into
+    // triangles as the collider splits its cells. Texture coordinates run 0..1
+    // over the field. With a ground-type map of the same size, each vertex
+    // colour holds the weights of four ground layers (r grass, g soil, b rock,
+    // a snow) and uv2.x a brightness for the soil layer (mud darker, sand
+    // lighter). Null for an empty field.
+    static std::shared_ptr<Mesh> Terrain(const HeightfieldData& field, const GroundTypeMap* groundTypes = nullptr);
+
+    // Layer weights and soil brightness of a ground type, as Terrain writes them.
+    static void GroundLayer(GroundType type, Color& weights, float& soilBrightness);
+};
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+#include <memory>
+
+namespace engine {
+
+class ParticleSystem;
+
+// Draws the particles of the ParticleSystem on the same object as squares
+// facing the camera, each its size across, in its colour times the material's.
+class ParticleSystemRenderer final : public Renderer {
+public:
+    template <class V>
+    void Fields(V& v) {
+        Renderer::Fields(v);
+    }
+
+    Bounds GetBounds() override;
+    void CollectDraws(const RenderView& view, std::vector<DrawItem>& out) override;
+
+    // The billboards (world space) for a camera with these right and up directions.
+    const Mesh& BuildGeometry(Vector3 right, Vector3 up);
+
+protected:
+    const Material& DefaultMaterial() const override;
+
+private:
+    std::shared_ptr<Mesh> billboards = std::make_shared<Mesh>();
+};
+
+} // namespace engine

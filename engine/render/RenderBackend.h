@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/EnvironmentSettings.h"
+#include "engine/render/RenderView.h"
+
+#include <span>
+
+namespace engine {
+
+class Batch2D;
+class RenderTexture;
+class RgbaImage;
+
+struct FrameSetup {
+    int screenWidth = 0;
+    int screenHeight = 0;
+    // The cameras drawing to the screen render at this fraction of its size.
+    float renderScale = 1.0f;
+    // Index into the application's quality level names.
+    int qualityLevel = 0;
+};
+
+struct SceneLighting {
+    bool hasLight = false;
+    Vector3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels
+    Color lightColor = Color::White();          // colour times intensity
+    EnvironmentSettings environment;
+};
+
+// One camera's draw: where to, what to clear, how it sees and how the scene is lit.
+struct CameraPass {
+    RenderTexture* target = nullptr;  // null: the screen
+    Rect viewport;                    // pixels of the target (the screen at full size)
+    CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
+    Color background;
+    RenderView view;
+    SceneLighting lighting;
+};
+
+// What draws the frame: the GL backend in a window, the null backend headless.
+// Calls come in this order each frame: BeginFrame, DrawCamera for each
+// camera (its items sorted), EndScene, Draw2D for each 2D layer, EndFrame.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual const char* Name() const = 0;
+    virtual void BeginFrame(const FrameSetup& frame) = 0;
+    virtual void DrawCamera(const CameraPass& pass, std::span<const DrawItem> items) = 0;
+    // The cameras are done: a scene drawn at a reduced scale is put on the screen.
+    virtual void EndScene() = 0;
+    virtual void Draw2D(const Batch2D& batch) = 0;
+    virtual void EndFrame() = 0;
+    // The screen as drawn so far this frame, bottom row first. False when
+    // there is nothing to read (no window).
+    virtual bool ReadScreen(RgbaImage& image) = 0;
+    // Draw calls issued since BeginFrame.
+    virtual int DrawCalls() const = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+namespace engine {
+
+// Counts of the last rendered frame.
+struct RenderStats {
+    int cameras = 0;
+    // Renderers looked at, summed over cameras.
+    int renderersConsidered = 0;
+    // Draw items that passed culling, summed over cameras.
+    int itemsDrawn = 0;
+    size_t trianglesDrawn = 0;
+    int drawCalls = 0;
+};
+
+} // namespace engine

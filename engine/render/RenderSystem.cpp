@@ -1,0 +1,145 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+RenderView MakeView(const Camera& camera) {
+    RenderView v;
+    v.camera = &camera;
+    v.view = camera.WorldToCameraMatrix();
+    v.projection = camera.ProjectionMatrix();
+    v.viewProjection = v.projection * v.view;
+    const Transform& t = camera.GetTransform();
+    v.position = t.Position();
+    v.forward = t.Forward();
+    v.up = t.Up();
+    v.right = t.Right();
+    v.frustum = Frustum::FromMatrix(v.viewProjection);
+    v.cullingMask = camera.cullingMask;
+    return v;
+}
+
+bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
+    if (a.queue != b.queue) return a.queue < b.queue;
+    const bool blended = a.queue >= RenderQueue::Transparent;
+    if (a.distance != b.distance) return blended ? a.distance > b.distance : a.distance < b.distance;
+    if (a.material != b.material) return a.material->Id() < b.material->Id();
+    return a.mesh->Id() < b.mesh->Id();
+}
+
+} // namespace
+
+RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend_) : backend(std::move(backend_)) {}
+
+RenderSystem::~RenderSystem() = default;
+
+RenderSystem* RenderSystem::Current() {
+    Runtime* runtime = Runtime::CurrentOrNull();
+    return runtime ? runtime->GetSystem<RenderSystem>() : nullptr;
+}
+
+int RenderSystem::AddLayer(Layer2D layer) {
+    layers.emplace_back(nextLayerId, std::move(layer));
+    return nextLayerId++;
+}
+
+void RenderSystem::RemoveLayer(int id) {
+    std::erase_if(layers, [id](const auto& entry) { return entry.first == id; });
+}
+
+void RenderSystem::OnRender() {
+    FrameSetup frame;
+    frame.screenWidth = Screen::Width();
+    frame.screenHeight = Screen::Height();
+    frame.renderScale = Application::RenderScale();
+    frame.qualityLevel = Application::QualityLevel();
+    backend->BeginFrame(frame);
+    stats = RenderStats();
+
+    SceneLighting lighting;
+    if (const Light* sun = Light::Sun()) {
+        lighting.hasLight = true;
+        lighting.lightDirection = sun->GetTransform().Forward();
+        lighting.lightColor = sun->color * sun->intensity;
+        lighting.lightColor.a = 1.0f;
+    }
+    lighting.environment = RenderSettings::Current(globalEnvironment);
+
+    // Cameras drawing into textures first (their pictures may be on screen), then by depth.
+    cameraOrder.assign(RenderWorld::Cameras().begin(), RenderWorld::Cameras().end());
+    std::stable_sort(cameraOrder.begin(), cameraOrder.end(), [](const Camera* a, const Camera* b) {
+        const bool at = a->targetTexture.Get() != nullptr, bt = b->targetTexture.Get() != nullptr;
+        if (at != bt) return at;
+        return a->depth < b->depth;
+    });
+    size_t used = 0;
+    for (Camera* camera : cameraOrder) {
+        if (camera->PixelWidth() <= 0 || camera->PixelHeight() <= 0) continue;
+        if (drawLists.size() <= used) drawLists.emplace_back();
+        DrawCamera(*camera, lighting, used++);
+    }
+    drawLists.resize(used);
+    backend->EndScene();
+
+    for (size_t i = 0; i < layers.size(); ++i) {
+        batch.Clear();
+        layers[i].second(batch);
+        if (!batch.Empty()) backend->Draw2D(batch);
+    }
+    backend->EndFrame();
+    stats.drawCalls = backend->DrawCalls();
+
+    if (captureNext || captureEvery) {
+        captureNext = false;
+        hasCapture = backend->ReadScreen(capture);
+    }
+}
+
+void RenderSystem::DrawCamera(Camera& camera, const SceneLighting& lighting, size_t listIndex) {
+    CameraPass pass;
+    pass.target = camera.targetTexture.Get();
+    pass.viewport = camera.PixelRect();
+    pass.clearFlags = camera.clearFlags;
+    pass.background = camera.backgroundColor;
+    pass.view = MakeView(camera);
+    pass.lighting = lighting;
+
+    CameraDrawList& list = drawLists[listIndex];
+    list.camera = &camera;
+    list.items.clear();
+    const auto& renderers = RenderWorld::Renderers();
+    for (size_t i = 0; i < renderers.size(); ++i) renderers[i]->CollectDraws(pass.view, list.items);
+    std::sort(list.items.begin(), list.items.end(), DrawsBefore);
+    if (pass.target) pass.target->Create();
+    backend->DrawCamera(pass, list.items);
+
+    ++stats.cameras;
+    stats.renderersConsidered += static_cast<int>(renderers.size());
+    stats.itemsDrawn += static_cast<int>(list.items.size());
+    for (const DrawItem& item : list.items) stats.trianglesDrawn += item.mesh->Triangles(item.subMesh).size() / 3;
+}
+
+bool RenderSystem::SaveLastCapture(const std::string& path) const {
+    if (!hasCapture) {
+        Log::Error("No frame was captured; cannot write " + path);
+        return false;
+    }
+    return capture.SavePng(path);
+}
+
+} // namespace engine

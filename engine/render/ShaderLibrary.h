@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector4.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The GPU program a shader runs on; backends keep one program per kind.
+enum class ShaderProgram : uint8_t {
+    Lit = 0,      // diffuse light, ambient, fog; texture x colour x vertex colour
+    Unlit = 1,    // texture x colour x vertex colour, fog
+    Ground = 2,   // lit; "_GroundMap" darkens and lowers the tracks painted into it
+    Terrain = 3,  // lit; four ground layers weighted by vertex colour
+};
+
+enum class ShaderPropertyType : uint8_t { Color, Float, Vector, Texture };
+
+struct ShaderProperty {
+    std::string name;
+    ShaderPropertyType type = ShaderPropertyType::Color;
+    Vector4 defaultValue;  // colours as (r, g, b, a); textures: unused (white)
+};
+
+// Render queues: opaque geometry below Transparent, drawn front to back;
+// from Transparent up, blended and drawn back to front.
+struct RenderQueue {
+    static constexpr int Opaque = 2000;
+    static constexpr int Transparent = 3000;
+};
+
+struct ShaderInfo {
+    std::string name;
+    ShaderProgram program = ShaderProgram::Lit;
+    int renderQueue = RenderQueue::Opaque;
+    std::vector<ShaderProperty> properties;
+
+    const ShaderProperty* Find(std::string_view property) const;
+};
+
+// The shaders materials name: "Lit", "Unlit", "Ground" (deformable mud and
+// snow surfaces), "Terrain", "Decal" and "Particles". Their colour property
+// is "_Color", except "Ground" and "Decal", whose colour is "_BaseColor"
+// (and main texture "_BaseMap" in place of "_MainTex").
+class ShaderLibrary {
+public:
+    // Null for an unknown name.
+    static const ShaderInfo* Find(std::string_view name);
+    // "Lit": what a material with an unknown shader falls back to.
+    static const ShaderInfo& Default();
+    static const std::vector<ShaderInfo>& All();
+};
+
+} // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/render/null/NullRenderBackend.h"
+
+#include "engine/render/Batch2D.h"
+
+namespace engine {
+
+void NullRenderBackend::BeginFrame(const FrameSetup& frame_) {
+    frame = frame_;
+    drawCalls = 0;
+}
+
+void NullRenderBackend::DrawCamera(const CameraPass&, std::span<const DrawItem> items) {
+    drawCalls += static_cast<int>(items.size());
+}
+
+void NullRenderBackend::Draw2D(const Batch2D& batch) {
+    for (const Batch2DCommand& c : batch.Commands())
+        if (c.indexCount > 0) ++drawCalls;
+}
+
+bool NullRenderBackend::ReadScreen(RgbaImage&) { return false; }
+
+} // namespace engine
