@@ -211,12 +211,9 @@ std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const G
     std::vector<Vector3> positions(count);
     std::vector<Vector3> normals(count);
     std::vector<Vector2> uvs(count);
-    std::vector<Color> colors;
-    std::vector<Vector2> soil;
-    if (typed) {
-        colors.resize(count);
-        soil.resize(count);
-    }
+    // Without a ground-type map everything is grass.
+    std::vector<Color> colors(count, Color(1, 0, 0, 0));
+    std::vector<Vector2> soil(count, Vector2(1.0f, 0.0f));
     const float cell = field.cellSize;
     for (int z = 0; z < sz; ++z) {
         for (int x = 0; x < sx; ++x) {
@@ -250,10 +247,8 @@ std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const G
     mesh->SetVertices(std::move(positions));
     mesh->SetNormals(std::move(normals));
     mesh->SetUv(std::move(uvs));
-    if (typed) {
-        mesh->SetColors(std::move(colors));
-        mesh->SetUv2(std::move(soil));
-    }
+    mesh->SetColors(std::move(colors));
+    mesh->SetUv2(std::move(soil));
     mesh->SetTriangles(indices);
     return mesh;
 }

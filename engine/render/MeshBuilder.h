@@ -30,10 +30,10 @@ public:
     // One vertex per heightfield sample at (x * cellSize, height, z * cellSize),
     // local to the heightfield's origin (place the object there), split into
     // triangles as the collider splits its cells. Texture coordinates run 0..1
-    // over the field. With a ground-type map of the same size, each vertex
-    // colour holds the weights of four ground layers (r grass, g soil, b rock,
-    // a snow) and uv2.x a brightness for the soil layer (mud darker, sand
-    // lighter). Null for an empty field.
+    // over the field. Each vertex colour holds the weights of four ground
+    // layers (r grass, g soil, b rock, a snow) and uv2.x a brightness for the
+    // soil layer (mud darker, sand lighter), from the ground-type map when it
+    // has the field's size, else all grass. Null for an empty field.
     static std::shared_ptr<Mesh> Terrain(const HeightfieldData& field, const GroundTypeMap* groundTypes = nullptr);
 
     // Layer weights and soil brightness of a ground type, as Terrain writes them.

@@ -23,7 +23,10 @@ std::vector<ShaderInfo> MakeShaders() {
                         FloatProperty("_DisplacementStrength", 0.0f)}});
     shaders.push_back({"Terrain", ShaderProgram::Terrain, RenderQueue::Opaque,
                        {ColorProperty("_Color"), TextureProperty("_GrassTex"), TextureProperty("_SoilTex"),
-                        TextureProperty("_RockTex"), TextureProperty("_SnowTex"), FloatProperty("_LayerTiling", 8.0f)}});
+                        TextureProperty("_RockTex"), TextureProperty("_SnowTex"),
+                        ColorProperty("_GrassColor", {0.36f, 0.52f, 0.22f}), ColorProperty("_SoilColor", {0.5f, 0.4f, 0.28f}),
+                        ColorProperty("_RockColor", {0.5f, 0.5f, 0.48f}), ColorProperty("_SnowColor", {0.92f, 0.93f, 0.96f}),
+                        FloatProperty("_LayerTiling", 8.0f)}});
     shaders.push_back({"Decal", ShaderProgram::Lit, RenderQueue::Transparent,
                        {ColorProperty("_BaseColor"), TextureProperty("_BaseMap")}});
     shaders.push_back({"Particles", ShaderProgram::Unlit, RenderQueue::Transparent,

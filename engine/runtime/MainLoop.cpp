@@ -9,6 +9,9 @@
 #include "engine/input/script/ScriptedInputSystem.h"
 #include "engine/input/sdl/SdlInput.h"
 #include "engine/log/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/null/NullRenderBackend.h"
 #include "engine/runtime/ProjectSettings.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -53,15 +56,19 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
         }
         script = std::move(loaded).Value();
     }
-    if (!options.screenshotFile.empty()) Log::Warning("--screenshot is not supported yet; ignored");
+    const bool screenshot = !options.screenshotFile.empty() && !options.headless;
+    if (!options.screenshotFile.empty() && options.headless)
+        Log::Warning("--screenshot needs the window; no screenshot is written in a headless run");
 
     RuntimeOptions runtimeOptions;
     runtimeOptions.headless = options.headless;
     runtimeOptions.frameDelta = options.frameDelta;
     runtimeOptions.dataDir = options.dataDir;
+    // Declared before the runtime so it outlives it: the renderer frees its
+    // GL objects while the window's context still exists.
+    std::unique_ptr<SdlWindow> window;
     Runtime runtime(runtimeOptions);
 
-    std::unique_ptr<SdlWindow> window;
     // Sound stops before the window takes the platform layer down (on every return).
     struct StopSoundFirst {
         Runtime& runtime;
@@ -69,28 +76,42 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
             if (AudioSystem* audio = runtime.GetSystem<AudioSystem>()) runtime.RemoveSystem(audio);
         }
     } stopSoundFirst{runtime};
+
+    RenderSystem* render = nullptr;
     if (!options.headless) {
         window = SdlWindow::Open("Offroad", runtime.GetDevice().Display().Width(),
                                  runtime.GetDevice().Display().Height());
         if (!window) return 1;
         runtime.AddSystem<WindowSystem>(*window);
         SdlInput::Attach(*window);
+        std::unique_ptr<GlRenderBackend> gl = GlRenderBackend::Create();
+        if (!gl) return 1;
+        render = &runtime.AddSystem<RenderSystem>(std::move(gl));
         runtime.AddSystem<AudioSystem>(std::make_unique<SdlAudioBackend>());
+    } else {
+        render = &runtime.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());
     }
     // After the window's event pump: scripted input adds to the real one.
     if (script) runtime.AddSystem<ScriptedInputSystem>(std::move(*script));
+    // Without a frame count the last frame is not known ahead: keep every one.
+    if (screenshot && !options.frames) render->SetCaptureEveryFrame(true);
     if (setup) setup(runtime);
     if (!LoadBootScene(runtime)) return 1;
 
     int64_t frame = 0;
     while (!Application::QuitRequested() && (!options.frames || frame < *options.frames)) {
         auto start = std::chrono::steady_clock::now();
+        if (screenshot && options.frames && frame == *options.frames - 1) render->CaptureNextFrame();
         runtime.RunFrame();
         ++frame;
         if (window) PaceFrame(start);
     }
     Log::Info("Stopped after " + std::to_string(frame) + " frames");
     Application::Quitting().Invoke();
+    if (screenshot) {
+        if (!render->SaveLastCapture(options.screenshotFile.string())) return 1;
+        Log::Info("Screenshot written to " + options.screenshotFile.string());
+    }
     return 0;
 }
 

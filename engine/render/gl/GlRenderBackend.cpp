@@ -1,0 +1,372 @@
+#include "engine/render/gl/GlRenderBackend.h"
+
+#include "engine/log/Log.h"
+#include "engine/render/Batch2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RgbaImage.h"
+#include "engine/render/gl/GlShaderSources.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+void UploadMatrix(int location, const Matrix4x4& m) {
+    // Rows in memory: let GL transpose.
+    glUniformMatrix4fv(location, 1, GL_TRUE, &m.m[0][0]);
+}
+
+const char* ProgramLabel(int index) {
+    static const char* labels[] = {"Lit", "Unlit", "Ground", "Terrain"};
+    return labels[index];
+}
+
+} // namespace
+
+std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
+    std::unique_ptr<GlRenderBackend> backend(new GlRenderBackend());
+    if (!backend->Build()) return nullptr;
+    return backend;
+}
+
+bool GlRenderBackend::Build() {
+    for (int i = 0; i < static_cast<int>(programs.size()); ++i) {
+        auto kind = static_cast<ShaderProgram>(i);
+        SceneProgram& p = programs[static_cast<size_t>(i)];
+        p.program = GlProgram::Build(ProgramLabel(i), GlShaderSources::SceneVertex(kind),
+                                     GlShaderSources::SceneFragment(kind));
+        if (!p.program) return false;
+        GlProgram& g = *p.program;
+        p.model = g.Uniform("uModel");
+        p.viewProj = g.Uniform("uViewProj");
+        p.normalMatrix = g.Uniform("uNormalMatrix");
+        p.texST = g.Uniform("uTexST");
+        p.color = g.Uniform("uColor");
+        p.alpha = g.Uniform("uAlpha");
+        p.lightDir = g.Uniform("uLightDir");
+        p.lightColor = g.Uniform("uLightColor");
+        p.ambient = g.Uniform("uAmbient");
+        p.fogColor = g.Uniform("uFogColor");
+        p.fogParams = g.Uniform("uFogParams");
+        p.cameraPos = g.Uniform("uCameraPos");
+        p.displacement = g.Uniform("uDisplacement");
+        p.layerTiling = g.Uniform("uLayerTiling");
+        p.layerColors = g.Uniform("uLayerColor");
+        g.Use();
+        glUniform1i(g.Uniform("uMainTex"), 0);
+        glUniform1i(g.Uniform("uGroundMap"), 1);
+        for (int layer = 0; layer < 4; ++layer) {
+            std::string name = "uLayer" + std::to_string(layer);
+            glUniform1i(g.Uniform(name.c_str()), 1 + layer);
+        }
+    }
+    program2D = GlProgram::Build("Batch2D", GlShaderSources::Batch2DVertex(), GlShaderSources::Batch2DFragment());
+    blit = GlProgram::Build("Blit", GlShaderSources::BlitVertex(), GlShaderSources::BlitFragment());
+    if (!program2D || !blit) return false;
+    program2D->Use();
+    glUniform1i(program2D->Uniform("uTexture"), 0);
+    screenLocation2D = program2D->Uniform("uScreen");
+    blit->Use();
+    glUniform1i(blit->Uniform("uScene"), 0);
+    glUseProgram(0);
+
+    textures = std::make_unique<GlTextureCache>();
+    glGenVertexArrays(1, &emptyVao);
+    glGenVertexArrays(1, &vao2D);
+    glGenBuffers(1, &vbo2D);
+    glGenBuffers(1, &ibo2D);
+    glBindVertexArray(vao2D);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo2D);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo2D);
+    const GLsizei stride = sizeof(Vertex2D);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex2D, color)));
+    glBindVertexArray(0);
+    return true;
+}
+
+GlRenderBackend::~GlRenderBackend() {
+    if (offscreen.framebuffer) glDeleteFramebuffers(1, &offscreen.framebuffer);
+    if (offscreen.color) glDeleteTextures(1, &offscreen.color);
+    if (offscreen.depth) glDeleteRenderbuffers(1, &offscreen.depth);
+    if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
+    if (vao2D) glDeleteVertexArrays(1, &vao2D);
+    if (vbo2D) glDeleteBuffers(1, &vbo2D);
+    if (ibo2D) glDeleteBuffers(1, &ibo2D);
+}
+
+void GlRenderBackend::EnsureOffscreen(int width, int height) {
+    if (offscreen.framebuffer && offscreen.width == width && offscreen.height == height) return;
+    if (!offscreen.framebuffer) {
+        glGenFramebuffers(1, &offscreen.framebuffer);
+        glGenTextures(1, &offscreen.color);
+        glGenRenderbuffers(1, &offscreen.depth);
+    }
+    offscreen.width = width;
+    offscreen.height = height;
+    glBindTexture(GL_TEXTURE_2D, offscreen.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, offscreen.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, offscreen.depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::Error("The scaled render target cannot be drawn into");
+}
+
+void GlRenderBackend::BeginFrame(const FrameSetup& frame_) {
+    frame = frame_;
+    drawCalls = 0;
+    current = nullptr;
+    blendState = cullState = -1;
+    textures->SetQuality(frame.qualityLevel);
+    const float scale = std::isfinite(frame.renderScale) ? std::clamp(frame.renderScale, 0.05f, 2.0f) : 1.0f;
+    scaled = std::fabs(scale - 1.0f) > 1e-3f && frame.screenWidth > 0 && frame.screenHeight > 0;
+    frame.renderScale = scaled ? scale : 1.0f;
+    if (scaled) {
+        EnsureOffscreen(std::max(1, static_cast<int>(std::lround(frame.screenWidth * scale))),
+                        std::max(1, static_cast<int>(std::lround(frame.screenHeight * scale))));
+        glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
+        glViewport(0, 0, offscreen.width, offscreen.height);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClearDepth(1.0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Front faces wind clockwise on screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+}
+
+void GlRenderBackend::DrawCamera(const CameraPass& pass, std::span<const DrawItem> items) {
+    Rect vp = pass.viewport;
+    if (pass.target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, textures->Framebuffer(*pass.target));
+    } else if (scaled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
+        const float s = frame.renderScale;
+        vp = {std::round(vp.x * s), std::round(vp.y * s), std::round(vp.width * s), std::round(vp.height * s)};
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const GLint x = static_cast<GLint>(vp.x), y = static_cast<GLint>(vp.y);
+    const GLsizei w = static_cast<GLsizei>(std::max(vp.width, 1.0f)), h = static_cast<GLsizei>(std::max(vp.height, 1.0f));
+    glViewport(x, y, w, h);
+    if (pass.clearFlags != CameraClearFlags::Nothing) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        glDepthMask(GL_TRUE);
+        GLbitfield bits = GL_DEPTH_BUFFER_BIT;
+        if (pass.clearFlags == CameraClearFlags::SolidColor) {
+            glClearColor(pass.background.r, pass.background.g, pass.background.b, pass.background.a);
+            bits |= GL_COLOR_BUFFER_BIT;
+        }
+        glClear(bits);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    ++cameraSerial;
+    for (const DrawItem& item : items) DrawItem3D(item, pass);
+    glBindVertexArray(0);
+}
+
+void GlRenderBackend::SetCamera(SceneProgram& p, const CameraPass& pass) {
+    p.cameraSerial = cameraSerial;
+    p.material = nullptr;
+    UploadMatrix(p.viewProj, pass.view.viewProjection);
+    const SceneLighting& l = pass.lighting;
+    Vector3 dir = l.lightDirection.Normalized();
+    glUniform3f(p.lightDir, dir.x, dir.y, dir.z);
+    Color lc = l.hasLight ? l.lightColor : Color::Black();
+    glUniform3f(p.lightColor, lc.r, lc.g, lc.b);
+    const EnvironmentSettings& e = l.environment;
+    glUniform3f(p.ambient, e.ambientLight.r, e.ambientLight.g, e.ambientLight.b);
+    glUniform4f(p.fogColor, e.fogColor.r, e.fogColor.g, e.fogColor.b, e.fogColor.a);
+    glUniform4f(p.fogParams, e.fog ? static_cast<float>(e.fogMode) : -1.0f, e.fogStartDistance, e.fogEndDistance,
+                e.fogDensity);
+    glUniform3f(p.cameraPos, pass.view.position.x, pass.view.position.y, pass.view.position.z);
+}
+
+void GlRenderBackend::SetMaterial(SceneProgram& p, const Material& material, float alpha) {
+    p.material = &material;
+    p.materialAlpha = alpha;
+    const ShaderInfo& shader = material.Shader();
+    Color c = material.MainColor();
+    glUniform4f(p.color, c.r, c.g, c.b, c.a);
+    glUniform1f(p.alpha, alpha);
+    const char* main = material.MainTextureProperty();
+    Vector2 scale = material.GetTextureScale(main), offset = material.GetTextureOffset(main);
+    glUniform4f(p.texST, scale.x, scale.y, offset.x, offset.y);
+    textures->Bind(material.GetTexture(main).get(), 0);
+    if (shader.program == ShaderProgram::Ground) {
+        textures->Bind(material.GetTexture("_GroundMap").get(), 1);
+        glUniform1f(p.displacement, material.GetFloat("_DisplacementStrength"));
+    } else if (shader.program == ShaderProgram::Terrain) {
+        static const char* layers[4] = {"_GrassTex", "_SoilTex", "_RockTex", "_SnowTex"};
+        static const char* tints[4] = {"_GrassColor", "_SoilColor", "_RockColor", "_SnowColor"};
+        float colors[12];
+        for (int i = 0; i < 4; ++i) {
+            textures->Bind(material.GetTexture(layers[i]).get(), 1 + i);
+            Color tint = material.GetColor(tints[i]);
+            colors[i * 3] = tint.r;
+            colors[i * 3 + 1] = tint.g;
+            colors[i * 3 + 2] = tint.b;
+        }
+        glUniform3fv(p.layerColors, 4, colors);
+        float tiling = material.GetFloat("_LayerTiling");
+        glUniform1f(p.layerTiling, tiling > 0.01f ? tiling : 8.0f);
+    }
+}
+
+void GlRenderBackend::DrawItem3D(const DrawItem& item, const CameraPass& pass) {
+    const GlMeshCache::Entry* mesh = meshes.Prepare(*item.mesh);
+    if (!mesh || item.subMesh < 0 || item.subMesh >= static_cast<int>(mesh->ranges.size())) return;
+    const auto [first, count] = mesh->ranges[static_cast<size_t>(item.subMesh)];
+    if (count == 0) return;
+
+    const Material& material = *item.material;
+    SceneProgram& p = programs[static_cast<size_t>(material.Shader().program)];
+    if (current != &p) {
+        p.program->Use();
+        current = &p;
+        // Another program may have bound other textures to the units.
+        p.material = nullptr;
+    }
+    if (p.cameraSerial != cameraSerial) SetCamera(p, pass);
+    if (p.material != &material || p.materialAlpha != item.alpha) SetMaterial(p, material, item.alpha);
+
+    const int blend = item.queue >= RenderQueue::Transparent ? 1 : 0;
+    if (blend != blendState) {
+        blendState = blend;
+        if (blend) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+    }
+    const int cull = item.twoSided ? 0 : 1;
+    if (cull != cullState) {
+        cullState = cull;
+        if (cull)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+    }
+
+    UploadMatrix(p.model, item.model);
+    // Normals go through the inverse transpose; GL reading the inverse's rows
+    // as columns transposes it.
+    Matrix4x4 inverse = item.model.Inverse();
+    float normal[9] = {inverse.m[0][0], inverse.m[0][1], inverse.m[0][2], inverse.m[1][0], inverse.m[1][1],
+                       inverse.m[1][2], inverse.m[2][0], inverse.m[2][1], inverse.m[2][2]};
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, normal);
+
+    glBindVertexArray(mesh->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+    ++drawCalls;
+}
+
+void GlRenderBackend::EndScene() {
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    blendState = -1;
+    if (!scaled) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame.screenWidth, frame.screenHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    cullState = -1;
+    blit->Use();
+    current = nullptr;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, offscreen.color);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderBackend::Draw2D(const Batch2D& batch) {
+    if (batch.Empty() || frame.screenWidth <= 0 || frame.screenHeight <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame.screenWidth, frame.screenHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    cullState = -1;
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    blendState = -1;
+    program2D->Use();
+    current = nullptr;
+    glUniform2f(screenLocation2D, static_cast<float>(frame.screenWidth), static_cast<float>(frame.screenHeight));
+    glBindVertexArray(vao2D);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo2D);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Vertices().size() * sizeof(Vertex2D)),
+                 batch.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.Indices().size() * sizeof(uint32_t)),
+                 batch.Indices().data(), GL_STREAM_DRAW);
+    for (const Batch2DCommand& c : batch.Commands()) {
+        if (c.indexCount == 0) continue;
+        if (c.clipped) {
+            glEnable(GL_SCISSOR_TEST);
+            const GLint x0 = static_cast<GLint>(std::floor(c.clip.XMin()));
+            const GLint y0 = static_cast<GLint>(std::floor(c.clip.YMin()));
+            const GLint x1 = static_cast<GLint>(std::ceil(c.clip.XMax()));
+            const GLint y1 = static_cast<GLint>(std::ceil(c.clip.YMax()));
+            glScissor(x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        textures->Bind(c.texture, 0);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<uintptr_t>(c.firstIndex) * sizeof(uint32_t)));
+        ++drawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderBackend::EndFrame() {
+    glUseProgram(0);
+    current = nullptr;
+    meshes.Collect();
+    textures->Collect();
+}
+
+bool GlRenderBackend::ReadScreen(RgbaImage& image) {
+    if (frame.screenWidth <= 0 || frame.screenHeight <= 0) return false;
+    image = RgbaImage(frame.screenWidth, frame.screenHeight);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.screenWidth, frame.screenHeight, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixel(0, 0));
+    // The window's alpha channel means nothing: the picture is opaque.
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) image.Pixel(x, y)[3] = 255;
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlMeshCache.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlTextureCache.h"
+
+#include <array>
+#include <memory>
+
+namespace engine {
+
+class Material;
+
+// Draws with OpenGL 3.3 core in the current context (the SDL window's).
+// The scene goes straight to the screen at render scale 1, else into an
+// offscreen target of the scaled size that EndScene stretches over the
+// screen; the 2D layers then draw at full size. Destroy it while its
+// context is still current: it frees its GL objects.
+class GlRenderBackend final : public RenderBackend {
+public:
+    // Null, with the reason logged, when the programs cannot be built.
+    static std::unique_ptr<GlRenderBackend> Create();
+    ~GlRenderBackend() override;
+
+    const char* Name() const override { return "gl"; }
+    void BeginFrame(const FrameSetup& frame) override;
+    void DrawCamera(const CameraPass& pass, std::span<const DrawItem> items) override;
+    void EndScene() override;
+    void Draw2D(const Batch2D& batch) override;
+    void EndFrame() override;
+    bool ReadScreen(RgbaImage& image) override;
+    int DrawCalls() const override { return drawCalls; }
+
+private:
+    // Uniform locations of one scene program.
+    struct SceneProgram {
+        std::unique_ptr<GlProgram> program;
+        int model = -1, viewProj = -1, normalMatrix = -1, texST = -1, color = -1, alpha = -1;
+        int lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1, fogParams = -1, cameraPos = -1;
+        int displacement = -1, layerTiling = -1, layerColors = -1;
+        // What was last set, to skip repeats.
+        unsigned cameraSerial = 0;
+        const Material* material = nullptr;
+        float materialAlpha = -1.0f;
+    };
+    struct Offscreen {
+        unsigned framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+
+    GlRenderBackend() = default;
+    bool Build();
+    void DrawItem3D(const DrawItem& item, const CameraPass& pass);
+    void SetCamera(SceneProgram& p, const CameraPass& pass);
+    void SetMaterial(SceneProgram& p, const Material& material, float alpha);
+    void EnsureOffscreen(int width, int height);
+
+    std::array<SceneProgram, 4> programs;
+    std::unique_ptr<GlProgram> program2D;
+    std::unique_ptr<GlProgram> blit;
+    int screenLocation2D = -1;
+    GlMeshCache meshes;
+    std::unique_ptr<GlTextureCache> textures;
+    Offscreen offscreen;
+    unsigned emptyVao = 0;
+    unsigned vao2D = 0, vbo2D = 0, ibo2D = 0;
+    FrameSetup frame;
+    bool scaled = false;
+    unsigned cameraSerial = 0;
+    const SceneProgram* current = nullptr;
+    int blendState = -1;
+    int cullState = -1;
+    int drawCalls = 0;
+};
+
+} // namespace engine
