@@ -25,6 +25,7 @@ struct Builder {
     }
     void Triangle(int a, int b, int c, Vector3 outside) {
         Vector3 n = Vector3::Cross(positions[b] - positions[a], positions[c] - positions[a]);
+        if (n.SqrMagnitude() < 1e-14f) return;  // no area: a cone's tip
         if (Vector3::Dot(n, outside) < 0.0f) std::swap(b, c);
         indices.insert(indices.end(), {a, b, c});
     }

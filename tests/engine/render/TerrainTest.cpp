@@ -1,0 +1,91 @@
+#include "RenderTestScene.h"
+
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/GroundTypeMap.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/Terrain.h"
+#include "engine/scene/SceneManager.h"
+#include "support/EngineHarness.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+TEST(TerrainMesh, OneVertexPerSampleAtItsHeight) {
+    auto field = rendertest::RollingField(5, 2.5f, 3.0f);
+    field->samplesZ = 4;  // a field that is not square
+    field->heights.resize(20);
+    auto mesh = MeshBuilder::Terrain(*field);
+    ASSERT_TRUE(mesh);
+    ASSERT_EQ(mesh->VertexCount(), 20);
+    EXPECT_EQ(mesh->TriangleCount(), 4u * 3u * 2u);
+    for (int z = 0; z < 4; ++z)
+        for (int x = 0; x < 5; ++x) {
+            Vector3 v = mesh->Vertices()[static_cast<size_t>(z * 5 + x)];
+            EXPECT_FLOAT_EQ(v.x, x * 2.5f);
+            EXPECT_FLOAT_EQ(v.y, field->At(x, z));
+            EXPECT_FLOAT_EQ(v.z, z * 2.5f);
+        }
+    // The surface heights match the collider's: the centre of a cell's second
+    // triangle (nearer its (x + 1, z + 1) corner) samples the same on both.
+    const auto& t = mesh->Triangles();
+    for (size_t i = 0; i < t.size(); i += 3) {
+        Vector3 c = (mesh->Vertices()[t[i]] + mesh->Vertices()[t[i + 1]] + mesh->Vertices()[t[i + 2]]) / 3.0f;
+        EXPECT_NEAR(field->SampleHeight(c.x, c.z), c.y, 1e-4f);
+    }
+    // Fields without two samples each way give no mesh.
+    HeightfieldData line;
+    line.samplesX = 1;
+    line.samplesZ = 3;
+    line.heights.resize(3);
+    EXPECT_EQ(MeshBuilder::Terrain(line), nullptr);
+}
+
+TEST(TerrainMesh, GroundTypesPickLayers) {
+    auto field = rendertest::RollingField(3, 1.0f, 1.0f);
+    GroundTypeMap types;
+    types.samplesX = types.samplesZ = 3;
+    types.types = {GroundType::Grass, GroundType::DirtRoad, GroundType::Mud, GroundType::Snow, GroundType::Rock,
+                   GroundType::Sand, GroundType::Grass, GroundType::Grass, GroundType::Grass};
+    auto mesh = MeshBuilder::Terrain(*field, &types);
+    ASSERT_EQ(mesh->Colors().size(), 9u);
+    EXPECT_EQ(mesh->Colors()[0], Color(1, 0, 0, 0));
+    EXPECT_EQ(mesh->Colors()[1], Color(0, 1, 0, 0));
+    EXPECT_EQ(mesh->Colors()[3], Color(0, 0, 0, 1));
+    EXPECT_EQ(mesh->Colors()[4], Color(0, 0, 1, 0));
+    // Mud is darker soil than a road, sand lighter.
+    EXPECT_LT(mesh->Uv2()[2].x, mesh->Uv2()[1].x);
+    EXPECT_GT(mesh->Uv2()[5].x, mesh->Uv2()[1].x);
+    // A map of another size is not used.
+    types.samplesX = 2;
+    EXPECT_EQ(MeshBuilder::Terrain(*field, &types)->Colors()[1], Color(1, 0, 0, 0));
+}
+
+TEST(TerrainComponent, LoadsItsHeightfieldFromAScene) {
+    test::EngineHarness harness;
+    auto field = rendertest::RollingField(9, 2.0f, 4.0f);
+    std::vector<uint8_t> bytes = field->Serialize();
+    harness.AddContent("terrain/Hill.height", std::string(bytes.begin(), bytes.end()));
+    harness.AddContent("terrain/Broken.height", "OHFD not really");
+    harness.DefineSceneJson("Hills", R"({"objects": [
+        {"name": "Hill", "position": {"x": 100, "y": 0, "z": 50},
+         "components": [{"type": "Terrain", "fields": {"heightfield": "terrain/Hill"}}]},
+        {"name": "Broken", "components": [{"type": "Terrain", "fields": {"heightfield": "terrain/Broken"}}]}]})");
+    LogCapture log;
+    harness.LoadScene("Hills");
+    Terrain* hill = GameObject::Find("Hill")->GetComponent<Terrain>();
+    ASSERT_NE(hill->GetMesh(), nullptr);
+    EXPECT_EQ(hill->GetMesh()->VertexCount(), 81);
+    Bounds b = hill->GetBounds();
+    EXPECT_FLOAT_EQ(b.Min().x, 100.0f);
+    EXPECT_FLOAT_EQ(b.Max().z, 50.0f + 16.0f);
+    EXPECT_NEAR(b.Max().y, field->maxHeight, 1e-4f);
+    // A corrupt file is reported and draws nothing.
+    EXPECT_TRUE(log.Has(LogLevel::Error, "terrain/Broken"));
+    EXPECT_EQ(GameObject::Find("Broken")->GetComponent<Terrain>()->GetMesh(), nullptr);
+}
+
+} // namespace

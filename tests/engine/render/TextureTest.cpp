@@ -1,0 +1,95 @@
+#include "engine/render/RgbaImage.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Texture, PngKeepsRowsBottomFirst) {
+    testsupport::TempFolder folder;
+    RgbaImage image(3, 2, Color::Black());
+    image.Pixel(0, 0)[0] = 255;  // bottom left red
+    image.Pixel(2, 1)[2] = 255;  // top right blue
+    ASSERT_TRUE(image.SavePng((folder / "corners.png").string()));
+    std::vector<uint8_t> bytes = ReadFile(folder / "corners.png");
+
+    Texture2D rgba;
+    ASSERT_TRUE(rgba.LoadImage(bytes));
+    EXPECT_EQ(rgba.Width(), 3);
+    EXPECT_EQ(rgba.Height(), 2);
+    EXPECT_EQ(rgba.GetPixel(0, 0), Color(1, 0, 0, 1));
+    EXPECT_EQ(rgba.GetPixel(2, 1), Color(0, 0, 1, 1));
+    uint32_t version = rgba.Version();
+
+    // Single-channel textures keep the grey level; Alpha8 the alpha.
+    Texture2D grey(1, 1, TextureFormat::R8);
+    ASSERT_TRUE(grey.LoadImage(bytes));
+    EXPECT_EQ(grey.Data().size(), 6u);
+    EXPECT_GT(grey.GetPixel(0, 0).r, 0.2f);
+    EXPECT_EQ(grey.GetPixel(1, 0).r, 0.0f);
+
+    std::string error;
+    std::vector<uint8_t> broken(bytes.begin(), bytes.begin() + 20);
+    EXPECT_FALSE(rgba.LoadImage(broken, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(rgba.Version(), version);  // left as it was
+    EXPECT_EQ(rgba.Width(), 3);
+}
+
+// Ground maps: a stamp is a blended blit, a refill fades toward white.
+TEST(Texture, DrawTextureBlendsIntoAGroundMap) {
+    RenderTexture map(16, 16, 0, TextureFormat::R8);
+    map.Fill(Color::White());
+    Texture2D stamp(4, 4);
+    stamp.Fill(Color(0, 0, 0, 0.5f));
+    uint32_t version = map.Version();
+    map.DrawTexture(Rect(4, 4, 8, 8), stamp);
+    EXPECT_GT(map.Version(), version);
+    EXPECT_NEAR(map.GetPixel(8, 8).r, 0.5f, 0.01f);
+    EXPECT_NEAR(map.GetPixel(4, 4).r, 0.5f, 0.01f);
+    EXPECT_EQ(map.GetPixel(3, 8).r, 1.0f);
+    EXPECT_EQ(map.GetPixel(12, 8).r, 1.0f);
+
+    // Drawing white at low opacity over the whole map moves tracks part way back.
+    map.DrawTexture(Rect(0, 0, 16, 16), *Texture2D::WhiteTexture(), Color(1, 1, 1, 0.2f));
+    EXPECT_NEAR(map.GetPixel(8, 8).r, 0.6f, 0.01f);
+    EXPECT_EQ(map.GetPixel(0, 0).r, 1.0f);
+
+    // A rectangle off the map, or an empty one, changes nothing.
+    version = map.Version();
+    map.DrawTexture(Rect(40, 40, 8, 8), stamp);
+    map.DrawTexture(Rect(4, 4, 0, 8), stamp);
+    EXPECT_NEAR(map.GetPixel(8, 8).r, 0.6f, 0.01f);
+}
+
+TEST(Texture, PixelsByFormat) {
+    Texture2D glyphs(2, 1, TextureFormat::Alpha8, false);
+    glyphs.SetPixel(0, 0, Color(0, 0, 0, 0.5f));
+    EXPECT_NEAR(glyphs.GetPixel(0, 0).a, 0.5f, 0.01f);
+    EXPECT_EQ(glyphs.GetPixel(0, 0).r, 1.0f);
+    EXPECT_EQ(glyphs.GetPixel(5, 0), Color::Clear());
+    const uint8_t raw[2] = {10, 20};
+    EXPECT_TRUE(glyphs.SetPixelData(raw));
+    const uint8_t wrong[3] = {1, 2, 3};
+    EXPECT_FALSE(glyphs.SetPixelData(wrong));
+    const Color colours[2] = {Color::Red(), Color::Blue()};
+    Texture2D rgba(2, 1);
+    EXPECT_TRUE(rgba.SetPixels(colours));
+    EXPECT_EQ(rgba.GetPixel(1, 0), Color::Blue());
+    EXPECT_FALSE(rgba.SetPixels(std::span<const Color>(colours, 1)));
+}
+
+} // namespace
