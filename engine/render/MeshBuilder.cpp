@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/HeightfieldData.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -203,44 +204,101 @@ void MeshBuilder::GroundLayer(GroundType type, Color& weights, float& soilBright
     }
 }
 
-std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const GroundTypeMap* groundTypes) {
+namespace {
+
+// Sample indices from first to last, every step apart, the last always included.
+std::vector<int> SampleRun(int first, int last, int step) {
+    std::vector<int> run;
+    for (int i = first; i < last; i += step) run.push_back(i);
+    run.push_back(last);
+    return run;
+}
+
+} // namespace
+
+std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const GroundTypeMap* groundTypes,
+                                           const TerrainPatch& patch) {
     const int sx = field.samplesX, sz = field.samplesZ;
     if (sx < 2 || sz < 2 || field.heights.size() != static_cast<size_t>(sx) * sz) return nullptr;
+    const int x0 = std::clamp(patch.x0, 0, sx - 2), z0 = std::clamp(patch.z0, 0, sz - 2);
+    const int x1 = patch.cellsX > 0 ? std::min(x0 + patch.cellsX, sx - 1) : sx - 1;
+    const int z1 = patch.cellsZ > 0 ? std::min(z0 + patch.cellsZ, sz - 1) : sz - 1;
+    const std::vector<int> xs = SampleRun(x0, x1, std::max(patch.step, 1));
+    const std::vector<int> zs = SampleRun(z0, z1, std::max(patch.step, 1));
+    const int nx = static_cast<int>(xs.size()), nz = static_cast<int>(zs.size());
     const bool typed = groundTypes && groundTypes->samplesX == sx && groundTypes->samplesZ == sz &&
                        groundTypes->types.size() == field.heights.size();
-    const size_t count = static_cast<size_t>(sx) * sz;
-    std::vector<Vector3> positions(count);
-    std::vector<Vector3> normals(count);
-    std::vector<Vector2> uvs(count);
-    // Without a ground-type map everything is grass.
-    std::vector<Color> colors(count, Color(1, 0, 0, 0));
-    std::vector<Vector2> soil(count, Vector2(1.0f, 0.0f));
     const float cell = field.cellSize;
-    for (int z = 0; z < sz; ++z) {
-        for (int x = 0; x < sx; ++x) {
-            size_t i = static_cast<size_t>(z) * sx + x;
-            positions[i] = {x * cell, field.At(x, z), z * cell};
-            // Central differences (one-sided at the edges).
-            int x0 = x > 0 ? x - 1 : x, x1 = x < sx - 1 ? x + 1 : x;
-            int z0 = z > 0 ? z - 1 : z, z1 = z < sz - 1 ? z + 1 : z;
-            float dx = (field.At(x1, z) - field.At(x0, z)) / ((x1 - x0) * cell);
-            float dz = (field.At(x, z1) - field.At(x, z0)) / ((z1 - z0) * cell);
-            normals[i] = Vector3(-dx, 1.0f, -dz).Normalized();
-            uvs[i] = {static_cast<float>(x) / (sx - 1), static_cast<float>(z) / (sz - 1)};
-            if (typed) {
-                float brightness = 1.0f;
-                GroundLayer(groundTypes->At(x, z), colors[i], brightness);
-                soil[i] = {brightness, 0.0f};
-            }
-        }
-    }
+
+    std::vector<Vector3> positions;
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    // Without a ground-type map everything is grass.
+    std::vector<Color> colors;
+    std::vector<Vector2> soil;
+    const size_t reserve = static_cast<size_t>(nx) * nz + (patch.skirt > 0.0f ? 2 * (nx + nz) : 0);
+    positions.reserve(reserve);
+    normals.reserve(reserve);
+    uvs.reserve(reserve);
+    colors.reserve(reserve);
+    soil.reserve(reserve);
+    auto addSample = [&](int x, int z, float drop) {
+        positions.push_back({x * cell, field.At(x, z) - drop, z * cell});
+        // Central differences at full resolution (one-sided at the edges), so
+        // every level of detail shades alike.
+        int xa = x > 0 ? x - 1 : x, xb = x < sx - 1 ? x + 1 : x;
+        int za = z > 0 ? z - 1 : z, zb = z < sz - 1 ? z + 1 : z;
+        float dx = (field.At(xb, z) - field.At(xa, z)) / ((xb - xa) * cell);
+        float dz = (field.At(x, zb) - field.At(x, za)) / ((zb - za) * cell);
+        normals.push_back(Vector3(-dx, 1.0f, -dz).Normalized());
+        uvs.push_back({static_cast<float>(x) / (sx - 1), static_cast<float>(z) / (sz - 1)});
+        Color weights(1, 0, 0, 0);
+        float brightness = 1.0f;
+        if (typed) GroundLayer(groundTypes->At(x, z), weights, brightness);
+        colors.push_back(weights);
+        soil.push_back({brightness, 0.0f});
+        return static_cast<int>(positions.size()) - 1;
+    };
+    for (int j = 0; j < nz; ++j)
+        for (int i = 0; i < nx; ++i) addSample(xs[static_cast<size_t>(i)], zs[static_cast<size_t>(j)], 0.0f);
+
     std::vector<int> indices;
-    indices.reserve(static_cast<size_t>(sx - 1) * (sz - 1) * 6);
-    for (int z = 0; z + 1 < sz; ++z) {
-        for (int x = 0; x + 1 < sx; ++x) {
-            int v00 = z * sx + x, v10 = v00 + 1, v01 = v00 + sx, v11 = v01 + 1;
+    indices.reserve(static_cast<size_t>(nx - 1) * (nz - 1) * 6);
+    for (int j = 0; j + 1 < nz; ++j) {
+        for (int i = 0; i + 1 < nx; ++i) {
+            int v00 = j * nx + i, v10 = v00 + 1, v01 = v00 + nx, v11 = v01 + 1;
             // Split along (x, z + 1) - (x + 1, z), as the collider does; both wind to face up.
             indices.insert(indices.end(), {v00, v01, v10, v10, v01, v11});
+        }
+    }
+    if (patch.skirt > 0.0f) {
+        // A curtain hanging from each edge hides the gaps where a neighbour
+        // is drawn at another level of detail. Edge: start vertex, stride, count, outward.
+        struct Edge {
+            int first, stride, count;
+            Vector3 outward;
+        };
+        const Edge edges[4] = {{0, 1, nx, Vector3::Back()},
+                               {(nz - 1) * nx, 1, nx, Vector3::Forward()},
+                               {0, nx, nz, Vector3::Left()},
+                               {nx - 1, nx, nz, Vector3::Right()}};
+        for (const Edge& e : edges) {
+            int previousTop = -1, previousBottom = -1;
+            for (int k = 0; k < e.count; ++k) {
+                int top = e.first + k * e.stride;
+                Vector3 p = positions[static_cast<size_t>(top)];
+                int x = static_cast<int>(std::lround(p.x / cell)), z = static_cast<int>(std::lround(p.z / cell));
+                int bottom = addSample(x, z, patch.skirt);
+                if (previousTop >= 0) {
+                    int quad[4] = {previousTop, top, bottom, previousBottom};
+                    Vector3 n = Vector3::Cross(positions[static_cast<size_t>(quad[1])] - positions[static_cast<size_t>(quad[0])],
+                                               positions[static_cast<size_t>(quad[2])] - positions[static_cast<size_t>(quad[0])]);
+                    if (Vector3::Dot(n, e.outward) < 0.0f) std::swap(quad[1], quad[3]);
+                    indices.insert(indices.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
+                }
+                previousTop = top;
+                previousBottom = bottom;
+            }
         }
     }
     auto mesh = std::make_shared<Mesh>();

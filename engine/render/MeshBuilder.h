@@ -12,6 +12,18 @@ struct HeightfieldData;
 
 // Generated meshes. Primitives are centred on the origin, with normals,
 // texture coordinates and bounds.
+// Part of a heightfield for a terrain mesh: cells from sample (x0, z0),
+// every step-th sample (the last one always), and optionally a skirt: a
+// curtain this deep hanging from the edges.
+struct TerrainPatch {
+    int x0 = 0;
+    int z0 = 0;
+    int cellsX = 0;  // 0: to the field's edge
+    int cellsZ = 0;
+    int step = 1;
+    float skirt = 0.0f;
+};
+
 class MeshBuilder {
 public:
     static std::shared_ptr<Mesh> Box(Vector3 size = Vector3::One());
@@ -33,8 +45,10 @@ public:
     // over the field. Each vertex colour holds the weights of four ground
     // layers (r grass, g soil, b rock, a snow) and uv2.x a brightness for the
     // soil layer (mud darker, sand lighter), from the ground-type map when it
-    // has the field's size, else all grass. Null for an empty field.
-    static std::shared_ptr<Mesh> Terrain(const HeightfieldData& field, const GroundTypeMap* groundTypes = nullptr);
+    // has the field's size, else all grass. A patch limits it to part of the
+    // field at a level of detail. Null for an empty field.
+    static std::shared_ptr<Mesh> Terrain(const HeightfieldData& field, const GroundTypeMap* groundTypes = nullptr,
+                                         const TerrainPatch& patch = {});
 
     // Layer weights and soil brightness of a ground type, as Terrain writes them.
     static void GroundLayer(GroundType type, Color& weights, float& soilBrightness);

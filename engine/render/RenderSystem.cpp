@@ -18,7 +18,7 @@ namespace engine {
 
 namespace {
 
-RenderView MakeView(const Camera& camera) {
+RenderView MakeView(const Camera& camera, float detailScale) {
     RenderView v;
     v.camera = &camera;
     v.view = camera.WorldToCameraMatrix();
@@ -31,6 +31,7 @@ RenderView MakeView(const Camera& camera) {
     v.right = t.Right();
     v.frustum = Frustum::FromMatrix(v.viewProjection);
     v.cullingMask = camera.cullingMask;
+    v.detailScale = detailScale;
     return v;
 }
 
@@ -70,6 +71,9 @@ void RenderSystem::OnRender() {
     frame.qualityLevel = Application::QualityLevel();
     backend->BeginFrame(frame);
     stats = RenderStats();
+    // Low, Medium, Ultra: detail drops nearer on lower levels.
+    static const float detailScales[] = {0.5f, 1.0f, 1.5f};
+    detailScale = detailScales[std::clamp(frame.qualityLevel, 0, 2)];
 
     SceneLighting lighting;
     if (const Light* sun = Light::Sun()) {
@@ -116,7 +120,7 @@ void RenderSystem::DrawCamera(Camera& camera, const SceneLighting& lighting, siz
     pass.viewport = camera.PixelRect();
     pass.clearFlags = camera.clearFlags;
     pass.background = camera.backgroundColor;
-    pass.view = MakeView(camera);
+    pass.view = MakeView(camera, detailScale);
     pass.lighting = lighting;
 
     CameraDrawList& list = drawLists[listIndex];

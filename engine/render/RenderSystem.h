@@ -79,6 +79,7 @@ private:
     bool hasCapture = false;
     bool captureNext = false;
     bool captureEvery = false;
+    float detailScale = 1.0f;
 };
 
 } // namespace engine

@@ -23,6 +23,8 @@ struct RenderView {
     Vector3 right;
     Frustum frustum;
     uint32_t cullingMask = 0xFFFFFFFFu;
+    // Scales the distances at which detail drops (the quality level's).
+    float detailScale = 1.0f;
 };
 
 } // namespace engine

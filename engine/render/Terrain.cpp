@@ -2,7 +2,10 @@
 
 #include "engine/asset/AssetStore.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/MeshBuilder.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 namespace engine {
 
@@ -17,32 +20,87 @@ const Material& Terrain::DefaultMaterial() const {
     return plain;
 }
 
-const Mesh* Terrain::GetMesh() {
-    if (!built || builtField != heightfield.Get() || builtTypes != groundTypes.Get()) {
-        builtField = heightfield.Get();
-        builtTypes = groundTypes.Get();
-        mesh = builtField ? MeshBuilder::Terrain(*builtField, builtTypes) : nullptr;
-        built = true;
-        // The content's terrain material, when there is one and none is set.
-        AssetStore* store = AssetStore::CurrentOrNull();
-        if (materials.empty() && store && store->Content().Exists("materials/Terrain.json"))
-            if (auto authored = store->Load<Material>("materials/Terrain")) SetSharedMaterial(authored);
+bool Terrain::Refresh() {
+    if (built && builtField == heightfield.Get() && builtTypes == groundTypes.Get()) return !patches.empty();
+    built = true;
+    builtField = heightfield.Get();
+    builtTypes = groundTypes.Get();
+    mesh.reset();
+    patches.clear();
+    localBounds = Bounds();
+    const HeightfieldData* field = builtField;
+    if (!field || field->samplesX < 2 || field->samplesZ < 2 ||
+        field->heights.size() != static_cast<size_t>(field->samplesX) * field->samplesZ)
+        return false;
+    // The content's terrain material, when there is one and none is set.
+    AssetStore* store = AssetStore::CurrentOrNull();
+    if (materials.empty() && store && store->Content().Exists("materials/Terrain.json"))
+        if (auto authored = store->Load<Material>("materials/Terrain")) SetSharedMaterial(authored);
+
+    const float cell = field->cellSize;
+    // Deep enough to cover the largest step between levels on steep ground.
+    const float skirt = cell * 8.0f + 0.5f;
+    Vector3 allMin(FLT_MAX, FLT_MAX, FLT_MAX), allMax(-FLT_MAX, -FLT_MAX, -FLT_MAX);
+    for (int z0 = 0; z0 < field->samplesZ - 1; z0 += PatchCells) {
+        for (int x0 = 0; x0 < field->samplesX - 1; x0 += PatchCells) {
+            Patch p;
+            p.range = {x0, z0, PatchCells, PatchCells, 1, skirt};
+            const int x1 = std::min(x0 + PatchCells, field->samplesX - 1);
+            const int z1 = std::min(z0 + PatchCells, field->samplesZ - 1);
+            float low = FLT_MAX, high = -FLT_MAX;
+            for (int z = z0; z <= z1; ++z)
+                for (int x = x0; x <= x1; ++x) {
+                    low = std::min(low, field->At(x, z));
+                    high = std::max(high, field->At(x, z));
+                }
+            Vector3 mn(x0 * cell, low - skirt, z0 * cell), mx(x1 * cell, high, z1 * cell);
+            p.localBounds.SetMinMax(mn, mx);
+            allMin = Vector3::Min(allMin, mn);
+            allMax = Vector3::Max(allMax, mx);
+            patches.push_back(std::move(p));
+        }
     }
+    localBounds.SetMinMax(allMin, allMax);
+    return true;
+}
+
+const Mesh* Terrain::GetMesh() {
+    if (!Refresh()) return nullptr;
+    if (!mesh) mesh = MeshBuilder::Terrain(*builtField, builtTypes);
     return mesh.get();
 }
 
+int Terrain::LevelAt(float distance, float detailScale) const {
+    const float near = std::max(detailDistance, 0.0f) * detailScale;
+    if (distance < near) return 0;
+    return distance < near * 3.0f ? 1 : 2;
+}
+
+const Mesh& Terrain::PatchMesh(Patch& patch, int level) {
+    std::shared_ptr<Mesh>& m = patch.levels[level];
+    if (!m) {
+        TerrainPatch range = patch.range;
+        range.step = 1 << level;
+        m = MeshBuilder::Terrain(*builtField, builtTypes, range);
+    }
+    return *m;
+}
+
 Bounds Terrain::GetBounds() {
-    const Mesh* m = GetMesh();
-    if (!m) return Bounds(GetTransform().Position(), Vector3::Zero());
-    return TransformBounds(m->GetBounds(), GetTransform().LocalToWorldMatrix());
+    if (!Refresh()) return Bounds(GetTransform().Position(), Vector3::Zero());
+    return TransformBounds(localBounds, GetTransform().LocalToWorldMatrix());
 }
 
 void Terrain::CollectDraws(const RenderView& view, std::vector<DrawItem>& out) {
-    const Mesh* m = GetMesh();
-    if (!m) return;
-    Bounds bounds = GetBounds();
-    if (!Visible(view, bounds)) return;
-    out.push_back(MakeItem(view, *m, 0, GetTransform().LocalToWorldMatrix(), bounds));
+    if (!Refresh()) return;
+    const Matrix4x4& model = GetTransform().LocalToWorldMatrix();
+    if (!Visible(view, TransformBounds(localBounds, model))) return;
+    for (Patch& patch : patches) {
+        Bounds bounds = TransformBounds(patch.localBounds, model);
+        if (!view.frustum.Intersects(bounds)) continue;
+        int level = LevelAt(std::sqrt(bounds.SqrDistance(view.position)), view.detailScale);
+        out.push_back(MakeItem(view, PatchMesh(patch, level), 0, model, bounds));
+    }
 }
 
 } // namespace engine

@@ -4,9 +4,11 @@
 #include "engine/physics/GroundTypeMap.h"
 #include "engine/physics/HeightfieldData.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -15,25 +17,37 @@ namespace engine {
 // ".ground" file) picking the ground layers per vertex. Place the object at
 // the heightfield's origin, as its collider is placed. Without a material it
 // draws with "materials/Terrain" when that exists, else a plain "Terrain"
-// material. The mesh is built when first needed and again after the
-// heightfield or ground map is replaced.
+// material. It draws in square patches of 32 cells, each culled on its own
+// and drawn at full detail within detailDistance metres of the camera (times
+// the quality's detail scale), at every second sample within three times
+// that, and every fourth beyond; skirts hide the seams between levels.
+// Meshes are built when first needed and again after the heightfield or
+// ground map is replaced.
 class Terrain final : public Renderer {
 public:
+    static constexpr int PatchCells = 32;
+    static constexpr int LevelCount = 3;
+
     AssetRef<HeightfieldData> heightfield;
     AssetRef<GroundTypeMap> groundTypes;
+    float detailDistance = 40.0f;
 
     template <class V>
     void Fields(V& v) {
         Renderer::Fields(v);
         v.Field("heightfield", heightfield);
         v.Field("groundTypes", groundTypes);
+        v.Field("detailDistance", detailDistance);
     }
 
     void SetHeightfield(std::shared_ptr<HeightfieldData> field, std::shared_ptr<GroundTypeMap> types = nullptr);
     // Forces a rebuild (after editing the heightfield's heights in place).
     void MarkChanged() { built = false; }
-    // The mesh (built if needed); null without a usable heightfield.
+    // The whole field as one mesh at full detail (built if needed); null
+    // without a usable heightfield.
     const Mesh* GetMesh();
+    // The level of detail (0 full) a patch at this distance draws at.
+    int LevelAt(float distance, float detailScale) const;
 
     Bounds GetBounds() override;
     void CollectDraws(const RenderView& view, std::vector<DrawItem>& out) override;
@@ -42,7 +56,19 @@ protected:
     const Material& DefaultMaterial() const override;
 
 private:
+    struct Patch {
+        TerrainPatch range;
+        Bounds localBounds;
+        std::shared_ptr<Mesh> levels[LevelCount];
+    };
+
+    // Rebuilds the patch list when the heightfield or ground map changed.
+    bool Refresh();
+    const Mesh& PatchMesh(Patch& patch, int level);
+
     std::shared_ptr<Mesh> mesh;
+    std::vector<Patch> patches;
+    Bounds localBounds;
     const HeightfieldData* builtField = nullptr;
     const GroundTypeMap* builtTypes = nullptr;
     bool built = false;

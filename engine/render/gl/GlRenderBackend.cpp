@@ -134,7 +134,6 @@ void GlRenderBackend::BeginFrame(const FrameSetup& frame_) {
     drawCalls = 0;
     current = nullptr;
     blendState = cullState = -1;
-    textures->SetQuality(frame.qualityLevel);
     const float scale = std::isfinite(frame.renderScale) ? std::clamp(frame.renderScale, 0.05f, 2.0f) : 1.0f;
     scaled = std::fabs(scale - 1.0f) > 1e-3f && frame.screenWidth > 0 && frame.screenHeight > 0;
     frame.renderScale = scaled ? scale : 1.0f;

@@ -15,8 +15,6 @@ GlTextureCache::GlTextureCache() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"))
-        glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maxAnisotropy);
 }
 
 GlTextureCache::~GlTextureCache() {
@@ -77,7 +75,7 @@ void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
     }
 }
 
-void GlTextureCache::ApplySampling(const Texture& texture) const {
+void GlTextureCache::ApplySampling(const Texture& texture) {
     const bool mips = texture.HasMipmaps();
     GLint minFilter = GL_LINEAR, magFilter = GL_LINEAR;
     switch (texture.filterMode) {
@@ -93,8 +91,6 @@ void GlTextureCache::ApplySampling(const Texture& texture) const {
     const GLint wrap = texture.wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    if (maxAnisotropy > 1.0f)
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, mips ? anisotropy : 1.0f);
 }
 
 void GlTextureCache::Bind(const Texture* texture, int unit) {
@@ -131,19 +127,6 @@ void GlTextureCache::Collect() {
             it = entries.erase(it);
         } else {
             ++it;
-        }
-    }
-}
-
-void GlTextureCache::SetQuality(int level) {
-    float wanted = level >= 2 ? 4.0f : 1.0f;
-    if (wanted > maxAnisotropy) wanted = maxAnisotropy;
-    if (wanted == anisotropy) return;
-    anisotropy = wanted;
-    for (auto& [id, entry] : entries) {
-        if (auto texture = entry.owner.lock()) {
-            glBindTexture(GL_TEXTURE_2D, entry.texture);
-            ApplySampling(*texture);
         }
     }
 }

@@ -26,8 +26,6 @@ public:
     unsigned Framebuffer(RenderTexture& target);
     // Drops the copies of textures that are gone.
     void Collect();
-    // 0 Low, 1 Medium, 2 Ultra: Ultra adds anisotropic filtering where the driver has it.
-    void SetQuality(int level);
 
 private:
     struct Entry {
@@ -43,13 +41,11 @@ private:
 
     Entry& Prepare(const Texture& texture);
     void Upload(const Texture& texture, Entry& entry);
-    void ApplySampling(const Texture& texture) const;
+    static void ApplySampling(const Texture& texture);
     static void Delete(Entry& entry);
 
     std::unordered_map<uint64_t, Entry> entries;
     unsigned white = 0;
-    float anisotropy = 1.0f;
-    float maxAnisotropy = 1.0f;
 };
 
 } // namespace engine

@@ -3,7 +3,10 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/GroundTypeMap.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/null/NullRenderBackend.h"
 #include "engine/render/Terrain.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineHarness.h"
@@ -62,6 +65,52 @@ TEST(TerrainMesh, GroundTypesPickLayers) {
     // A map of another size is not used.
     types.samplesX = 2;
     EXPECT_EQ(MeshBuilder::Terrain(*field, &types)->Colors()[1], Color(1, 0, 0, 0));
+}
+
+TEST(TerrainMesh, CoarsePatchesKeepEdgesAndHangSkirts) {
+    auto field = rendertest::RollingField(11, 1.0f, 2.0f);
+    TerrainPatch patch{2, 0, 8, 10, 4, 3.0f};
+    auto mesh = MeshBuilder::Terrain(*field, nullptr, patch);
+    ASSERT_TRUE(mesh);
+    // Samples 2, 6, 10 across and 0, 4, 8, 10 along: the last is always kept.
+    const int surface = 3 * 4;
+    const int skirt = 2 * (3 + 4);
+    ASSERT_EQ(mesh->VertexCount(), surface + skirt);
+    EXPECT_EQ(mesh->TriangleCount(), static_cast<size_t>(2 * 3 * 2 + 2 * (2 * 2 + 3 * 2)));
+    EXPECT_FLOAT_EQ(mesh->Vertices()[surface - 1].x, 10.0f);
+    EXPECT_FLOAT_EQ(mesh->Vertices()[surface - 1].z, 10.0f);
+    EXPECT_FLOAT_EQ(mesh->Vertices()[surface - 1].y, field->At(10, 10));
+    for (int i = surface; i < mesh->VertexCount(); ++i) {
+        Vector3 v = mesh->Vertices()[static_cast<size_t>(i)];
+        int x = static_cast<int>(v.x), z = static_cast<int>(v.z);
+        EXPECT_TRUE(x == 2 || x == 10 || z == 0 || z == 10);
+        EXPECT_FLOAT_EQ(v.y, field->At(x, z) - 3.0f);
+    }
+}
+
+TEST(TerrainComponent, DrawsVisiblePatchesWithLessDetailFarAway) {
+    test::EngineHarness harness;
+    RenderSystem& render = harness.GetRuntime().AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());
+    Terrain* terrain = GameObject::Create("Ground")->AddComponent<Terrain>();
+    // 4 x 4 patches of 32 cells, 2 m each: 256 m square.
+    terrain->SetHeightfield(rendertest::RollingField(129, 2.0f, 3.0f));
+    terrain->detailDistance = 30.0f;
+    // In one corner, looking along the diagonal, far plane short of the far corner.
+    Camera* camera = rendertest::AddCamera({1, 20, 1}, {128, 0, 128});
+    camera->farClipPlane = 250.0f;
+    harness.Step();
+    const auto& items = render.LastDrawLists().at(0).items;
+    ASSERT_GT(items.size(), 3u);
+    EXPECT_LT(items.size(), 16u);  // the patches beside and behind are culled
+    // Sorted near to far: detail only drops with distance.
+    size_t nearest = items.front().mesh->TriangleCount(), farthest = items.back().mesh->TriangleCount();
+    EXPECT_GT(nearest, farthest * 8);
+    for (size_t i = 1; i < items.size(); ++i)
+        EXPECT_LE(items[i].mesh->TriangleCount(), items[i - 1].mesh->TriangleCount() + 300);
+    EXPECT_EQ(terrain->LevelAt(10.0f, 1.0f), 0);
+    EXPECT_EQ(terrain->LevelAt(60.0f, 1.0f), 1);
+    EXPECT_EQ(terrain->LevelAt(50.0f, 2.0f), 0);  // higher quality keeps detail further
+    EXPECT_EQ(terrain->LevelAt(100.0f, 1.0f), 2);
 }
 
 TEST(TerrainComponent, LoadsItsHeightfieldFromAScene) {

@@ -1,0 +1,201 @@
+// The start area as the renderer sees it: the terrain chunks around the start
+// base and their trees, rocks and buildings from world/layout.json, at
+// 1280 x 720 through the whole pipeline. RenderStartAreaWindow draws on the
+// GL driver (run under xvfb-run -a for the software renderer; aim: 30 frames
+// per second or more); RenderStartAreaHeadless measures culling, sorting and
+// geometry on the null backend.
+#include "engine/asset/AssetStore.h"
+#include "engine/device/Application.h"
+#include "engine/device/WindowSystem.h"
+#include "engine/device/sdl/SdlWindow.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Terrain.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/render/null/NullRenderBackend.h"
+#include "engine/runtime/Runtime.h"
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+using namespace engine;
+
+namespace {
+
+constexpr int Frames = 300;
+
+Vector3 Vec(const nlohmann::json& a) { return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()}; }
+
+// Shared meshes and materials: every tree of a kind draws the same ones.
+struct Kit {
+    std::shared_ptr<Mesh> trunk = MeshBuilder::Cylinder(0.5f, 0.35f, 1.0f, 8);
+    std::shared_ptr<Mesh> cone = MeshBuilder::Cylinder(0.5f, 0.0f, 1.0f, 10);
+    std::shared_ptr<Mesh> crown = MeshBuilder::Sphere(0.5f, 10, 6);
+    std::shared_ptr<Mesh> boulder = MeshBuilder::Sphere(1.0f, 12, 7);
+    std::shared_ptr<Mesh> box = MeshBuilder::Box();
+    std::shared_ptr<Material> bark, needles, leaves, rock, wall;
+
+    explicit Kit(AssetStore& assets)
+        : bark(assets.Load<Material>("materials/Bark")), needles(assets.Load<Material>("materials/PineNeedles")),
+          leaves(assets.Load<Material>("materials/BirchLeaves")), rock(assets.Load<Material>("materials/Rock")),
+          wall(std::make_shared<Material>("Lit")) {
+        wall->SetMainColor({0.62f, 0.6f, 0.55f});
+    }
+};
+
+void AddPart(Transform& parent, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
+             Vector3 localPosition, Vector3 localScale) {
+    GameObject* part = GameObject::Create("Part");
+    part->GetTransform().SetParent(&parent, false);
+    part->GetTransform().SetLocalPosition(localPosition);
+    part->GetTransform().SetLocalScale(localScale);
+    part->AddComponent<MeshFilter>()->SetMesh(mesh);
+    part->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+}
+
+GameObject* Place(const nlohmann::json& thing) {
+    GameObject* object = GameObject::Create(thing["Kind"].get<std::string>());
+    object->GetTransform().SetPosition(Vec(thing["Position"]));
+    object->GetTransform().SetEulerAngles(Vec(thing["Rotation"]));
+    float s = thing["Scale"].get<float>();
+    object->GetTransform().SetLocalScale({s, s, s});
+    return object;
+}
+
+// Builds the chunks within one step of the start chunk. False when the layout is missing.
+bool BuildStartArea(Runtime& runtime, int& objects) {
+    auto text = runtime.Content().Read("world/layout.json");
+    if (!text) return false;
+    nlohmann::json layout = nlohmann::json::parse(*text);
+    const int perRow = layout["ChunksPerRow"];
+    const int start = layout["StartBase"]["ChunkIndex"];
+    Kit kit(runtime.Assets());
+    objects = 0;
+    for (const auto& chunk : layout["Chunks"]) {
+        if (std::abs(chunk["Row"].get<int>() - start / perRow) > 1 || std::abs(chunk["Column"].get<int>() - start % perRow) > 1)
+            continue;
+        std::string name = chunk["Name"];
+        GameObject* ground = GameObject::Create(name);
+        ground->GetTransform().SetPosition(Vec(chunk["Origin"]));
+        Terrain* terrain = ground->AddComponent<Terrain>();
+        terrain->heightfield = AssetRef<HeightfieldData>::Resolve(&runtime.Assets(), "terrain/" + name);
+        terrain->groundTypes = AssetRef<GroundTypeMap>::Resolve(&runtime.Assets(), "terrain/" + name);
+        for (const auto& tree : chunk["Trees"]) {
+            GameObject* object = Place(tree);
+            Transform& t = object->GetTransform();
+            float height = tree["Collider"]["Height"].get<float>();
+            if (tree["Kind"] == "Pine") {
+                AddPart(t, kit.trunk, kit.bark, {0, height * 0.15f, 0}, {0.5f, height * 0.3f, 0.5f});
+                AddPart(t, kit.cone, kit.needles, {0, height * 0.6f, 0}, {height * 0.4f, height * 0.8f, height * 0.4f});
+            } else {
+                AddPart(t, kit.trunk, kit.bark, {0, height * 0.3f, 0}, {0.3f, height * 0.6f, 0.3f});
+                AddPart(t, kit.crown, kit.leaves, {0, height * 0.7f, 0}, {height * 0.4f, height * 0.5f, height * 0.4f});
+            }
+            ++objects;
+        }
+        for (const auto& rock : chunk["Rocks"]) {
+            GameObject* object = Place(rock);
+            bool boulder = rock["Kind"] == "Boulder";
+            Vector3 size = boulder ? Vector3(1, 0.8f, 1.1f) : Vec(rock["Collider"]["Size"]);
+            AddPart(object->GetTransform(), boulder ? kit.boulder : kit.box, kit.rock, {}, size);
+            ++objects;
+        }
+        for (const auto& prop : chunk["Props"]) {
+            GameObject* object = Place(prop);
+            const auto& collider = prop["Collider"];
+            if (collider["Shape"] != "Box") continue;
+            AddPart(object->GetTransform(), kit.box, kit.wall, Vec(collider["Center"]), Vec(collider["Size"]));
+            ++objects;
+        }
+    }
+    // Seen from above the start base, looking down the valley, at the
+    // "Medium" render distance with fog hiding the far clip.
+    Vector3 base = Vec(layout["StartBase"]["Center"]);
+    GameObject* eye = GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->GetTransform().SetPosition(base + Vector3(0, 12, 30));
+    eye->GetTransform().LookAt(base + Vector3(0, 0, -60));
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->farClipPlane = 200.0f;
+    GameObject* sun = GameObject::Create("Sun");
+    sun->GetTransform().SetEulerAngles({45, 30, 0});
+    sun->AddComponent<Light>();
+    RenderSettings* settings = GameObject::Create("Environment")->AddComponent<RenderSettings>();
+    settings->settings.fog = true;
+    settings->settings.fogStartDistance = 80.0f;
+    settings->settings.fogEndDistance = 200.0f;
+    settings->settings.fogColor = camera->backgroundColor;
+    return true;
+}
+
+RuntimeOptions Options() {
+    RuntimeOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
+    return options;
+}
+
+void Report(benchmark::State& state, const RenderSystem& render, int objects) {
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["draw_calls"] = render.Stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(render.Stats().trianglesDrawn);
+    state.counters["objects"] = objects;
+}
+
+void RenderStartAreaWindow(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("needs a display: run under xvfb-run -a");
+        return;
+    }
+    // The window outlives the runtime, so the renderer frees its GL objects in time.
+    std::unique_ptr<SdlWindow> window;
+    Runtime runtime(Options());
+    runtime.GetDevice().Display().OnResize(1280, 720);
+    Application::SetVSyncCount(0);
+    window = SdlWindow::Open("render benchmark", 1280, 720);
+    auto backend = window ? GlRenderBackend::Create() : nullptr;
+    if (!backend) {
+        state.SkipWithError("no OpenGL 3.3 window");
+        return;
+    }
+    runtime.AddSystem<WindowSystem>(*window);
+    RenderSystem& render = runtime.AddSystem<RenderSystem>(std::move(backend));
+    int objects = 0;
+    if (!BuildStartArea(runtime, objects)) {
+        state.SkipWithError("world/layout.json is missing: build generated_content first");
+        return;
+    }
+    // Uploads happen on the first frames.
+    for (int i = 0; i < 3; ++i) runtime.RunFrame();
+    for (auto _ : state) runtime.RunFrame();
+    Report(state, render, objects);
+}
+BENCHMARK(RenderStartAreaWindow)->Iterations(Frames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void RenderStartAreaHeadless(benchmark::State& state) {
+    Runtime runtime(Options());
+    RenderSystem& render = runtime.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());
+    int objects = 0;
+    if (!BuildStartArea(runtime, objects)) {
+        state.SkipWithError("world/layout.json is missing: build generated_content first");
+        return;
+    }
+    runtime.RunFrame();
+    for (auto _ : state) runtime.RunFrame();
+    Report(state, render, objects);
+}
+BENCHMARK(RenderStartAreaHeadless)->Iterations(Frames)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
