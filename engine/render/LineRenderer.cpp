@@ -116,12 +116,7 @@ const Mesh& LineRenderer::BuildGeometry(Vector3 viewer) {
             }
         }
     }
-    ribbon->name = "Line";
-    ribbon->Clear();
-    ribbon->SetVertices(std::move(vertices));
-    ribbon->SetColors(std::move(colors));
-    ribbon->SetUv(std::move(uvs));
-    ribbon->SetTriangles(indices);
+    SetWorldGeometry(*ribbon, "Line", std::move(vertices), std::move(colors), std::move(uvs), indices);
     return *ribbon;
 }
 
@@ -129,11 +124,7 @@ void LineRenderer::CollectDraws(const RenderView& view, std::vector<DrawItem>& o
     if (positions.size() < 2) return;
     Bounds bounds = GetBounds();
     if (!Visible(view, bounds)) return;
-    BuildGeometry(view.position);
-    if (ribbon->Triangles().empty()) return;
-    DrawItem item = MakeItem(view, *ribbon, 0, Matrix4x4::Identity(), bounds);
-    item.twoSided = true;
-    out.push_back(item);
+    AddWorldGeometry(view, BuildGeometry(view.position), bounds, out);
 }
 
 } // namespace engine

@@ -55,12 +55,7 @@ const Mesh& ParticleSystemRenderer::BuildGeometry(Vector3 right, Vector3 up) {
             indices.insert(indices.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
         }
     }
-    billboards->name = "Particles";
-    billboards->Clear();
-    billboards->SetVertices(std::move(vertices));
-    billboards->SetColors(std::move(colors));
-    billboards->SetUv(std::move(uvs));
-    billboards->SetTriangles(indices);
+    SetWorldGeometry(*billboards, "Particles", std::move(vertices), std::move(colors), std::move(uvs), indices);
     return *billboards;
 }
 
@@ -69,10 +64,7 @@ void ParticleSystemRenderer::CollectDraws(const RenderView& view, std::vector<Dr
     if (!system || system->ParticleCount() == 0) return;
     Bounds bounds = GetBounds();
     if (!Visible(view, bounds)) return;
-    BuildGeometry(view.right, view.up);
-    DrawItem item = MakeItem(view, *billboards, 0, Matrix4x4::Identity(), bounds);
-    item.twoSided = true;
-    out.push_back(item);
+    AddWorldGeometry(view, BuildGeometry(view.right, view.up), bounds, out);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/RenderWorld.h"
 
 #include <algorithm>
@@ -89,6 +90,24 @@ DrawItem Renderer::MakeItem(const RenderView& view, const Mesh& mesh, int subMes
     item.queue = item.material->RenderQueue();
     item.distance = Vector3::SqrDistance(worldBounds.center, view.position);
     return item;
+}
+
+void Renderer::SetWorldGeometry(Mesh& mesh, const char* name, std::vector<Vector3> vertices,
+                                std::vector<Color> colors, std::vector<Vector2> uvs, const std::vector<int>& indices) {
+    mesh.name = name;
+    mesh.Clear();
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetColors(std::move(colors));
+    mesh.SetUv(std::move(uvs));
+    mesh.SetTriangles(indices);
+}
+
+void Renderer::AddWorldGeometry(const RenderView& view, const Mesh& mesh, const Bounds& worldBounds,
+                                std::vector<DrawItem>& out) const {
+    if (mesh.Triangles().empty()) return;
+    DrawItem item = MakeItem(view, mesh, 0, Matrix4x4::Identity(), worldBounds);
+    item.twoSided = true;
+    out.push_back(item);
 }
 
 } // namespace engine

@@ -61,6 +61,12 @@ protected:
     // An item for the slot's material, its queue and camera distance filled in.
     DrawItem MakeItem(const RenderView& view, const Mesh& mesh, int subMesh, const Matrix4x4& model,
                       const Bounds& worldBounds) const;
+    // Geometry built in world space for one camera (ribbons, billboards):
+    // replaces the mesh's contents, and adds it as a two-sided draw when it has triangles.
+    static void SetWorldGeometry(Mesh& mesh, const char* name, std::vector<Vector3> vertices, std::vector<Color> colors,
+                                 std::vector<Vector2> uvs, const std::vector<int>& indices);
+    void AddWorldGeometry(const RenderView& view, const Mesh& mesh, const Bounds& worldBounds,
+                          std::vector<DrawItem>& out) const;
 
 private:
     friend class RenderWorld;

@@ -3,33 +3,20 @@
 // on every run.
 #include "Sounds.h"
 
-#include <cstdio>
-#include <filesystem>
+#include "tools/common/IdGeneratorMain.h"
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: soundgen OUTPUT_FOLDER ID...\n");
-        return 2;
-    }
-    std::filesystem::path folder = argv[1];
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        std::fprintf(stderr, "error: cannot create '%s': %s\n", folder.string().c_str(), ec.message().c_str());
-        return 1;
-    }
-    for (int i = 2; i < argc; ++i) {
-        std::string id = argv[i];
+    return tools::RunIdGenerator(argc, argv, "soundgen", [](const std::string& id, const std::filesystem::path& folder) {
         auto sound = soundgen::MakeSound(id);
         if (!sound) {
             std::fprintf(stderr, "error: no recipe for sound '%s'\n", id.c_str());
-            return 1;
+            return false;
         }
         std::filesystem::path path = folder / (id + ".wav");
         if (!sound->WriteWav(path.string())) {
             std::fprintf(stderr, "error: cannot write '%s'\n", path.string().c_str());
-            return 1;
+            return false;
         }
-    }
-    return 0;
+        return true;
+    });
 }

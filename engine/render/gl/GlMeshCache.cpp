@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlMeshCache.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/gl/GlCacheSweep.h"
 #include "engine/render/Mesh.h"
 
 #include <epoxy/gl.h>
@@ -127,15 +128,6 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     glBindVertexArray(0);
 }
 
-void GlMeshCache::Collect() {
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (!it->second.shared || it->second.owner.expired()) {
-            Delete(it->second);
-            it = entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void GlMeshCache::Collect() { SweepExpired(entries, Delete); }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlTextureCache.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/gl/GlCacheSweep.h"
 #include "engine/render/RenderTexture.h"
 
 #include <epoxy/gl.h>
@@ -120,15 +121,6 @@ unsigned GlTextureCache::Framebuffer(RenderTexture& target) {
     return entry.framebuffer;
 }
 
-void GlTextureCache::Collect() {
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (!it->second.shared || it->second.owner.expired()) {
-            Delete(it->second);
-            it = entries.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
+void GlTextureCache::Collect() { SweepExpired(entries, Delete); }
 
 } // namespace engine
