@@ -18,6 +18,8 @@ struct ViewCase {
     Rect rect;
 };
 
+void PrintTo(const ViewCase& c, std::ostream* out) { *out << c.name; }
+
 class CameraProjection : public ::testing::TestWithParam<ViewCase> {};
 
 // Screen points are pixels from the bottom left with z the distance ahead;
