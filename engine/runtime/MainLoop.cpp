@@ -65,17 +65,10 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
     runtimeOptions.frameDelta = options.frameDelta;
     runtimeOptions.dataDir = options.dataDir;
     // Declared before the runtime so it outlives it: the renderer frees its
-    // GL objects while the window's context still exists.
+    // GL objects while the window's context still exists, and the sound stops
+    // before the window takes the platform layer down.
     std::unique_ptr<SdlWindow> window;
     Runtime runtime(runtimeOptions);
-
-    // Sound stops before the window takes the platform layer down (on every return).
-    struct StopSoundFirst {
-        Runtime& runtime;
-        ~StopSoundFirst() {
-            if (AudioSystem* audio = runtime.GetSystem<AudioSystem>()) runtime.RemoveSystem(audio);
-        }
-    } stopSoundFirst{runtime};
 
     RenderSystem* render = nullptr;
     if (!options.headless) {
