@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/text/TextFormat.h"
 #include "engine/tween/Tweens.h"
 #include "game/util/Clog.h"
@@ -137,16 +138,25 @@ AudioManager::RegisteredSound* AudioManager::Prepare(const std::string& id) {
     return entry;
 }
 
+void AudioManager::MoveUnderMainCamera(engine::AudioSource& source) {
+    engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    source.GetTransform().SetParent(&camera->GetTransform(), false);
+    source.GetTransform().SetLocalPosition(engine::Vector3());
+}
+
 void AudioManager::PlayOneShot(const std::string& id) {
     RegisteredSound* entry = Prepare(id);
     if (!entry) return;
     entry->source->PlayOneShot(entry->clip);
+    MoveUnderMainCamera(*entry->source);
 }
 
 void AudioManager::Play(const std::string& id) {
     RegisteredSound* entry = Prepare(id);
     if (!entry) return;
     entry->source->Play();
+    MoveUnderMainCamera(*entry->source);
 }
 
 void AudioManager::Fade(engine::AudioSource& source, float to, float duration, std::function<void()> onDone) {

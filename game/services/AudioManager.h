@@ -111,6 +111,8 @@ private:
     engine::AudioSource* MakeSource(const std::string& name, engine::Transform& parent, const RegisteredSound* entry,
                                     float spatialBlend);
     engine::AudioSource* Create2DSource(const RegisteredSound& entry);
+    // Played sounds go with the main camera (and its scene), when there is one.
+    void MoveUnderMainCamera(engine::AudioSource& source);
     void Fade(engine::AudioSource& source, float to, float duration, std::function<void()> onDone = {});
 };
 

@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "support/EngineHarness.h"
@@ -177,6 +178,29 @@ TEST_F(AudioManagerTest, ADestroyedSourceIsMadeAgainByTheNextPlay) {
     EXPECT_EQ(Source("click").GetTransform().Parent()->GetName(), "AudioHost");
     EXPECT_TRUE(manager->IsPlaying("click"));
     EXPECT_TRUE(log.Has(LogLevel::Info, "click Sound is playing! True"));
+}
+
+TEST_F(AudioManagerTest, PlayedSoundsFollowTheMainCameraAndComeBackAfterIt) {
+    harness.DefineScene("World", [](engine::Scene) {
+        engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->AddComponent<engine::Camera>();
+    });
+    harness.LoadScene("World");
+    manager->PlayOneShot("click");
+    engine::Transform* parent = Source("click").GetTransform().Parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->GetName(), "Main Camera");
+    EXPECT_EQ(Source("click").GetTransform().LocalPosition(), engine::Vector3());
+    manager->PlayWithFadeIn("world_1", 1.0f);
+    EXPECT_EQ(Source("world_1").GetTransform().Parent()->GetName(), "AudioHost") << "fades stay put";
+
+    harness.DefineScene("Menu", [](engine::Scene) {});
+    harness.LoadScene("Menu");
+    EXPECT_EQ(manager->GetSource("click"), nullptr) << "gone with the camera's scene";
+    EXPECT_NE(manager->GetSource("world_1"), nullptr) << "the host and its sources stay";
+    manager->PlayOneShot("click");
+    EXPECT_EQ(Source("click").GetTransform().Parent()->GetName(), "AudioHost");
 }
 
 TEST_F(AudioManagerTest, DynamicChannelAttachedSoundsAndStopAll) {
