@@ -2,6 +2,8 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/UiMethods.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/CrashReportManager.h"
 #include "game/ui/AdaptiveGridLayout.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
@@ -34,6 +36,8 @@ void RegisterGameTypes() {
         UiMethods::Register("SynchronizeMin", &UIAnimationClicks::SynchronizeMin);
         UiMethods::Register("SynchronizeMax", &UIAnimationClicks::SynchronizeMax);
     }
+    ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");
+    ComponentRegistry::Register<CrashReportManager>("CrashReportManager");
 }
 
 } // namespace game
