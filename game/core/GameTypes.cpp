@@ -3,7 +3,10 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/UiMethods.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/AudioSourceHandler.h"
 #include "game/services/CrashReportManager.h"
+#include "game/services/LocalizedTextPrinter.h"
+#include "game/services/TextLanguageSetup.h"
 #include "game/ui/AdaptiveGridLayout.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
@@ -38,6 +41,9 @@ void RegisterGameTypes() {
     }
     ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");
     ComponentRegistry::Register<CrashReportManager>("CrashReportManager");
+    ComponentRegistry::Register<AudioSourceHandler>("AudioSourceHandler");
+    ComponentRegistry::Register<LocalizedTextPrinter>("LocalizedTextPrinter");
+    ComponentRegistry::Register<TextLanguageSetup>("TextLanguageSetup");
 }
 
 } // namespace game
