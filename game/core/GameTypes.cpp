@@ -5,6 +5,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AudioSourceHandler.h"
 #include "game/services/CrashReportManager.h"
+#include "game/services/LocalizationsEditorManager.h"
 #include "game/services/LocalizedTextPrinter.h"
 #include "game/services/TextLanguageSetup.h"
 #include "game/ui/AdaptiveGridLayout.h"
@@ -44,6 +45,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<AudioSourceHandler>("AudioSourceHandler");
     ComponentRegistry::Register<LocalizedTextPrinter>("LocalizedTextPrinter");
     ComponentRegistry::Register<TextLanguageSetup>("TextLanguageSetup");
+    ComponentRegistry::Register<LocalizationsEditorManager>("LocalizationsEditorManager");
 }
 
 } // namespace game
