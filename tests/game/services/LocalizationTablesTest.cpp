@@ -1,7 +1,8 @@
-#include "game/data/ECarID.h"
 #include "game/data/ELanguage.h"
+#include "game/data/GameConfig.h"
 #include "game/services/LocalizationPreset.h"
 
+#include "engine/asset/Assets.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/serial/JsonSerializer.h"
 #include "engine/text/TextCase.h"
@@ -38,10 +39,12 @@ TEST(LocalizationTables, EveryLanguageTranslatesEveryKey) {
     std::vector<std::string> used = {"loading_terrain", "loading_dirt", "loading_trees", "loading_environment",
                                      "unloading_chunk", "ad_house_title", "ad_house_body", "ad_countdown",
                                      "ad_close", "menu_placeholder_title", "menu_placeholder_enter"};
-    for (int id = 0; id <= 4; ++id) {
-        std::string car = engine::TextCase::ToLowerInvariant(game::ToString(static_cast<game::ECarID>(id)));
-        used.push_back("car_" + car + "_name");
-        used.push_back("car_" + car + "_desc");
+    auto config = engine::Assets::Load<game::GameConfig>("config/GameConfig");
+    ASSERT_NE(config, nullptr);
+    ASSERT_FALSE(config->cars.empty());
+    for (const game::CarConfig& car : config->cars) {
+        used.push_back(engine::TextCase::ToLowerInvariant(car.name));
+        used.push_back(engine::TextCase::ToLowerInvariant(car.desctiption));
     }
     for (const std::string& key : used) EXPECT_EQ(english.translations.count(key), 1u) << key;
     EXPECT_NE(english.translations["ad_countdown"].find("<val>"), std::string::npos);
