@@ -69,17 +69,25 @@ void AudioManager::EnsureHost() {
     audioHost = host;
 }
 
-engine::AudioSource* AudioManager::Create2DSource(const RegisteredSound& entry) {
-    EnsureHost();
-    engine::GameObject* object = engine::GameObject::Create("Audio_" + entry.sound.id);
-    object->GetTransform().SetParent(&audioHost->GetTransform(), false);
+engine::AudioSource* AudioManager::MakeSource(const std::string& name, engine::Transform& parent,
+                                              const RegisteredSound* entry, float spatialBlend) {
+    engine::GameObject* object = engine::GameObject::Create(name);
+    object->GetTransform().SetParent(&parent, false);
+    object->GetTransform().SetLocalPosition(engine::Vector3());
     auto* source = object->AddComponent<engine::AudioSource>();
     source->SetPlayOnAwake(false);
-    source->SetClip(entry.clip);
-    source->SetVolume(EffectiveVolume(entry.sound));
-    source->SetLoop(entry.sound.loop);
-    source->SetSpatialBlend(0.0f);
+    source->SetSpatialBlend(spatialBlend);
+    if (entry) {
+        source->SetClip(entry->clip);
+        source->SetVolume(EffectiveVolume(entry->sound));
+        source->SetLoop(entry->sound.loop);
+    }
     return source;
+}
+
+engine::AudioSource* AudioManager::Create2DSource(const RegisteredSound& entry) {
+    EnsureHost();
+    return MakeSource("Audio_" + entry.sound.id, audioHost->GetTransform(), &entry, 0.0f);
 }
 
 void AudioManager::Initialize() {
@@ -185,13 +193,7 @@ void AudioManager::PlayDynamicSfxClip(engine::AudioClipPtr clip) {
     if (!clip) return;
     if (!_dynamicSfxSource) {
         EnsureHost();
-        engine::GameObject* object = engine::GameObject::Create("Audio_DynamicSFX");
-        object->GetTransform().SetParent(&audioHost->GetTransform(), false);
-        auto* source = object->AddComponent<engine::AudioSource>();
-        source->SetPlayOnAwake(false);
-        source->SetSpatialBlend(0.0f);
-        source->SetLoop(false);
-        _dynamicSfxSource = source;
+        _dynamicSfxSource = MakeSource("Audio_DynamicSFX", audioHost->GetTransform(), nullptr, 0.0f);
     }
     engine::AudioSource& source = *_dynamicSfxSource;
     source.Stop();
@@ -320,15 +322,7 @@ engine::AudioSource* AudioManager::CreateAttachedSound(const std::string& id, en
         }
         attachedSources.erase(it);
     }
-    engine::GameObject* object = engine::GameObject::Create("Audio_" + id + "_Attached");
-    object->GetTransform().SetParent(parent, false);
-    object->GetTransform().SetLocalPosition(engine::Vector3());
-    auto* source = object->AddComponent<engine::AudioSource>();
-    source->SetPlayOnAwake(false);
-    source->SetClip(entry->clip);
-    source->SetVolume(EffectiveVolume(entry->sound));
-    source->SetLoop(entry->sound.loop);
-    source->SetSpatialBlend(1.0f);
+    engine::AudioSource* source = MakeSource("Audio_" + id + "_Attached", *parent, entry, 1.0f);
     source->Play();
     attachedSources[key] = {engine::Ref<engine::Transform>(parent), engine::Ref<engine::AudioSource>(source)};
     return source;

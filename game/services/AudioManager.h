@@ -106,6 +106,10 @@ private:
     // the warning; music ids are refused while music is off.
     RegisteredSound* Prepare(const std::string& id);
     void EnsureHost();
+    // A source (not playing) on a new object under the parent; with an entry, its
+    // clip, effective volume and loop flag.
+    engine::AudioSource* MakeSource(const std::string& name, engine::Transform& parent, const RegisteredSound* entry,
+                                    float spatialBlend);
     engine::AudioSource* Create2DSource(const RegisteredSound& entry);
     void Fade(engine::AudioSource& source, float to, float duration, std::function<void()> onDone = {});
 };
