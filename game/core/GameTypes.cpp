@@ -2,6 +2,12 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/UiMethods.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AudioSourceHandler.h"
+#include "game/services/CrashReportManager.h"
+#include "game/services/LocalizationsEditorManager.h"
+#include "game/services/LocalizedTextPrinter.h"
+#include "game/services/TextLanguageSetup.h"
 #include "game/ui/AdaptiveGridLayout.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
@@ -34,6 +40,12 @@ void RegisterGameTypes() {
         UiMethods::Register("SynchronizeMin", &UIAnimationClicks::SynchronizeMin);
         UiMethods::Register("SynchronizeMax", &UIAnimationClicks::SynchronizeMax);
     }
+    ComponentRegistry::Register<AnalyticsManager>("AnalyticsManager");
+    ComponentRegistry::Register<CrashReportManager>("CrashReportManager");
+    ComponentRegistry::Register<AudioSourceHandler>("AudioSourceHandler");
+    ComponentRegistry::Register<LocalizedTextPrinter>("LocalizedTextPrinter");
+    ComponentRegistry::Register<TextLanguageSetup>("TextLanguageSetup");
+    ComponentRegistry::Register<LocalizationsEditorManager>("LocalizationsEditorManager");
 }
 
 } // namespace game

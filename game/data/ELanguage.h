@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace game {
 
@@ -29,5 +30,9 @@ inline constexpr int ELanguageCount = 15;
 constexpr bool IsDefined(ELanguage language) {
     return static_cast<int32_t>(language) >= 0 && static_cast<int32_t>(language) < ELanguageCount;
 }
+
+// "English", ... (also the file names of the localization tables); the
+// number itself for a value outside the fifteen.
+std::string ToString(ELanguage language);
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "engine/log/Log.h"
 #include "engine/text/DateTime.h"
+#include "engine/text/TextCase.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/TextFormat.h"
 
@@ -159,4 +160,23 @@ TEST(TextFormat, UtcTimes) {
     ASSERT_EQ(stamp.size(), 24u);
     EXPECT_EQ(stamp[10], 'T');
     EXPECT_EQ(stamp.back(), 'Z');
+}
+
+TEST(TextCase, LowerCaseIsTheSameEverywhere) {
+    struct Case {
+        const char* text;
+        const char* lower;
+    };
+    const Case cases[] = {
+        {"UI_Receive_Car", "ui_receive_car"},
+        {"TITLE 42 ok", "title 42 ok"},
+        {"ÀÉÎÕÜ×Þ", "àéîõü×þ"},
+        {"ŁÓDŹ ĄĘŚĆŃ", "łódź ąęśćń"},
+        {"IĞŞÇÖ", "iğşçö"},  // no dotless i
+        {"ΑΒΓ ΆΏ", "αβγ άώ"},
+        {"ГАЗ-66 ЁЖ Ґ", "газ-66 ёж ґ"},
+        {"ĐƯỜNG ƠI ẮẼ", "đường ơi ắẽ"},
+        {"지형 \xff\xfe", "지형 \xff\xfe"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(engine::TextCase::ToLowerInvariant(c.text), c.lower) << c.text;
 }
