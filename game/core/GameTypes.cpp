@@ -9,6 +9,9 @@
 #include "game/services/LocalizedTextPrinter.h"
 #include "game/services/TextLanguageSetup.h"
 #include "game/ui/AdaptiveGridLayout.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/InterstitialAds.h"
+#include "game/ads/UIToBannerResizer.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
 #include "game/util/DelayedMethodInvoker.h"
@@ -46,6 +49,9 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<LocalizedTextPrinter>("LocalizedTextPrinter");
     ComponentRegistry::Register<TextLanguageSetup>("TextLanguageSetup");
     ComponentRegistry::Register<LocalizationsEditorManager>("LocalizationsEditorManager");
+    ComponentRegistry::Register<AdsManager>("AdsManager");
+    ComponentRegistry::Register<InterstitialAds>("InterstitialAds");
+    ComponentRegistry::Register<UIToBannerResizer>("UIToBannerResizer");
 }
 
 } // namespace game
