@@ -73,8 +73,8 @@ void AdsManager::Subscribe(AdService& service) {
     listen(service.OnRewardedVideoShown(), [this] { OnRewardedShown(); });
     listen(service.OnRewardedVideoShowFailed(), [this] { OnRewardedShowFailed(); });
     // A click and a close both count as the end of the video.
-    listen(service.OnRewardedVideoClosed(), [this] { OnRewardedEnded(); });
-    listen(service.OnRewardedVideoClicked(), [this] { OnRewardedEnded(); });
+    listen(service.OnRewardedVideoClosed(), [this] { OnRewardedEnded(true); });
+    listen(service.OnRewardedVideoClicked(), [this] { OnRewardedEnded(false); });
     listen(service.OnRewardedVideoExpired(), [this] { OnRewardedExpired(); });
     listen(service.OnRewardedVideoFinished(), [] { IsAdPlaying = false; });
     listen(service.OnInterstitialClosed(), [this] { OnInterstitialEnded(CODE_SUCCESS); });
@@ -120,7 +120,7 @@ int AdsManager::PlayReward(const std::string& placement, ResultCallback callback
     // Pending from the request on: a second request before the shown event
     // is refused instead of showing a second video.
     _rewardPending = true;
-    _awaitingShown = true;
+    _videoInProgress = true;
     _currentCallback = std::move(callback);
     ConsecutiveAdsCounter += amountToShow;
     service.Show(AdType::RewardedVideo, placement);
@@ -136,13 +136,13 @@ void AdsManager::CompleteReward(int code) {
 }
 
 void AdsManager::OnRewardedShown() {
-    _awaitingShown = false;
     AdService::Current().Cache(AdType::RewardedVideo);
     IsAdPlaying = true;
     InterstitialAds::NotifyNonBannerAdPlayed();
 }
 
-void AdsManager::OnRewardedEnded() {
+void AdsManager::OnRewardedEnded(bool closed) {
+    if (closed) _videoInProgress = false;
     --ConsecutiveAdsCounter;
     IsAdPlaying = false;
     if (ConsecutiveAdsCounter > 0) return;
@@ -153,12 +153,12 @@ void AdsManager::OnRewardedEnded() {
 void AdsManager::OnRewardedExpired() {
     --ConsecutiveAdsCounter;
     IsAdPlaying = false;
-    _awaitingShown = false;
+    _videoInProgress = false;
     CompleteReward(CODE_FAILED);
 }
 
 void AdsManager::OnRewardedShowFailed() {
-    _awaitingShown = false;
+    _videoInProgress = false;
     CompleteReward(CODE_FAILED);
 }
 
@@ -188,9 +188,9 @@ void AdsManager::OnInterstitialEnded(int code) {
 void AdsManager::Update() {
     AdService& service = AdService::Current();
     // The further videos of a chain, one at a time, for the pending request.
-    if (ConsecutiveAdsCounter > 0 && _rewardPending && !IsAdPlaying && !_awaitingShown &&
+    if (ConsecutiveAdsCounter > 0 && _rewardPending && !IsAdPlaying && !_videoInProgress &&
         service.IsLoaded(AdType::RewardedVideo)) {
-        _awaitingShown = true;
+        _videoInProgress = true;
         service.Show(AdType::RewardedVideo, "get_car");
     }
     if (!_bannerShown && service.IsLoaded(AdType::Banner)) {

@@ -78,7 +78,7 @@ private:
 
     void OnInitialized();
     void OnRewardedShown();
-    void OnRewardedEnded();
+    void OnRewardedEnded(bool closed);
     void OnRewardedExpired();
     void OnRewardedShowFailed();
     void OnInterstitialEnded(int code);
@@ -91,8 +91,8 @@ private:
     ResultCallback _currentCallback;
     // A rewarded request was accepted and has not been answered yet.
     bool _rewardPending = false;
-    // A video was asked of the service and has not been shown, or failed, yet.
-    bool _awaitingShown = false;
+    // A video was asked of the service and has not been closed, or failed, yet.
+    bool _videoInProgress = false;
     ResultCallback _interstitialCallback;
     bool _bannerShown = false;
     std::function<void()> _initCallback;
