@@ -20,6 +20,19 @@
 #include "game/util/UISafeAreaSetter.h"
 #include "game/vehicles/CarView.h"
 #include "game/world/ChunkStreamingSystem.h"
+#include "game/ui/ColorPingPong.h"
+#include "game/ui/ParallaxLayer.h"
+#include "game/ui/ScreenResizeableImage.h"
+#include "game/util/EnableSwitchSettings.h"
+#include "game/util/EventFlag.h"
+#include "game/util/FollowCurrentCarPosition.h"
+#include "game/util/FollowParentCustom.h"
+#include "game/util/MoveToChild.h"
+#include "game/util/PositionBinder.h"
+#include "game/util/RigidbodyRotator.h"
+#include "game/util/SecurePosition.h"
+#include "game/util/SettingLevel.h"
+#include "game/vehicles/GearboxParent.h"
 
 namespace game {
 
@@ -52,6 +65,19 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<AdsManager>("AdsManager");
     ComponentRegistry::Register<InterstitialAds>("InterstitialAds");
     ComponentRegistry::Register<UIToBannerResizer>("UIToBannerResizer");
+    ComponentRegistry::Register<MoveToChild>("MoveToChild");
+    ComponentRegistry::Register<PositionBinder>("PositionBinder");
+    ComponentRegistry::Register<RigidbodyRotator>("RigidbodyRotator");
+    ComponentRegistry::Register<SecurePosition>("SecurePosition");
+    ComponentRegistry::Register<SettingLevel>("SettingLevel");
+    ComponentRegistry::Register<ColorPingPong>("ColorPingPong");
+    ComponentRegistry::Register<ParallaxLayer>("ParallaxLayer");
+    ComponentRegistry::Register<Brastel::GearboxParent>("GearboxParent");
+    ComponentRegistry::Register<ScreenResizeableImage>("ScreenResizeableImage");
+    ComponentRegistry::Register<FollowCurrentCarPosition>("FollowCurrentCarPosition");
+    ComponentRegistry::Register<FollowParentCustom>("FollowParentCustom");
+    ComponentRegistry::Register<EnableSwitchSettings>("EnableSwitchSettings");
+    ComponentRegistry::Register<EventFlag>("EventFlag");
 }
 
 } // namespace game
