@@ -12,6 +12,8 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/InterstitialAds.h"
 #include "game/ads/UIToBannerResizer.h"
+#include "game/core/GlobalGameInit.h"
+#include "game/core/PhysicsUpdateRate.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
 #include "game/util/DelayedMethodInvoker.h"
@@ -33,6 +35,8 @@
 #include "game/util/SecurePosition.h"
 #include "game/util/SettingLevel.h"
 #include "game/vehicles/GearboxParent.h"
+#include "game/world/ChunkLoadingStatusUI.h"
+#include "game/world/LoadingManager.h"
 
 namespace game {
 
@@ -78,6 +82,10 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<FollowParentCustom>("FollowParentCustom");
     ComponentRegistry::Register<EnableSwitchSettings>("EnableSwitchSettings");
     ComponentRegistry::Register<EventFlag>("EventFlag");
+    ComponentRegistry::Register<GlobalGameInit>("GlobalGameInit");
+    ComponentRegistry::Register<PhysicsUpdateRate>("PhysicsUpdateRate");
+    ComponentRegistry::Register<LoadingManager>("LoadingManager");
+    ComponentRegistry::Register<ChunkLoadingStatusUI>("ChunkLoadingStatusUI");
 }
 
 } // namespace game
