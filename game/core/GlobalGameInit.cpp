@@ -29,6 +29,10 @@ constexpr int MobileTargetHeight = 720;
 constexpr int TargetFrameRate = 30;
 constexpr float AnalyticsDelaySeconds = 0.1f;
 
+// The template keeps a copy of a new game: shared with the game in play, it
+// would carry that game's progress into every later new game.
+std::shared_ptr<GameData> TemplateOf(const GameData& fresh) { return std::make_shared<GameData>(fresh); }
+
 } // namespace
 
 void GlobalGameInit::Start() {
@@ -127,7 +131,7 @@ void GlobalGameInit::PrepareDataForTutorialIfNeeded() {
     fresh->TargetFPS = old.TargetFPS;
     fresh->GameLanguage = old.GameLanguage;
     world->currentGameData = fresh;
-    currentData = fresh;
+    currentData = TemplateOf(*fresh);
     SaveSystem::Save(*fresh);
 }
 
@@ -179,7 +183,7 @@ void GlobalGameInit::ResetAllProgress() {
     SaveSystem::ClearSave();
     engine::Preferences::DeleteAll();
     std::shared_ptr<GameData> fresh = CreateInitialGameDataFromInspector();
-    currentData = fresh;
+    currentData = TemplateOf(*fresh);
     if (GameWorld::Self) GameWorld::Self->currentGameData = fresh;
     SaveSystem::Save(*fresh);
 }

@@ -38,7 +38,8 @@ public:
     // Only handed on to the world state.
     engine::Ref<InterstitialAds> interstitialAds;
     engine::Ref<LoadingManager> loadingManager;
-    // An authored template of a new game; replaced whenever fresh data is made.
+    // An authored template of a new game; replaced by a copy of the fresh
+    // data whenever fresh data is made.
     std::shared_ptr<GameData> currentData;
     // Authored; nothing reads it.
     std::vector<engine::Ref<CarView>> vehicles;
