@@ -2,7 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/runtime/StaticReset.h"
+#include "engine/services/LocalAdService.h"
 #include "game/ads/InterstitialAds.h"
+#include "game/services/RLM.h"
 
 #include <cstdlib>
 #include <utility>
@@ -57,6 +59,8 @@ void AdsManager::Init(std::function<void()> callback) {
         return;
     }
     AdService& service = AdService::Current();
+    // The house advert of the local service speaks the interface language.
+    if (auto* local = dynamic_cast<engine::LocalAdService*>(&service)) local->SetTextSource(&RLM::Translate);
     service.SetLogLevel(engine::AdLogLevel::Verbose);
     service.SetTesting(false);
     Subscribe(service);

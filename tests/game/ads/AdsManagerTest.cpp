@@ -3,6 +3,7 @@
 #include "engine/services/LocalAdService.h"
 #include "engine/time/Time.h"
 #include "game/ads/AdsManager.h"
+#include "game/services/RLM.h"
 #include "support/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -138,8 +139,9 @@ TEST(AdsManager, EveryRewardedOutcomeAnswersOnceWithItsCode) {
     }
 }
 
-TEST(AdsManager, IsAdPlayingSpansTheVideoOnScreenAndTheInterstitialTimerWaits) {
+TEST(AdsManager, IsAdPlayingSpansTheVideoOnScreen) {
     AdsFixture fixture;
+    game::RLM::Init(game::ELanguage::English);
     fixture.service.Script().advertSeconds = 1.0f;
     fixture.Start();
     Codes codes;
@@ -147,6 +149,10 @@ TEST(AdsManager, IsAdPlayingSpansTheVideoOnScreenAndTheInterstitialTimerWaits) {
     EXPECT_FALSE(AdsManager::IsAdPlaying);
     fixture.harness.Step();
     EXPECT_TRUE(AdsManager::IsAdPlaying);
+    // The house advert in the interface language.
+    ASSERT_NE(fixture.service.Advert(), nullptr);
+    EXPECT_EQ(fixture.service.Advert()->Title()->Text(), "Offroad Pro");
+    EXPECT_EQ(fixture.service.Advert()->Countdown()->Text(), "Reward in 1 s");
 
     LogCapture log;
     Codes refused;
