@@ -120,16 +120,7 @@ void GlobalGameInit::PrepareDataForTutorialIfNeeded() {
     const GameData& old = *world->currentGameData;
     fresh->HasAppliedInitialAcceptedOrder = false;
     fresh->TutorialPassed = false;
-    fresh->SoundsEnabled = old.SoundsEnabled;
-    fresh->MusicEnabled = old.MusicEnabled;
-    fresh->VibrationDisabled = old.VibrationDisabled;
-    fresh->VolumeEnvironment = old.VolumeEnvironment;
-    fresh->VolumeMusic = old.VolumeMusic;
-    fresh->VolumeSFX = old.VolumeSFX;
-    fresh->PostProcessingEnabled = old.PostProcessingEnabled;
-    fresh->QualityGraphics = old.QualityGraphics;
-    fresh->TargetFPS = old.TargetFPS;
-    fresh->GameLanguage = old.GameLanguage;
+    fresh->CopySettingsFrom(old);
     world->currentGameData = fresh;
     currentData = TemplateOf(*fresh);
     SaveSystem::Save(*fresh);
