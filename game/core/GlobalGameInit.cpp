@@ -14,6 +14,7 @@
 #include "engine/time/Wait.h"
 #include "game/core/GameWorld.h"
 #include "game/data/SaveSystem.h"
+#include "game/services/AudioManager.h"
 #include "game/services/RLM.h"
 #include "game/util/Clog.h"
 
@@ -57,6 +58,8 @@ void GlobalGameInit::Start() {
     }
     data.TutorialPassed = true;
 
+    world->audioManager = std::make_shared<AudioManager>(gameConfig.Shared());
+    world->audioManager->Initialize();
     ApplyPersistedAudioSettings();
     world->LoadingManager = loadingManager;
 
@@ -128,7 +131,7 @@ void GlobalGameInit::PrepareDataForTutorialIfNeeded() {
 
 void GlobalGameInit::ApplyPersistedAudioSettings() {
     GameWorld* world = GameWorld::Self;
-    if (!world || !world->currentGameData) return;
+    if (!world || !world->currentGameData || !world->audioManager) return;
     const GameData& data = *world->currentGameData;
     world->vibrationDisabled = data.VibrationDisabled;
     world->soundsEnabled = data.SoundsEnabled;
@@ -136,6 +139,8 @@ void GlobalGameInit::ApplyPersistedAudioSettings() {
     world->volumeEnvironment = data.VolumeEnvironment;
     world->volumeMusic = data.VolumeMusic;
     world->volumeSFX = data.VolumeSFX;
+    world->audioManager->ApplyPersistedAudioState(data.SoundsEnabled, data.MusicEnabled, data.VolumeEnvironment,
+                                                  data.VolumeMusic, data.VolumeSFX);
 }
 
 engine::Routine GlobalGameInit::DelayedAnalyticsInit() {

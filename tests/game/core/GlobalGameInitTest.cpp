@@ -15,6 +15,7 @@
 #include "game/core/GameWorld.h"
 #include "game/core/GlobalGameInit.h"
 #include "game/data/SaveSystem.h"
+#include "game/services/AudioManager.h"
 #include "game/services/RLM.h"
 #include "support/EngineHarness.h"
 #include "support/TempFolder.h"
@@ -143,6 +144,37 @@ TEST(GlobalGameInit, RepairsTheSavedLevelAndLanguage) {
         EXPECT_EQ(static_cast<int32_t>(saved.GameLanguage), c.languageAfter) << c.language;
         EXPECT_EQ(RLM::LanguageIndex(), c.languageAfter);
     }
+}
+
+TEST(GlobalGameInit, TheSavedSoundSettingsReachTheWorldAndTheSoundManager) {
+    Startup startup;
+    GameData old;
+    old.TutorialPassed = true;
+    old.SoundsEnabled = false;
+    old.MusicEnabled = false;
+    old.VibrationDisabled = true;
+    old.VolumeEnvironment = 0.2f;
+    old.VolumeMusic = 0.3f;
+    old.VolumeSFX = 0.4f;
+    SaveSystem::Save(old);
+    startup.Run();
+    GameWorld* world = GameWorld::Self;
+    ASSERT_NE(world->audioManager, nullptr);
+    EXPECT_FALSE(world->audioManager->sfxEnabled);
+    EXPECT_FALSE(world->audioManager->musicStreamEnabled);
+    EXPECT_FLOAT_EQ(world->audioManager->volumeEnvironment, 0.2f);
+    EXPECT_FLOAT_EQ(world->audioManager->volumeMusic, 0.3f);
+    EXPECT_FLOAT_EQ(world->audioManager->volumeSFX, 0.4f);
+    EXPECT_FALSE(world->soundsEnabled);
+    EXPECT_FALSE(world->musicEnabled);
+    EXPECT_TRUE(world->vibrationDisabled);
+    EXPECT_FLOAT_EQ(world->volumeMusic, 0.3f);
+
+    // Without a sound manager nothing changes.
+    world->audioManager.reset();
+    world->currentGameData->VolumeMusic = 0.9f;
+    startup.init->ApplyPersistedAudioSettings();
+    EXPECT_FLOAT_EQ(world->volumeMusic, 0.3f);
 }
 
 TEST(GlobalGameInit, AnUnfinishedTutorialRestartsProgressKeepingTheSettings) {
