@@ -27,9 +27,11 @@
 #include "game/ui/ScreenResizeableImage.h"
 #include "game/util/EnableSwitchSettings.h"
 #include "game/util/EventFlag.h"
+#include "game/util/FloatAndFacePlayer.h"
 #include "game/util/FollowCurrentCarPosition.h"
 #include "game/util/FollowParentCustom.h"
 #include "game/util/MoveToChild.h"
+#include "game/util/ParticleSpeedController.h"
 #include "game/util/PositionBinder.h"
 #include "game/util/RigidbodyRotator.h"
 #include "game/util/SecurePosition.h"
@@ -70,6 +72,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<InterstitialAds>("InterstitialAds");
     ComponentRegistry::Register<UIToBannerResizer>("UIToBannerResizer");
     ComponentRegistry::Register<MoveToChild>("MoveToChild");
+    ComponentRegistry::Register<ParticleSpeedController>("ParticleSpeedController");
     ComponentRegistry::Register<PositionBinder>("PositionBinder");
     ComponentRegistry::Register<RigidbodyRotator>("RigidbodyRotator");
     ComponentRegistry::Register<SecurePosition>("SecurePosition");
@@ -78,6 +81,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<ParallaxLayer>("ParallaxLayer");
     ComponentRegistry::Register<Brastel::GearboxParent>("GearboxParent");
     ComponentRegistry::Register<ScreenResizeableImage>("ScreenResizeableImage");
+    ComponentRegistry::Register<FloatAndFacePlayer>("FloatAndFacePlayer");
     ComponentRegistry::Register<FollowCurrentCarPosition>("FollowCurrentCarPosition");
     ComponentRegistry::Register<FollowParentCustom>("FollowParentCustom");
     ComponentRegistry::Register<EnableSwitchSettings>("EnableSwitchSettings");

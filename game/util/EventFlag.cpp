@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/time/Wait.h"
 
@@ -22,6 +23,7 @@ void EventFlag::OnTriggerEnter(engine::Collider& other) {
     if ((layerContact & (1u << layer)) == 0 || isFlagRaising) return;
     isFlagRaising = true;
     if (auto* own = GetComponent<engine::Collider>()) own->SetEnabled(false);
+    if (auto* picture = GetComponent<engine::MeshRenderer>()) picture->SetEnabled(false);
     for (const engine::Ref<engine::GameObject>& object : objectDisable)
         if (object) object->SetActive(false);
     StartCoroutine(Raise());

@@ -11,9 +11,9 @@
 namespace game {
 
 // A flag that rises once when an object of the right layers enters its
-// trigger: its own collider switches off, the listed objects hide, the flag
-// climbs from its local height to endPosY over timeAnim seconds of game
-// time, then the victory effect shows.
+// trigger: its own collider and mesh renderer switch off, the listed objects
+// hide, the flag climbs from its local height to endPosY over timeAnim
+// seconds of game time, then the victory effect shows.
 class EventFlag : public engine::Component {
 public:
     engine::Ref<engine::Transform> targetFlag;

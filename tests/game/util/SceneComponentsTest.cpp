@@ -2,15 +2,19 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/time/Time.h"
 #include "game/core/GameWorld.h"
 #include "game/data/SettingsTable.h"
 #include "game/util/DelayedMethodInvoker.h"
 #include "game/util/EnableSwitchSettings.h"
 #include "game/util/EventFlag.h"
+#include "game/util/FloatAndFacePlayer.h"
 #include "game/util/FollowCurrentCarPosition.h"
 #include "game/util/FollowParentCustom.h"
 #include "game/util/MoveToChild.h"
+#include "game/util/ParticleSpeedController.h"
 #include "game/util/PositionBinder.h"
 #include "game/util/RigidbodyRotator.h"
 #include "game/util/SettingLevel.h"
@@ -150,6 +154,7 @@ TEST(EventFlag, RisesOnceForTheRightLayer) {
     test::EngineHarness harness(0.1);
     GameObject* pole = GameObject::Create("Pole");
     auto* trigger = pole->AddComponent<BoxCollider>();
+    auto* cloth = pole->AddComponent<MeshRenderer>();
     GameObject* flag = Child(pole, "Flag");
     GameObject* effect = Child(pole, "Fireworks");
     effect->SetActive(false);
@@ -172,6 +177,7 @@ TEST(EventFlag, RisesOnceForTheRightLayer) {
     raiser->OnTriggerEnter(*wheelCollider);
     EXPECT_TRUE(raiser->isFlagRaising);
     EXPECT_FALSE(trigger->IsEnabled());
+    EXPECT_FALSE(cloth->IsEnabled());
     EXPECT_FALSE(sign->ActiveSelf());
 
     harness.StepSeconds(1.5);
@@ -213,4 +219,57 @@ TEST(FollowComponents, FollowTheCarAndTheParentInTheLatePhase) {
     Object::Destroy(&car->GetGameObject());
     harness.Step(3);
     ExpectNear(marker->GetTransform().Position(), Vector3(5, 3, 5));
+}
+
+TEST(ParticleSpeedController, PlaysFasterWithTheBodysSpeed) {
+    test::EngineHarness harness;
+    GameObject* car = GameObject::Create("Car");
+    auto* body = car->AddComponent<Rigidbody>();
+    body->SetUseGravity(false);
+    car->AddComponent<BoxCollider>();
+    GameObject* exhaust = Child(car, "Exhaust");
+    auto* smoke = exhaust->AddComponent<ParticleSystem>();
+    auto* controller = exhaust->AddComponent<ParticleSpeedController>();
+    controller->particle = smoke;
+    harness.Step(2);
+    EXPECT_FLOAT_EQ(smoke->main.simulationSpeed, 1.0f) << "never below minSpeed";
+    body->SetVelocity(Vector3(0, 0, 6));
+    harness.Step();
+    EXPECT_NEAR(smoke->main.simulationSpeed, 3.0f, 1e-3f);
+}
+
+TEST(FloatAndFacePlayer, FloatsOverItsTargetAndFadesWithThePlayersDistance) {
+    test::EngineHarness harness;
+    GameObject* target = GameObject::Create("Zone");
+    target->GetTransform().SetPosition(Vector3(10, 0, 0));
+    GameObject* player = GameObject::Create("Player");
+    GameObject* marker = GameObject::Create("Marker");
+    auto* picture = marker->AddComponent<MeshRenderer>();
+    Color color = picture->GetMaterial(0)->MainColor();
+    color.a = 0.8f;
+    picture->GetMaterial(0)->SetMainColor(color);
+    auto* floater = marker->AddComponent<FloatAndFacePlayer>();
+    floater->target = &target->GetTransform();
+    floater->SetPlayer(&player->GetTransform());
+    floater->floatAmplitude = 0.0f;
+    floater->updateEveryNthFrame = 1;
+
+    struct Case {
+        float distance;
+        bool shown;
+        float alpha;
+    };
+    for (const Case& c : {Case{1.5f, false, 0.0f}, Case{2.0f, true, 0.8f}, Case{8.5f, true, 0.8f * (1.0f - 68.25f / 221.0f)},
+                          Case{15.0f, true, 0.0f}, Case{40.0f, true, 0.0f}}) {
+        player->GetTransform().SetPosition(Vector3(10.0f + c.distance, 2.0f, 0.0f));
+        harness.Step();
+        ExpectNear(marker->GetTransform().Position(), Vector3(10, 2, 0));
+        EXPECT_EQ(picture->IsEnabled(), c.shown) << c.distance;
+        if (c.shown) {
+            EXPECT_NEAR(picture->GetMaterial(0)->MainColor().a, c.alpha, 1e-3f) << c.distance;
+        }
+    }
+    // It has turned toward the player, across the ground.
+    harness.Step(60);
+    ExpectNear(marker->GetTransform().Forward(), Vector3(1, 0, 0), 1e-3f);
 }

@@ -1,17 +1,12 @@
-// Paints the loading-screen pictures: three landscapes (dawn, day, winter) with
+// The loading-screen pictures: three landscapes (dawn, day, winter) with
 // hills, a muddy track and a truck, stacked bottom to top in one texture whose
 // sheet is content/ui/loading.json.
-//
-//   uiart OUT_FOLDER     writes OUT_FOLDER/ui/loading.png
+#include "Textures.h"
 
-#include "engine/math/Color.h"
-#include "engine/render/RgbaImage.h"
-
-#include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <string>
+#include <cstdlib>
+
+namespace texgen {
 
 namespace {
 
@@ -61,7 +56,7 @@ void FillDisc(engine::RgbaImage& image, float cx, float cy, float r, engine::Col
 }
 
 // One landscape with its bottom row at row `bottom` of the texture.
-void Paint(engine::RgbaImage& image, int bottom, const Palette& p, int index) {
+void PaintLandscape(engine::RgbaImage& image, int bottom, const Palette& p, int index) {
     const float phase = 1.3f * static_cast<float>(index + 1);
     for (int x = 0; x < PictureWidth; ++x) {
         const float fx = static_cast<float>(x);
@@ -88,17 +83,14 @@ void Paint(engine::RgbaImage& image, int bottom, const Palette& p, int index) {
     for (int wheel : {14, 66, 94}) FillDisc(image, static_cast<float>(x + wheel), 46.0f, 10.0f, engine::Color(0.1f, 0.1f, 0.1f), bottom);
 }
 
+engine::RgbaImage LoadingScreens() {
+    engine::RgbaImage image(PictureWidth, PictureHeight * PictureCount);
+    for (int i = 0; i < PictureCount; ++i) PaintLandscape(image, i * PictureHeight, Palettes[i], i);
+    return image;
+}
+
 } // namespace
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: uiart OUT_FOLDER\n");
-        return 2;
-    }
-    const std::filesystem::path folder = std::filesystem::path(argv[1]) / "ui";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    engine::RgbaImage image(PictureWidth, PictureHeight * PictureCount);
-    for (int i = 0; i < PictureCount; ++i) Paint(image, i * PictureHeight, Palettes[i], i);
-    return image.SavePng((folder / "loading.png").string()) ? 0 : 1;
-}
+std::vector<Recipe> LoadingRecipes() { return {{"loading_screens", LoadingScreens}}; }
+
+} // namespace texgen
