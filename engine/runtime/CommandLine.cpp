@@ -21,7 +21,7 @@ bool ParseSeconds(const std::string& text, double& out) {
 
 const char* CommandLine::Usage() {
     return "usage: offroad [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--input FILE] "
-           "[--screenshot FILE]";
+           "[--screenshot FILE] [--scene NAME]";
 }
 
 Result<CommandLineOptions> CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -54,6 +54,10 @@ Result<CommandLineOptions> CommandLine::Parse(const std::vector<std::string>& ar
                 options.inputFile = *text;
             else
                 options.screenshotFile = *text;
+        } else if (option == "--scene") {
+            const std::string* text = value();
+            if (!text || text->empty()) return Failure{"--scene needs a scene name"};
+            options.scene = *text;
         } else {
             return Failure{"unknown option " + option};
         }

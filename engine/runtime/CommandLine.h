@@ -20,10 +20,13 @@ struct CommandLineOptions {
     // An input script (InputScript), played from the first frame.
     std::filesystem::path inputFile;
     std::filesystem::path screenshotFile;
+    // Development: the scene the game's start-up goes to in place of its first menu.
+    std::string scene;
 };
 
 // The game's command line:
 //   offroad [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--input FILE] [--screenshot FILE]
+//           [--scene NAME]
 class CommandLine {
 public:
     // The arguments after the program name. A failure names the bad argument.

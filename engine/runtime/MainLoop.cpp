@@ -64,6 +64,7 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
     runtimeOptions.headless = options.headless;
     runtimeOptions.frameDelta = options.frameDelta;
     runtimeOptions.dataDir = options.dataDir;
+    runtimeOptions.startScene = options.scene;
     // Declared before the runtime so it outlives it: the renderer frees its
     // GL objects while the window's context still exists, and the sound stops
     // before the window takes the platform layer down.
@@ -99,7 +100,8 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
         ++frame;
         if (window) PaceFrame(start);
     }
-    Log::Info("Stopped after " + std::to_string(frame) + " frames");
+    Log::Info("Stopped after " + std::to_string(frame) + " frames in the scene \"" +
+              SceneManager::GetActiveScene().Name() + "\"");
     Application::Quitting().Invoke();
     if (screenshot) {
         if (!render->SaveLastCapture(options.screenshotFile.string())) return 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -16,6 +17,9 @@ struct RuntimeOptions {
     // Content search path; empty: the source content folder, then the
     // generated one.
     std::vector<std::filesystem::path> contentRoots;
+    // Development (--scene): the scene the game's start-up goes to in place of
+    // its first menu. The engine only keeps it for the game to read.
+    std::string startScene;
 };
 
 } // namespace engine

@@ -9,6 +9,11 @@
 #include "game/services/LocalizedTextPrinter.h"
 #include "game/services/TextLanguageSetup.h"
 #include "game/ui/AdaptiveGridLayout.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/InterstitialAds.h"
+#include "game/ads/UIToBannerResizer.h"
+#include "game/core/GlobalGameInit.h"
+#include "game/core/PhysicsUpdateRate.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
 #include "game/util/DelayedMethodInvoker.h"
@@ -17,6 +22,23 @@
 #include "game/util/UISafeAreaSetter.h"
 #include "game/vehicles/CarView.h"
 #include "game/world/ChunkStreamingSystem.h"
+#include "game/ui/ColorPingPong.h"
+#include "game/ui/ParallaxLayer.h"
+#include "game/ui/ScreenResizeableImage.h"
+#include "game/util/EnableSwitchSettings.h"
+#include "game/util/EventFlag.h"
+#include "game/util/FloatAndFacePlayer.h"
+#include "game/util/FollowCurrentCarPosition.h"
+#include "game/util/FollowParentCustom.h"
+#include "game/util/MoveToChild.h"
+#include "game/util/ParticleSpeedController.h"
+#include "game/util/PositionBinder.h"
+#include "game/util/RigidbodyRotator.h"
+#include "game/util/SecurePosition.h"
+#include "game/util/SettingLevel.h"
+#include "game/vehicles/GearboxParent.h"
+#include "game/world/ChunkLoadingStatusUI.h"
+#include "game/world/LoadingManager.h"
 
 namespace game {
 
@@ -46,6 +68,28 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<LocalizedTextPrinter>("LocalizedTextPrinter");
     ComponentRegistry::Register<TextLanguageSetup>("TextLanguageSetup");
     ComponentRegistry::Register<LocalizationsEditorManager>("LocalizationsEditorManager");
+    ComponentRegistry::Register<AdsManager>("AdsManager");
+    ComponentRegistry::Register<InterstitialAds>("InterstitialAds");
+    ComponentRegistry::Register<UIToBannerResizer>("UIToBannerResizer");
+    ComponentRegistry::Register<MoveToChild>("MoveToChild");
+    ComponentRegistry::Register<ParticleSpeedController>("ParticleSpeedController");
+    ComponentRegistry::Register<PositionBinder>("PositionBinder");
+    ComponentRegistry::Register<RigidbodyRotator>("RigidbodyRotator");
+    ComponentRegistry::Register<SecurePosition>("SecurePosition");
+    ComponentRegistry::Register<SettingLevel>("SettingLevel");
+    ComponentRegistry::Register<ColorPingPong>("ColorPingPong");
+    ComponentRegistry::Register<ParallaxLayer>("ParallaxLayer");
+    ComponentRegistry::Register<Brastel::GearboxParent>("GearboxParent");
+    ComponentRegistry::Register<ScreenResizeableImage>("ScreenResizeableImage");
+    ComponentRegistry::Register<FloatAndFacePlayer>("FloatAndFacePlayer");
+    ComponentRegistry::Register<FollowCurrentCarPosition>("FollowCurrentCarPosition");
+    ComponentRegistry::Register<FollowParentCustom>("FollowParentCustom");
+    ComponentRegistry::Register<EnableSwitchSettings>("EnableSwitchSettings");
+    ComponentRegistry::Register<EventFlag>("EventFlag");
+    ComponentRegistry::Register<GlobalGameInit>("GlobalGameInit");
+    ComponentRegistry::Register<PhysicsUpdateRate>("PhysicsUpdateRate");
+    ComponentRegistry::Register<LoadingManager>("LoadingManager");
+    ComponentRegistry::Register<ChunkLoadingStatusUI>("ChunkLoadingStatusUI");
 }
 
 } // namespace game

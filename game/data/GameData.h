@@ -42,6 +42,11 @@ struct GameData {
     // (none without a configuration).
     explicit GameData(const GameConfig* config);
 
+    // Takes the player's settings of another saved game: the sound, music and
+    // vibration switches, the three volumes, post-processing, quality, frame
+    // rate and language.
+    void CopySettingsFrom(const GameData& other);
+
     // Copies of every record (an empty list for a missing source).
     static std::vector<VehicleData> CloneVehicles(const std::vector<VehicleData>* source);
 

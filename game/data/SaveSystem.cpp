@@ -30,16 +30,7 @@ void KeepBadFile(const std::filesystem::path& file) {
 // A new game that keeps the player's settings from the old one.
 GameData RestartKeepingSettings(const GameData& old, const GameConfig* config) {
     GameData fresh(config);
-    fresh.SoundsEnabled = old.SoundsEnabled;
-    fresh.MusicEnabled = old.MusicEnabled;
-    fresh.VibrationDisabled = old.VibrationDisabled;
-    fresh.VolumeEnvironment = old.VolumeEnvironment;
-    fresh.VolumeMusic = old.VolumeMusic;
-    fresh.VolumeSFX = old.VolumeSFX;
-    fresh.PostProcessingEnabled = old.PostProcessingEnabled;
-    fresh.QualityGraphics = old.QualityGraphics;
-    fresh.TargetFPS = old.TargetFPS;
-    fresh.GameLanguage = old.GameLanguage;
+    fresh.CopySettingsFrom(old);
     return fresh;
 }
 

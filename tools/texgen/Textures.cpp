@@ -5,7 +5,7 @@
 namespace texgen {
 
 std::optional<engine::RgbaImage> MakeTexture(const std::string& id) {
-    for (auto family : {GroundRecipes, EffectRecipes, UiRecipes})
+    for (auto family : {GroundRecipes, EffectRecipes, UiRecipes, LoadingRecipes})
         for (const Recipe& r : family())
             if (id == r.id) return r.make();
     return std::nullopt;

@@ -22,6 +22,7 @@ std::optional<engine::RgbaImage> MakeTexture(const std::string& id);
 std::vector<Recipe> GroundRecipes();
 std::vector<Recipe> EffectRecipes();
 std::vector<Recipe> UiRecipes();
+std::vector<Recipe> LoadingRecipes();
 
 // A size x size picture whose pixel (x, y) is shade(u, v), with u, v the
 // pixel centre in 0..1 from the bottom left.

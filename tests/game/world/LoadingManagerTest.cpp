@@ -1,0 +1,190 @@
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/ElementGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/GameWorld.h"
+#include "game/services/RLM.h"
+#include "game/world/ChunkLoadingStatusUI.h"
+#include "game/world/ChunkStreamingSystem.h"
+#include "game/world/LoadingManager.h"
+#include "support/EngineHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+// A loading screen with a panel, a picture and a status line, and a target scene.
+struct Screen {
+    test::EngineHarness harness;
+    LoadingManager* loading = nullptr;
+    ElementGroup* panel = nullptr;
+    Label* status = nullptr;
+
+    explicit Screen(bool withPanel = true) {
+        RLM::Init(ELanguage::English);
+        harness.DefineScene("Target", [](Scene) { GameObject::Create("Arrived"); });
+        GameObject* root = GameObject::Create("Loading");
+        Object::KeepAcrossSceneLoads(root);
+        root->SetActive(false);
+        loading = root->AddComponent<LoadingManager>();
+        GameObject* line = GameObject::Create("Status");
+        line->GetTransform().SetParent(&root->GetTransform());
+        status = line->AddComponent<Label>();
+        status->SetFont("Bold");
+        loading->chunkLoadingStatusText = status;
+        if (withPanel) {
+            panel = root->AddComponent<ElementGroup>();
+            panel->SetAlpha(0.0f);
+            panel->SetBlocksRaycasts(false);
+            loading->loadingScreen = panel;
+        }
+        root->SetActive(true);
+        harness.Step();
+    }
+    bool Arrived() const { return SceneManager::GetActiveScene().Name() == "Target"; }
+};
+
+} // namespace
+
+TEST(LoadingManager, FadesInLoadsAndHidesOnUnscaledTime) {
+    Screen screen;
+    Time::SetTimeScale(0.0f);
+    screen.loading->LoadScene("Target");
+    EXPECT_TRUE(screen.panel->BlocksRaycasts()) << "input is blocked from the start";
+    screen.harness.StepSeconds(0.5);
+    EXPECT_NEAR(screen.panel->Alpha(), 0.5f, 0.04f);
+    screen.harness.StepSeconds(0.9);
+    EXPECT_FLOAT_EQ(screen.panel->Alpha(), 1.0f);
+    EXPECT_FALSE(screen.Arrived()) << "1.5 s after the call at the earliest";
+    screen.harness.StepSeconds(0.2);
+    EXPECT_TRUE(screen.Arrived());
+    EXPECT_FLOAT_EQ(screen.panel->Alpha(), 1.0f);
+    EXPECT_FALSE(screen.loading->IsHidden());
+
+    screen.loading->Hide();
+    EXPECT_FALSE(screen.loading->IsHidden());
+    screen.harness.StepSeconds(0.9);
+    EXPECT_FALSE(screen.loading->IsHidden());
+    EXPECT_TRUE(screen.panel->BlocksRaycasts());
+    screen.harness.StepSeconds(0.2);
+    EXPECT_TRUE(screen.loading->IsHidden());
+    EXPECT_FLOAT_EQ(screen.panel->Alpha(), 0.0f);
+    EXPECT_FALSE(screen.panel->Interactable());
+
+    screen.loading->Show();
+    EXPECT_FLOAT_EQ(screen.panel->Alpha(), 1.0f);
+    EXPECT_FALSE(screen.loading->IsHidden());
+}
+
+TEST(LoadingManager, WithoutAPanelLoadsAtOnceAndCountsAsHidden) {
+    Screen screen(false);
+    EXPECT_TRUE(screen.loading->IsHidden());
+    screen.loading->LoadScene("Target");
+    screen.harness.Step();
+    EXPECT_TRUE(screen.Arrived());
+    screen.loading->Hide();
+    screen.loading->Show();
+    EXPECT_TRUE(screen.loading->IsHidden());
+}
+
+TEST(LoadingManager, PicksARandomPictureForEachLoad) {
+    Screen screen;
+    auto* picture = GameObject::Create("Picture")->AddComponent<Image>();
+    screen.loading->foreground = &picture->GetGameObject();
+    for (const char* name : {"a", "b", "c"})
+        screen.loading->loadingBackground.push_back(AssetRef<Sprite>(name, std::make_shared<Sprite>()));
+    std::set<std::string> seen;
+    for (int i = 0; i < 40; ++i) {
+        screen.loading->ShowRandomForeground();
+        seen.insert(picture->SpriteName());
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c"}));
+}
+
+TEST(LoadingManager, TheStatusLineFollowsTheStreamerAndTheLanguage) {
+    Screen screen;
+    auto config = std::make_shared<GameConfig>();
+    config->koreanFont = "Korean";
+    GameWorld::GetOrMake()->gameConfig = config;
+    EXPECT_EQ(screen.status->Text(), "");
+
+    // A streamer made later is found by the waiting routine.
+    auto* streamer = GameObject::Create("Streamer")->AddComponent<ChunkStreamingSystem>();
+    streamer->NotifyLoadingStatusChanged("loading_dirt");
+    screen.harness.Step(2);
+    EXPECT_EQ(screen.status->Text(), "Loading mud...");
+    streamer->NotifyLoadingStatusChanged("loading_trees");
+    EXPECT_EQ(screen.status->Text(), "Loading trees...");
+
+    RLM::ChangeLanguageAndNotify(static_cast<int32_t>(ELanguage::Korean));
+    EXPECT_EQ(screen.status->Font(), "Korean");
+    EXPECT_NE(screen.status->Text(), "Loading trees...");
+    RLM::ChangeLanguageAndNotify(static_cast<int32_t>(ELanguage::English));
+    EXPECT_EQ(screen.status->Font(), "Bold");
+    EXPECT_EQ(screen.status->Text(), "Loading trees...");
+
+    // A key without a translation shows itself; no key shows nothing.
+    streamer->NotifyLoadingStatusChanged("loading_something_new");
+    EXPECT_EQ(screen.status->Text(), "loading_something_new");
+    streamer->NotifyLoadingStatusChanged("");
+    EXPECT_EQ(screen.status->Text(), "");
+
+    // Subscribed once, also after a scene load and after being switched off and on.
+    screen.loading->GetGameObject().SetActive(false);
+    screen.loading->GetGameObject().SetActive(true);
+    screen.harness.LoadScene("Target", LoadSceneMode::Additive);
+    EXPECT_EQ(streamer->OnLoadingStatusChanged.Count(), 1u);
+    screen.loading->GetGameObject().SetActive(false);
+    EXPECT_EQ(streamer->OnLoadingStatusChanged.Count(), 0u);
+    streamer->NotifyLoadingStatusChanged("loading_dirt");
+    EXPECT_EQ(screen.status->Text(), "");
+}
+
+TEST(LoadingManager, ABusyStreamerWithoutAKeyShowsTheTerrainStep) {
+    Screen screen;
+    GameWorld* world = GameWorld::GetOrMake();
+    world->gameConfig = std::make_shared<GameConfig>();
+    world->gameConfig->chunkStreamingChunksPerRow = 1;
+    world->gameConfig->chunkStreamingInitialChunkIndex = 0;
+    world->currentGameData = std::make_shared<GameData>();
+    SceneManager::DefineScene("C0", [](Scene) {});
+    SceneManager::SetLoadCost("C0", 1000);
+    auto* streamer = GameObject::Create("Streamer")->AddComponent<ChunkStreamingSystem>();
+    streamer->chunkSceneNames = {"C0"};
+    streamer->chunkCenters = {Vector3()};
+    screen.harness.Step();
+    streamer->Init();
+    screen.harness.Step(5);
+    ASSERT_TRUE(streamer->IsChunkStreamingBusy());
+    streamer->NotifyLoadingStatusChanged("");
+    EXPECT_EQ(screen.status->Text(), "Loading terrain...");
+}
+
+TEST(ChunkLoadingStatusUI, ShowsTheStatusOfItsStreamer) {
+    test::EngineHarness harness;
+    RLM::Init(ELanguage::English);
+    auto* streamer = GameObject::Create("Streamer")->AddComponent<ChunkStreamingSystem>();
+    streamer->NotifyLoadingStatusChanged("loading_environment");
+    GameObject* line = GameObject::Create("Line");
+    line->SetActive(false);
+    auto* status = line->AddComponent<ChunkLoadingStatusUI>();
+    status->statusText = line->AddComponent<Label>();
+    line->SetActive(true);
+    EXPECT_EQ(status->statusText->Text(), "Loading surroundings...");
+    streamer->NotifyLoadingStatusChanged("unloading_chunk");
+    EXPECT_EQ(status->statusText->Text(), "Unloading area...");
+    line->SetActive(false);
+    streamer->NotifyLoadingStatusChanged("");
+    EXPECT_EQ(status->statusText->Text(), "Unloading area...");
+    EXPECT_EQ(streamer->OnLoadingStatusChanged.Count(), 0u);
+}
