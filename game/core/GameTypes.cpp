@@ -14,6 +14,7 @@
 #include "game/ads/UIToBannerResizer.h"
 #include "game/core/GlobalGameInit.h"
 #include "game/core/PhysicsUpdateRate.h"
+#include "game/core/GameManager.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
 #include "game/util/DelayedMethodInvoker.h"
@@ -90,6 +91,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<PhysicsUpdateRate>("PhysicsUpdateRate");
     ComponentRegistry::Register<LoadingManager>("LoadingManager");
     ComponentRegistry::Register<ChunkLoadingStatusUI>("ChunkLoadingStatusUI");
+    ComponentRegistry::Register<GameManager>("GameManager");
 }
 
 } // namespace game

@@ -1,0 +1,7 @@
+#include "game/core/BaseController.h"
+
+namespace game {
+
+BaseController::~BaseController() = default;
+
+} // namespace game

@@ -1,0 +1,201 @@
+#include "game/core/GameManager.h"
+
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/time/Wait.h"
+#include "game/core/BaseController.h"
+#include "game/core/GameWorld.h"
+#include "game/core/PlatformController.h"
+#include "game/data/SaveSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+namespace {
+
+// Used when there is no configuration record.
+constexpr float DefaultInitialChunkTimeout = 20.0f;
+constexpr float DefaultDelayBeforeSpawn = 0.25f;
+// How often the error repeats while the initial area still has not loaded.
+constexpr double TimeoutRepeatSeconds = 10.0;
+
+enum Slot { MapSlot, PlatformSlot, CameraSlot, CarSlot, OrdersSlot, UISlot, RaycastSlot, GroundPaintPoolSlot, MusicSlot, AmbientSlot };
+
+const char* const SlotNames[GameManager::ControllerCount] = {
+    "Map", "Platform", "Camera", "Car", "Orders", "UI", "Raycast", "GroundPaintPool", "Music", "Ambient"};
+
+const GameConfig* Config() {
+    const GameWorld* world = GameWorld::Self;
+    return world ? world->gameConfig.get() : nullptr;
+}
+
+} // namespace
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+void GameManager::Start() {
+    gameWorld = GameWorld::Self;
+    if (gameWorld) gameWorld->CurrentGameManager = this;
+
+    StartCoroutine(InitialAreaTimeoutRoutine());
+
+    engine::Time::SetTimeScale(1.0f);
+    SyncTutorialOnlyObjects();
+}
+
+engine::Routine GameManager::InitialAreaTimeoutRoutine() {
+    const GameConfig* config = Config();
+    const float timeout = config ? config->InitialChunkTimeout : DefaultInitialChunkTimeout;
+    // Taken once: a later change of the record does not open the escape hatch.
+    const bool allowSpawn = config ? config->AllowSpawnOnInitialChunkTimeout : false;
+    co_await engine::Wait::RealSeconds(timeout);
+    for (;;) {
+        // A build under way counts: the area came in, so neither the error nor a second build applies.
+        if (allControllersInitialized || controllersBuildStarted) co_return;
+        if (allowSpawn) {
+            engine::Log::Warning(
+                "[GameManager] Initial area did not load in time; spawning anyway (AllowSpawnOnInitialChunkTimeout).");
+            co_await SpawnAndInitialize();
+            co_return;
+        }
+        engine::Log::Error(
+            "[GameManager] Initial chunk area did not finish loading within timeout \u2014 still waiting (terrain + "
+            "neighbours + layers). Fix chunk scenes / Build Settings, or set "
+            "GameConfig.AllowSpawnOnInitialChunkTimeout for a debug escape hatch.");
+        co_await engine::Wait::RealSeconds(TimeoutRepeatSeconds);
+    }
+}
+
+void GameManager::HandleInitialAreaFullyLoaded() {
+    if (!allControllersInitialized && !controllersBuildStarted) StartCoroutine(SpawnAndInitialize());
+}
+
+engine::Routine GameManager::SpawnAndInitialize() {
+    if (allControllersInitialized || controllersBuildStarted) co_return;
+    controllersBuildStarted = true;
+    const GameConfig* config = Config();
+    co_await engine::Wait::RealSeconds(config ? config->DelayAfterChunkLoadedBeforeSpawn : DefaultDelayBeforeSpawn);
+    if (allControllersInitialized) co_return;
+
+    BuildControllers();
+    for (BaseController* controller : controllers)
+        if (controller) controller->Initialize();
+    allControllersInitialized = true;
+
+    GameWorld* world = GameWorld::Self;
+    while (world && !world->IsInitialCarSpawnComplete) co_await engine::Wait::NextFrame();
+    co_await engine::Wait::NextFrame();
+    co_await engine::Wait::NextFrame();
+
+    if (GameWorld::Self && GameWorld::Self->currentGameData) {
+        GameWorld::Self->currentGameData->HasEnteredGameLevelOnce = true;
+        SaveCurrentGame();
+    }
+}
+
+void GameManager::BuildControllers() {
+    platformController = std::make_unique<PlatformController>(startEditorMobileInput);
+
+    controllers.assign(ControllerCount, nullptr);
+    controllers[PlatformSlot] = platformController.get();
+    controllerNames.assign(std::begin(SlotNames), std::end(SlotNames));
+}
+
+void GameManager::Update() {
+    SyncTutorialOnlyObjects();
+    if (!allControllersInitialized || !IsSimulationRunning || controllers.empty()) return;
+    const float now = engine::Time::UnscaledTime();
+    for (BaseController* controller : controllers) {
+        if (!controller || !controller->IsEnabled) continue;
+        if (controller->UpdateInterval > 0.0f) {
+            if (now < controller->nextUpdateTime) continue;
+            // Counted from this frame, not from the missed due time.
+            controller->nextUpdateTime = now + controller->UpdateInterval;
+        }
+        controller->Execute();
+    }
+}
+
+void GameManager::DisposeControllers() {
+    for (BaseController* controller : controllers)
+        if (controller) controller->Dispose();
+    if (gameWorld) gameWorld->environmentCranePoints.clear();
+}
+
+void GameManager::OnDestroy() {
+    if (qualitySource && qualitySource == GameWorld::Self) qualitySource->OnGraphicsQualityChanged.Unsubscribe(qualityToken);
+    qualitySource = nullptr;
+    DisposeControllers();
+    SaveCurrentGame();
+}
+
+void GameManager::SaveCurrentGame() {
+    if (GameWorld::Self && GameWorld::Self->currentGameData) SaveSystem::Save(*GameWorld::Self->currentGameData);
+}
+
+void GameManager::SyncTutorialOnlyObjects() {
+    if (activeObjectsDuringTutorial.empty() && disabledObjectsDuringTutorial.empty()) return;
+    const GameWorld* world = GameWorld::Self;
+    const bool inTutorial = world && world->currentGameData && !world->currentGameData->TutorialPassed;
+    if (lastAppliedTutorialState == inTutorial) return;
+    lastAppliedTutorialState = inTutorial;
+    for (const auto& object : activeObjectsDuringTutorial)
+        if (object) object->SetActive(inTutorial);
+    for (const auto& object : disabledObjectsDuringTutorial)
+        if (object) object->SetActive(!inTutorial);
+}
+
+GameManager::TutorialSinkAssist GameManager::GetTutorialSinkAssist(engine::Vector3 carWorldPosition,
+                                                                   float currentSink) const {
+    TutorialSinkAssist assist;
+    const GameWorld* world = GameWorld::Self;
+    if (!world || !world->currentGameData || world->currentGameData->TutorialPassed) return assist;
+    if (!tutorialSinkPoint) {
+        assist.sinkPerMeterMultiplier = 0.0f;
+        return assist;
+    }
+    const float nearDistance = std::max(tutorialSinkRampNearMeters, 0.5f);
+    const float farDistance = std::max(tutorialSinkRampFarMeters, nearDistance + 0.1f);
+    const engine::Vector3 point = tutorialSinkPoint->Position();
+    const float dx = carWorldPosition.x - point.x;
+    const float dz = carWorldPosition.z - point.z;
+    const float distance = std::sqrt(dx * dx + dz * dz);
+    const float span = nearDistance - farDistance;
+    assist.sinkPerMeterMultiplier = span == 0.0f ? 0.0f : std::clamp((distance - farDistance) / span, 0.0f, 1.0f);
+    if (currentSink < 0.999f && distance <= std::max(tutorialSinkForceRadiusMeters, 0.1f))
+        assist.extraSinkPerSecond = std::max(tutorialSinkForceUnitsPerSecond, 0.0f);
+    return assist;
+}
+
+int GameManager::ResolveCurrentQualityGraphics() const {
+    const GameWorld* world = GameWorld::Self;
+    if (!world || !world->currentGameData) return 2;
+    const int quality = world->currentGameData->QualityGraphics;
+    return quality >= 1 && quality <= 3 ? quality : 2;
+}
+
+BaseController* GameManager::ControllerAt(int index) const {
+    if (index < 0 || index >= GetControllerCount()) return nullptr;
+    return controllers[static_cast<size_t>(index)];
+}
+
+std::string GameManager::GetControllerName(int index) const {
+    if (index < 0 || index >= static_cast<int>(controllerNames.size())) return {};
+    return controllerNames[static_cast<size_t>(index)];
+}
+
+bool GameManager::GetControllerEnabled(int index) const {
+    const BaseController* controller = ControllerAt(index);
+    return controller && controller->IsEnabled;
+}
+
+void GameManager::SetControllerEnabled(int index, bool enabled) {
+    if (BaseController* controller = ControllerAt(index)) controller->IsEnabled = enabled;
+}
+
+} // namespace game

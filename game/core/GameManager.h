@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class BaseController;
+class GameWorld;
+class PlatformController;
+
+// The host of the world scene's controllers. It waits until the streamer has
+// the initial area in place (or the configured timeout allows going on),
+// builds and initialises the controllers, and from then on runs their Execute
+// every frame in array order, each at its own interval of unscaled time. When
+// the scene goes it disposes them and saves. It also switches the objects that
+// exist only during the tutorial and gives the mud model its tutorial assist.
+class GameManager : public engine::Component {
+public:
+    // The loop order of the controllers, which is also the order of
+    // initialisation and disposal.
+    static constexpr int ControllerCount = 10;
+
+    std::vector<engine::Ref<engine::GameObject>> activeObjectsDuringTutorial;
+    std::vector<engine::Ref<engine::GameObject>> disabledObjectsDuringTutorial;
+    engine::Ref<engine::Transform> tutorialSinkPoint;
+    float tutorialSinkRampNearMeters = 12.0f;
+    float tutorialSinkRampFarMeters = 70.0f;
+    float tutorialSinkForceRadiusMeters = 6.0f;
+    float tutorialSinkForceUnitsPerSecond = 0.45f;
+    float tutorialLookAtOtherCarPitch = 12.0f;
+    bool startEditorMobileInput = false;
+    bool includeTopMode = false;
+    // The controllers are built and initialised; the loop runs from the frame after.
+    bool allControllersInitialized = false;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("activeObjectsDuringTutorial", activeObjectsDuringTutorial);
+        v.Field("disabledObjectsDuringTutorial", disabledObjectsDuringTutorial);
+        v.Field("tutorialSinkPoint", tutorialSinkPoint);
+        v.Field("tutorialSinkRampNearMeters", tutorialSinkRampNearMeters);
+        v.Field("tutorialSinkRampFarMeters", tutorialSinkRampFarMeters);
+        v.Field("tutorialSinkForceRadiusMeters", tutorialSinkForceRadiusMeters);
+        v.Field("tutorialSinkForceUnitsPerSecond", tutorialSinkForceUnitsPerSecond);
+        v.Field("tutorialLookAtOtherCarPitch", tutorialLookAtOtherCarPitch);
+        v.Field("startEditorMobileInput", startEditorMobileInput);
+        v.Field("includeTopMode", includeTopMode);
+    }
+
+    GameManager();
+    ~GameManager() override;
+
+    // Run-time state.
+    GameWorld* gameWorld = nullptr;
+    std::unique_ptr<PlatformController> platformController;
+    // The loop order; empty until built. Slots of controllers this build does
+    // not have stay empty and are skipped.
+    std::vector<BaseController*> controllers;
+    std::vector<std::string> controllerNames;
+    // Nothing clears it; the loop and the winch run only while it is set.
+    bool IsSimulationRunning = true;
+
+    float TutorialLookAtOtherCarPitch() const { return tutorialLookAtOtherCarPitch; }
+
+    // What the mud model adds for a car during the tutorial.
+    struct TutorialSinkAssist {
+        float sinkPerMeterMultiplier = 1.0f;
+        float extraSinkPerSecond = 0.0f;
+    };
+    TutorialSinkAssist GetTutorialSinkAssist(engine::Vector3 carWorldPosition, float currentSink) const;
+
+    // The streamer's start area is in place: builds the controllers unless
+    // they are built or being built.
+    void HandleInitialAreaFullyLoaded();
+    // Constructs the controllers, sets their intervals and fills the loop
+    // order. The construction order differs from the loop order.
+    void BuildControllers();
+    // Dispose of every controller in loop order, then of the world's anchors list.
+    void DisposeControllers();
+    // Switches the tutorial-only objects when the tutorial state has changed.
+    void SyncTutorialOnlyObjects();
+    // The saved quality when 1..3, else 2.
+    int ResolveCurrentQualityGraphics() const;
+
+    // Debug switches of the controller set.
+    int GetControllerCount() const { return static_cast<int>(controllers.size()); }
+    std::string GetControllerName(int index) const;
+    bool GetControllerEnabled(int index) const;
+    void SetControllerEnabled(int index, bool enabled);
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::Routine InitialAreaTimeoutRoutine();
+    engine::Routine SpawnAndInitialize();
+    BaseController* ControllerAt(int index) const;
+    static void SaveCurrentGame();
+
+    std::optional<bool> lastAppliedTutorialState;
+    // Set when a spawn routine passes its first check, so a second start (the
+    // timeout and the area event together) cannot build a second set.
+    bool controllersBuildStarted = false;
+    GameWorld* qualitySource = nullptr;
+    engine::EventToken qualityToken = 0;
+};
+
+} // namespace game
