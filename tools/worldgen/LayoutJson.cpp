@@ -1,5 +1,7 @@
 #include "tools/worldgen/LayoutJson.h"
 
+#include "tools/worldgen/JsonNumbers.h"
+
 #include "engine/physics/GroundTypeMap.h"
 
 #include <cmath>
@@ -9,8 +11,6 @@ namespace worldgen {
 using json = nlohmann::ordered_json;
 
 namespace {
-
-double Metres(float v) { return std::round(static_cast<double>(v) * 100.0) / 100.0; }
 
 json Vec(engine::Vector3 v) { return json::array({Metres(v.x), Metres(v.y), Metres(v.z)}); }
 json Vec(engine::Vector2 v) { return json::array({Metres(v.x), Metres(v.y)}); }

@@ -1,5 +1,6 @@
 #include "tools/worldgen/WorldWriter.h"
 
+#include "tools/worldgen/ChunkScenes.h"
 #include "tools/worldgen/LayoutJson.h"
 #include "tools/worldgen/WorldPreview.h"
 
@@ -11,11 +12,19 @@
 
 namespace worldgen {
 
+namespace {
+
+bool WriteText(const std::filesystem::path& path, const std::string& text) {
+    return engine::ByteWriter::WriteFile(path.string(), {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+} // namespace
+
 bool WorldWriter::Write(const GeneratedWorld& world, const std::string& folder) {
     namespace fs = std::filesystem;
     const fs::path root(folder);
     std::error_code error;
-    for (const char* sub : {"terrain", "world"}) {
+    for (const char* sub : {"terrain", "world", "scenes"}) {
         fs::create_directories(root / sub, error);
         if (error) {
             engine::Log::Error("cannot create folder " + (root / sub).string() + ": " + error.message());
@@ -26,10 +35,10 @@ bool WorldWriter::Write(const GeneratedWorld& world, const std::string& folder) 
     for (const ChunkLayout& chunk : world.layout.chunks) {
         ok = world.chunkHeights[static_cast<size_t>(chunk.index)].Save((root / "terrain" / (chunk.name + ".height")).string()) && ok;
         ok = world.chunkGround[static_cast<size_t>(chunk.index)].Save((root / "terrain" / (chunk.name + ".ground")).string()) && ok;
+        for (const ChunkScenes::SceneFile& scene : ChunkScenes::Build(chunk))
+            ok = WriteText(root / "scenes" / (scene.name + ".json"), scene.json.dump(1) + "\n") && ok;
     }
-    std::string json = LayoutJson::Dump(LayoutJson::ToJson(world.layout));
-    ok = engine::ByteWriter::WriteFile((root / "world" / "layout.json").string(),
-                                       {reinterpret_cast<const uint8_t*>(json.data()), json.size()}) && ok;
+    ok = WriteText(root / "world" / "layout.json", LayoutJson::Dump(LayoutJson::ToJson(world.layout))) && ok;
     ok = WorldPreview::Render(world).SavePng((root / "world" / "world-map.png").string()) && ok;
     return ok;
 }

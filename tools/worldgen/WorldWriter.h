@@ -9,6 +9,7 @@ namespace worldgen {
 // Writes a generated world into a content folder:
 //   terrain/Chunk_NN.height, terrain/Chunk_NN.ground  (engine/physics formats)
 //   world/layout.json, world/world-map.png
+//   scenes/Chunk_NN.json and its layers _Dirt, _Trees, _Env (see ChunkScenes)
 class WorldWriter {
 public:
     // Logs an error and returns false when a file cannot be written.

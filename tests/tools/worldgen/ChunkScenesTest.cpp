@@ -1,0 +1,136 @@
+#include "engine/log/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/LayerNames.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/TerrainCollider.h"
+#include "engine/scene/SceneManager.h"
+#include "support/EngineHarness.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+using engine::LayerNames;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::Vector3;
+
+namespace {
+
+nlohmann::json GeneratedLayout() {
+    std::ifstream in(std::filesystem::path(OFFROAD_GENERATED_CONTENT_DIR) / "world" / "layout.json");
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+Vector3 Vec(const nlohmann::json& a) { return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()}; }
+
+// Colliders of the loaded scene by layer, with how many are triggers.
+struct ColliderCounts {
+    std::map<int, int> byLayer;
+    int triggers = 0;
+};
+
+ColliderCounts Count(engine::Scene scene) {
+    ColliderCounts counts;
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        for (engine::Collider* c : root->GetComponentsInChildren<engine::Collider>(true)) {
+            ++counts.byLayer[c->GetGameObject().GetLayer()];
+            if (c->IsTrigger()) ++counts.triggers;
+        }
+    return counts;
+}
+
+} // namespace
+
+// Every chunk's four scenes load cleanly and hold what the layout lists.
+TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
+    const nlohmann::json layout = GeneratedLayout();
+    ASSERT_FALSE(layout.is_discarded());
+    ASSERT_EQ(layout["Chunks"].size(), 36u);
+    engine::test::EngineHarness harness;
+    LogCapture log;
+    for (const auto& chunk : layout["Chunks"]) {
+        const std::string name = chunk["Name"];
+        SCOPED_TRACE(name);
+        engine::Scene terrain = harness.LoadScene(name, engine::LoadSceneMode::Additive);
+        engine::Scene dirt = harness.LoadScene(chunk["DirtScene"].get<std::string>(), engine::LoadSceneMode::Additive);
+        engine::Scene trees = harness.LoadScene(chunk["TreeScene"].get<std::string>(), engine::LoadSceneMode::Additive);
+        engine::Scene env = harness.LoadScene(chunk["EnvironmentScene"].get<std::string>(), engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(terrain.IsValid() && dirt.IsValid() && trees.IsValid() && env.IsValid());
+
+        // The terrain root is named like its scene and sits at the heightfield's origin.
+        auto roots = terrain.GetRootGameObjects();
+        ASSERT_EQ(roots.size(), 1u);
+        EXPECT_EQ(roots[0]->GetName(), name);
+        EXPECT_EQ(roots[0]->GetLayer(), LayerNames::Ground);
+        const Vector3 origin = Vec(chunk["Origin"]);
+        EXPECT_NEAR((roots[0]->GetTransform().Position() - origin).Magnitude(), 0.0f, 1e-3f);
+        auto* collider = roots[0]->GetComponent<engine::TerrainCollider>();
+        ASSERT_NE(collider, nullptr);
+        EXPECT_NE(collider->Heightfield(), nullptr);
+
+        ASSERT_EQ(dirt.GetRootGameObjects().size(), 1u);
+        engine::Transform* dirts = dirt.GetRootGameObjects()[0]->GetTransform().Find("Dirts");
+        ASSERT_NE(dirts, nullptr);
+        EXPECT_EQ(dirts->ChildCount(), static_cast<int>(chunk["MudPatches"].size()));
+        ColliderCounts mud = Count(dirt);
+        EXPECT_EQ(mud.byLayer[LayerNames::Mud], static_cast<int>(chunk["MudPatches"].size()));
+        EXPECT_EQ(mud.triggers, static_cast<int>(chunk["MudPatches"].size()));
+
+        EXPECT_EQ(Count(trees).byLayer[LayerNames::Anchor], static_cast<int>(chunk["Trees"].size()));
+        ColliderCounts environment = Count(env);
+        EXPECT_EQ(environment.byLayer[LayerNames::Anchor], static_cast<int>(chunk["Rocks"].size()));
+        EXPECT_EQ(environment.byLayer[LayerNames::Default], static_cast<int>(chunk["Props"].size()));
+        EXPECT_EQ(environment.triggers, 0);
+
+        for (const char* scene : {"DirtScene", "TreeScene", "EnvironmentScene"})
+            engine::SceneManager::UnloadSceneAsync(chunk[scene].get<std::string>());
+        engine::SceneManager::UnloadSceneAsync(name);
+        harness.Step();
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+// Where things stand: the ground under a tree, a mud surface a probe finds
+// without anything standing on it, a trunk a winch can reach.
+TEST(ChunkScenes, PatchesTreesAndTerrainStandWhereTheLayoutPutsThem) {
+    const nlohmann::json layout = GeneratedLayout();
+    engine::test::EngineHarness harness;
+    const nlohmann::json* chunk = nullptr;
+    for (const auto& c : layout["Chunks"])
+        if (!c["MudPatches"].empty() && !c["Trees"].empty()) {
+            chunk = &c;
+            break;
+        }
+    ASSERT_NE(chunk, nullptr);
+    for (const char* key : {"Name", "DirtScene", "TreeScene"})
+        ASSERT_TRUE(harness.LoadScene((*chunk)[key].get<std::string>(), engine::LoadSceneMode::Additive).IsValid());
+    harness.Step();
+    engine::Physics::SyncTransforms();
+
+    const Vector3 down(0, -1, 0);
+    const Vector3 patch = Vec((*chunk)["MudPatches"][0]["Position"]);
+    engine::PhysicsHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(patch + Vector3(0, 20, 0), down, hit, 40.0f, engine::LayerBit(LayerNames::Mud)));
+    EXPECT_NEAR(hit.point.y, patch.y, 1e-3f);
+    ASSERT_TRUE(engine::Physics::Raycast(patch + Vector3(0, 20, 0), down, hit, 40.0f, engine::LayerBit(LayerNames::Ground)));
+    EXPECT_NEAR(hit.point.y, patch.y, 0.05f); // the patch centre lies on the terrain
+
+    const nlohmann::json& tree = (*chunk)["Trees"][0];
+    const Vector3 foot = Vec(tree["Position"]);
+    ASSERT_TRUE(engine::Physics::Raycast(foot + Vector3(0, 1.0f, -5.0f), Vector3(0, 0, 1), hit, 10.0f,
+                                         engine::LayerBit(LayerNames::Anchor)));
+    EXPECT_NEAR(hit.point.z, foot.z - tree["Collider"]["Radius"].get<float>() * tree["Scale"].get<float>(), 0.02f);
+    ASSERT_TRUE(engine::Physics::Raycast(foot + Vector3(0, 30, 0), down, hit, 60.0f,
+                                         engine::LayerBit(LayerNames::Ground)));
+    EXPECT_NEAR(hit.point.y, foot.y, 0.3f);
+}
