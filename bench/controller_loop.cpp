@@ -1,0 +1,73 @@
+#include "engine/object/GameObject.h"
+#include "engine/runtime/Runtime.h"
+#include "game/core/BaseController.h"
+#include "game/core/GameManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+// Every allocation of the process is counted, to show that the controller loop makes none.
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The replacements pair with the operator new above, which GCC cannot see.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+class Counter : public game::BaseController {
+public:
+    explicit Counter(float interval) { UpdateInterval = interval; }
+    void Initialize() override {}
+    void Execute() override { benchmark::DoNotOptimize(++runs); }
+    void Dispose() override {}
+    long runs = 0;
+};
+
+// One frame of the world host with all ten slots filled, at the intervals of
+// the real set (map 0.05 s, orders 0.1 s, music 1 s, ambient 0.5 s, the rest
+// every frame); the loop's own cost and its allocations.
+void FrameOfTheControllerLoop(benchmark::State& state) {
+    engine::RuntimeOptions options;
+    options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
+    engine::Runtime runtime(options);
+    auto* host = engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
+    runtime.RunFrame();
+    host->BuildControllers();
+    const float intervals[game::GameManager::ControllerCount] = {0.05f, 0, 0, 0, 0.1f, 0, 0, 0, 1.0f, 0.5f};
+    Counter* counters[game::GameManager::ControllerCount];
+    for (int i = 0; i < game::GameManager::ControllerCount; ++i) {
+        counters[i] = new Counter(intervals[i]);
+        host->controllers[static_cast<size_t>(i)] = counters[i];
+    }
+    host->allControllersInitialized = true;
+    for (int i = 0; i < 5; ++i) runtime.RunFrame();
+
+    long allocationsBefore = g_allocations.load();
+    for (auto _ : state) runtime.RunFrame();
+    long allocations = g_allocations.load() - allocationsBefore;
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+
+    for (auto*& slot : host->controllers) slot = nullptr;
+    for (Counter* counter : counters) delete counter;
+}
+BENCHMARK(FrameOfTheControllerLoop)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
