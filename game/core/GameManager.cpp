@@ -42,6 +42,11 @@ void GameManager::Start() {
     gameWorld = GameWorld::Self;
     if (gameWorld) gameWorld->CurrentGameManager = this;
 
+    if (chunkStreamingSystem) {
+        areaSource = chunkStreamingSystem;
+        areaToken = chunkStreamingSystem->OnInitialAreaFullyLoaded.Subscribe([this] { HandleInitialAreaFullyLoaded(); });
+        chunkStreamingSystem->Init();
+    }
     StartCoroutine(InitialAreaTimeoutRoutine());
 
     engine::Time::SetTimeScale(1.0f);
@@ -60,6 +65,7 @@ engine::Routine GameManager::InitialAreaTimeoutRoutine() {
         if (allowSpawn) {
             engine::Log::Warning(
                 "[GameManager] Initial area did not load in time; spawning anyway (AllowSpawnOnInitialChunkTimeout).");
+            StopListeningForInitialArea();
             co_await SpawnAndInitialize();
             co_return;
         }
@@ -71,7 +77,13 @@ engine::Routine GameManager::InitialAreaTimeoutRoutine() {
     }
 }
 
+void GameManager::StopListeningForInitialArea() {
+    if (areaSource) areaSource->OnInitialAreaFullyLoaded.Unsubscribe(areaToken);
+    areaSource = nullptr;
+}
+
 void GameManager::HandleInitialAreaFullyLoaded() {
+    StopListeningForInitialArea();
     if (!allControllersInitialized && !controllersBuildStarted) StartCoroutine(SpawnAndInitialize());
 }
 
@@ -86,6 +98,7 @@ engine::Routine GameManager::SpawnAndInitialize() {
     for (BaseController* controller : controllers)
         if (controller) controller->Initialize();
     allControllersInitialized = true;
+    if (chunkStreamingSystem) chunkStreamingSystem->InitAllMudInActiveScene();
 
     GameWorld* world = GameWorld::Self;
     while (world && !world->IsInitialCarSpawnComplete) co_await engine::Wait::NextFrame();
@@ -130,6 +143,7 @@ void GameManager::DisposeControllers() {
 void GameManager::OnDestroy() {
     if (qualitySource && qualitySource == GameWorld::Self) qualitySource->OnGraphicsQualityChanged.Unsubscribe(qualityToken);
     qualitySource = nullptr;
+    StopListeningForInitialArea();
     DisposeControllers();
     SaveCurrentGame();
 }

@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "game/world/ChunkStreamingSystem.h"
 
 #include <memory>
 #include <optional>
@@ -33,6 +34,7 @@ public:
     // initialisation and disposal.
     static constexpr int ControllerCount = 10;
 
+    engine::Ref<ChunkStreamingSystem> chunkStreamingSystem;
     std::vector<engine::Ref<engine::GameObject>> activeObjectsDuringTutorial;
     std::vector<engine::Ref<engine::GameObject>> disabledObjectsDuringTutorial;
     engine::Ref<engine::Transform> tutorialSinkPoint;
@@ -48,6 +50,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v.Field("chunkStreamingSystem", chunkStreamingSystem);
         v.Field("activeObjectsDuringTutorial", activeObjectsDuringTutorial);
         v.Field("disabledObjectsDuringTutorial", disabledObjectsDuringTutorial);
         v.Field("tutorialSinkPoint", tutorialSinkPoint);
@@ -82,8 +85,8 @@ public:
     };
     TutorialSinkAssist GetTutorialSinkAssist(engine::Vector3 carWorldPosition, float currentSink) const;
 
-    // The streamer's start area is in place: builds the controllers unless
-    // they are built or being built.
+    // The streamer's start area is in place: stops listening and builds the
+    // controllers unless they are built or being built.
     void HandleInitialAreaFullyLoaded();
     // Constructs the controllers, sets their intervals and fills the loop
     // order. The construction order differs from the loop order.
@@ -109,6 +112,7 @@ private:
     engine::Routine InitialAreaTimeoutRoutine();
     engine::Routine SpawnAndInitialize();
     BaseController* ControllerAt(int index) const;
+    void StopListeningForInitialArea();
     static void SaveCurrentGame();
 
     std::optional<bool> lastAppliedTutorialState;
@@ -117,6 +121,8 @@ private:
     bool controllersBuildStarted = false;
     GameWorld* qualitySource = nullptr;
     engine::EventToken qualityToken = 0;
+    engine::Ref<ChunkStreamingSystem> areaSource;
+    engine::EventToken areaToken = 0;
 };
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include "game/core/GameTypes.h"
 #include "game/core/GameWorld.h"
 #include "game/data/SaveSystem.h"
+#include "game/world/ChunkStreamingSystem.h"
 #include "support/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,40 @@ TEST(GameManagerSpawn, InitialAreaBuildsAfterTheDelayAndTheTimeoutEndsSilently) 
     f.harness.StepSeconds(30.0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+}
+
+TEST(GameManagerSpawn, StreamerAreaEventBuildsTheControllersOnce) {
+    LogCapture log;
+    engine::test::EngineHarness harness;
+    game::RegisterGameTypes();
+    GameWorld* world = GameWorld::GetOrMake();
+    world->currentGameData = std::make_shared<game::GameData>();
+    world->gameConfig = std::make_shared<game::GameConfig>();
+    world->gameConfig->chunkStreamingChunksPerRow = 2;
+    world->gameConfig->chunkStreamingInitialChunkIndex = 0;
+    for (const char* name : {"A", "A_Dirt", "B", "B_Trees"}) harness.DefineScene(name, [](engine::Scene) {});
+    GameManager* host = nullptr;
+    game::ChunkStreamingSystem* streamer = nullptr;
+    harness.DefineScene("World", [&](engine::Scene) {
+        streamer = engine::GameObject::Create("Streamer")->AddComponent<game::ChunkStreamingSystem>();
+        streamer->chunkSceneNames = {"A", "B"};
+        streamer->dirtSceneNames = {"A_Dirt", ""};
+        streamer->treeSceneNames = {"", "B_Trees"};
+        streamer->chunkCenters = {{0, 0, 0}, {100, 0, 0}};
+        host = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        host->chunkStreamingSystem = streamer;
+    });
+    harness.LoadScene("World");
+    double areaAt = -1.0;
+    streamer->OnInitialAreaFullyLoaded.Subscribe([&] { areaAt = engine::Time::RealtimeSinceStartup(); });
+    harness.Step();
+    EXPECT_EQ(world->CurrentGameManager.Get(), host);
+    ASSERT_TRUE(harness.StepUntil([&] { return host->allControllersInitialized; }, 600));
+    ASSERT_GE(areaAt, 0.0);
+    EXPECT_NEAR(engine::Time::RealtimeSinceStartup() - areaAt, 0.25, 0.1);
+    EXPECT_EQ(streamer->OnInitialAreaFullyLoaded.Count(), 1u); // the host no longer listens
+    harness.StepSeconds(25.0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 TEST(GameManagerSpawn, TimeoutWithoutTheFlagKeepsWaitingAndRepeatsTheError) {
