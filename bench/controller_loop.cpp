@@ -3,29 +3,11 @@
 #include "game/core/BaseController.h"
 #include "game/core/GameManager.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
-
-// Every allocation of the process is counted, to show that the controller loop makes none.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The replacements pair with the operator new above, which GCC cannot see.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -57,9 +39,9 @@ void FrameOfTheControllerLoop(benchmark::State& state) {
     host->allControllersInitialized = true;
     for (int i = 0; i < 5; ++i) runtime.RunFrame();
 
-    long allocationsBefore = g_allocations.load();
+    long allocationsBefore = bench::AllocationCount();
     for (auto _ : state) runtime.RunFrame();
-    long allocations = g_allocations.load() - allocationsBefore;
+    long allocations = bench::AllocationCount() - allocationsBefore;
     state.counters["allocations_per_frame"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
 

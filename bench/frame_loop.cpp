@@ -2,29 +2,11 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Wait.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
-
-// Every allocation of the process is counted, to show that a steady frame makes none.
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The replacements pair with the operator new above, which GCC cannot see.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -62,9 +44,9 @@ void FrameOfTenThousandUpdates(benchmark::State& state) {
     for (int i = 0; i < 100; ++i) engine::GameObject::Create("waiter")->AddComponent<Waiter>();
     for (int i = 0; i < 5; ++i) runtime.RunFrame();
 
-    long allocationsBefore = g_allocations.load();
+    long allocationsBefore = bench::AllocationCount();
     for (auto _ : state) runtime.RunFrame();
-    long allocations = g_allocations.load() - allocationsBefore;
+    long allocations = bench::AllocationCount() - allocationsBefore;
 
     state.counters["ns_per_update"] = benchmark::Counter(
         static_cast<double>(state.iterations()) * Components, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
