@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/time/Wait.h"
 #include "game/core/BaseController.h"
@@ -40,7 +41,11 @@ GameManager::~GameManager() = default;
 
 void GameManager::Start() {
     gameWorld = GameWorld::Self;
-    if (gameWorld) gameWorld->CurrentGameManager = this;
+    if (gameWorld) {
+        gameWorld->currentCameraTransform =
+            frostkarrCameraView && frostkarrCameraView->camera ? &frostkarrCameraView->camera->GetTransform() : nullptr;
+        gameWorld->CurrentGameManager = this;
+    }
 
     if (chunkStreamingSystem) {
         areaSource = chunkStreamingSystem;
@@ -48,6 +53,13 @@ void GameManager::Start() {
         chunkStreamingSystem->Init();
     }
     StartCoroutine(InitialAreaTimeoutRoutine());
+
+    if (gameWorld) {
+        qualitySource = gameWorld;
+        qualityToken = gameWorld->OnGraphicsQualityChanged.Subscribe(
+            [this](int32_t quality) { ApplyGraphicsQualityParticleSystem(quality); });
+    }
+    ApplyGraphicsQualityParticleSystem(ResolveCurrentQualityGraphics());
 
     engine::Time::SetTimeScale(1.0f);
     SyncTutorialOnlyObjects();
@@ -98,6 +110,7 @@ engine::Routine GameManager::SpawnAndInitialize() {
     for (BaseController* controller : controllers)
         if (controller) controller->Initialize();
     allControllersInitialized = true;
+    ApplyGraphicsQualityParticleSystem(ResolveCurrentQualityGraphics());
     if (chunkStreamingSystem) chunkStreamingSystem->InitAllMudInActiveScene();
 
     GameWorld* world = GameWorld::Self;
@@ -132,6 +145,52 @@ void GameManager::Update() {
         }
         controller->Execute();
     }
+}
+
+void GameManager::LateUpdate() {
+    if (gameWorld) ReattachParticleSystem();
+}
+
+engine::Camera* GameManager::GetActiveVehicleCamera() const {
+    return frostkarrCameraView ? frostkarrCameraView->camera.Get() : nullptr;
+}
+
+engine::Transform* GameManager::GetCurrentGameplayCameraTransform() const {
+    if (!GameWorld::Self) return nullptr;
+    if (engine::Camera* camera = GetActiveVehicleCamera()) return &camera->GetTransform();
+    return GameWorld::Self->currentCameraTransform.Get();
+}
+
+void GameManager::ApplyGraphicsQualityParticleSystem(int quality) {
+    engine::ParticleSystem* effect = graphicsQualityParticleSystem.Get();
+    if (!effect) return;
+    auto* renderer = effect->GetComponent<engine::ParticleSystemRenderer>();
+    attachedParent = nullptr;
+    if (quality != 1 && std::min(quality, 3) >= 2) {
+        effect->GetGameObject().SetActive(true);
+        effect->emission.enabled = true;
+        if (renderer) renderer->SetEnabled(true);
+        if (!effect->IsPlaying()) effect->Play();
+        ReattachParticleSystem();
+    } else {
+        effect->emission.enabled = false;
+        effect->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+        if (renderer) renderer->SetEnabled(false);
+        effect->GetGameObject().SetActive(false);
+    }
+}
+
+void GameManager::ReattachParticleSystem() {
+    engine::ParticleSystem* effect = graphicsQualityParticleSystem.Get();
+    if (!effect || !effect->GetGameObject().ActiveInHierarchy()) return;
+    engine::Transform* camera = GetCurrentGameplayCameraTransform();
+    if (!camera || camera == attachedParent.Get()) return;
+    engine::Transform& transform = effect->GetTransform();
+    transform.SetParent(camera, false);
+    transform.SetLocalPosition({});
+    transform.SetLocalRotation(engine::Quaternion::Identity());
+    transform.SetLocalScale({1.0f, 1.0f, 1.0f});
+    attachedParent = camera;
 }
 
 void GameManager::DisposeControllers() {

@@ -4,6 +4,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/cameras/FrostkarrCameraView.h"
 #include "game/world/ChunkStreamingSystem.h"
 
 #include <memory>
@@ -34,6 +38,7 @@ public:
     // initialisation and disposal.
     static constexpr int ControllerCount = 10;
 
+    engine::Ref<FrostkarrCameraView> frostkarrCameraView;
     engine::Ref<ChunkStreamingSystem> chunkStreamingSystem;
     std::vector<engine::Ref<engine::GameObject>> activeObjectsDuringTutorial;
     std::vector<engine::Ref<engine::GameObject>> disabledObjectsDuringTutorial;
@@ -43,6 +48,10 @@ public:
     float tutorialSinkForceRadiusMeters = 6.0f;
     float tutorialSinkForceUnitsPerSecond = 0.45f;
     float tutorialLookAtOtherCarPitch = 12.0f;
+    // Not used.
+    engine::Ref<engine::Light> mainLight;
+    // A camera-attached ambient effect shown at quality 2 and 3.
+    engine::Ref<engine::ParticleSystem> graphicsQualityParticleSystem;
     bool startEditorMobileInput = false;
     bool includeTopMode = false;
     // The controllers are built and initialised; the loop runs from the frame after.
@@ -50,6 +59,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v.Field("frostkarrCameraView", frostkarrCameraView);
         v.Field("chunkStreamingSystem", chunkStreamingSystem);
         v.Field("activeObjectsDuringTutorial", activeObjectsDuringTutorial);
         v.Field("disabledObjectsDuringTutorial", disabledObjectsDuringTutorial);
@@ -59,6 +69,8 @@ public:
         v.Field("tutorialSinkForceRadiusMeters", tutorialSinkForceRadiusMeters);
         v.Field("tutorialSinkForceUnitsPerSecond", tutorialSinkForceUnitsPerSecond);
         v.Field("tutorialLookAtOtherCarPitch", tutorialLookAtOtherCarPitch);
+        v.Field("mainLight", mainLight);
+        v.Field("graphicsQualityParticleSystem", graphicsQualityParticleSystem);
         v.Field("startEditorMobileInput", startEditorMobileInput);
         v.Field("includeTopMode", includeTopMode);
     }
@@ -77,6 +89,15 @@ public:
     bool IsSimulationRunning = true;
 
     float TutorialLookAtOtherCarPitch() const { return tutorialLookAtOtherCarPitch; }
+
+    // The follow view's camera (there is no in-cabin view yet), or none.
+    engine::Camera* GetActiveVehicleCamera() const;
+    // The active vehicle camera's transform, else the world state's current
+    // camera; none without a world state.
+    engine::Transform* GetCurrentGameplayCameraTransform() const;
+    // Shows the ambient effect on the current camera at quality 2 and 3;
+    // stops, clears and hides it otherwise.
+    void ApplyGraphicsQualityParticleSystem(int quality);
 
     // What the mud model adds for a car during the tutorial.
     struct TutorialSinkAssist {
@@ -106,6 +127,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -113,9 +135,12 @@ private:
     engine::Routine SpawnAndInitialize();
     BaseController* ControllerAt(int index) const;
     void StopListeningForInitialArea();
+    // Puts the ambient effect under the current gameplay camera when that changed.
+    void ReattachParticleSystem();
     static void SaveCurrentGame();
 
     std::optional<bool> lastAppliedTutorialState;
+    engine::Ref<engine::Transform> attachedParent;
     // Set when a spawn routine passes its first check, so a second start (the
     // timeout and the area event together) cannot build a second set.
     bool controllersBuildStarted = false;

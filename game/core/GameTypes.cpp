@@ -14,6 +14,7 @@
 #include "game/ads/UIToBannerResizer.h"
 #include "game/core/GlobalGameInit.h"
 #include "game/core/PhysicsUpdateRate.h"
+#include "game/cameras/FrostkarrCameraView.h"
 #include "game/core/GameManager.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
@@ -92,6 +93,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<LoadingManager>("LoadingManager");
     ComponentRegistry::Register<ChunkLoadingStatusUI>("ChunkLoadingStatusUI");
     ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<FrostkarrCameraView>("FrostkarrCameraView");
 }
 
 } // namespace game

@@ -3,7 +3,11 @@
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/time/Time.h"
+#include "game/cameras/FrostkarrCameraView.h"
 #include "game/core/BaseController.h"
 #include "game/core/GameTypes.h"
 #include "game/core/GameWorld.h"
@@ -334,6 +338,62 @@ TEST(GameManager, DebugAccessorsCoverTheTenSlots) {
     EXPECT_FALSE(f.host->GetControllerEnabled(0));
     EXPECT_FALSE(f.host->GetControllerEnabled(-1));
     EXPECT_TRUE(f.host->GetControllerEnabled(1));
+}
+
+TEST(GameManager, QualityEffectFollowsTheCameraAtQualityTwoAndThree) {
+    engine::test::EngineHarness harness;
+    game::RegisterGameTypes();
+    GameWorld* world = GameWorld::GetOrMake();
+    world->currentGameData = std::make_shared<game::GameData>();
+    world->currentGameData->QualityGraphics = 1;
+    GameManager* host = nullptr;
+    engine::ParticleSystem* effect = nullptr;
+    engine::Camera* followCamera = nullptr;
+    harness.DefineScene("World", [&](engine::Scene) {
+        engine::GameObject* rig = engine::GameObject::Create("Follow camera");
+        followCamera = rig->AddComponent<engine::Camera>();
+        auto* view = rig->AddComponent<game::FrostkarrCameraView>();
+        view->camera = followCamera;
+        engine::GameObject* particles = engine::GameObject::Create("Snowfall");
+        particles->GetTransform().SetPosition({5, 5, 5});
+        effect = particles->AddComponent<engine::ParticleSystem>();
+        particles->AddComponent<engine::ParticleSystemRenderer>();
+        host = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        host->frostkarrCameraView = view;
+        host->graphicsQualityParticleSystem = effect;
+    });
+    harness.LoadScene("World");
+    harness.Step();
+    EXPECT_EQ(world->currentCameraTransform.Get(), &followCamera->GetTransform());
+    auto* renderer = effect->GetComponent<engine::ParticleSystemRenderer>();
+    // Saved quality 1: stopped, cleared, hidden.
+    EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_EQ(effect->ParticleCount(), 0);
+    EXPECT_FALSE(renderer->IsEnabled());
+
+    world->OnQualityChanged(3);
+    harness.Step(10);
+    EXPECT_TRUE(effect->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(effect->IsPlaying());
+    EXPECT_TRUE(effect->emission.enabled);
+    EXPECT_TRUE(renderer->IsEnabled());
+    EXPECT_EQ(effect->GetTransform().Parent(), &followCamera->GetTransform());
+    EXPECT_EQ(effect->GetTransform().LocalPosition(), engine::Vector3());
+
+    // Another camera becomes the gameplay camera: the effect moves there at the frame's end.
+    engine::GameObject* other = engine::GameObject::Create("Other camera");
+    other->GetTransform().SetPosition({0, 50, 0});
+    host->frostkarrCameraView->camera = other->AddComponent<engine::Camera>();
+    harness.Step();
+    EXPECT_EQ(effect->GetTransform().Parent(), &other->GetTransform());
+    EXPECT_EQ(effect->GetTransform().Position(), engine::Vector3(0, 50, 0));
+
+    effect->Emit(5);
+    world->OnQualityChanged(1);
+    EXPECT_FALSE(effect->GetGameObject().ActiveSelf());
+    EXPECT_EQ(effect->ParticleCount(), 0);
+    EXPECT_FALSE(effect->emission.enabled);
 }
 
 TEST(GameManager, QualityResolvesToTheSavedLevelOrTwo) {
