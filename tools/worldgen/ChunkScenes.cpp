@@ -49,11 +49,50 @@ json Collider(SceneIds& ids, const ColliderShape& c) {
                      {{"center", Xyz(c.center)}, {"radius", Metres(c.radius)}, {"height", Metres(c.height)}, {"direction", 1}});
 }
 
+// A drawn part: one of the renderer's primitive meshes, placed and sized in
+// its parent's frame.
+json Visual(SceneIds& ids, const std::string& name, int layer, const char* mesh, const char* material,
+            engine::Vector3 position, engine::Vector3 size) {
+    json o = {{"name", name}, {"id", ids.Next()}, {"layer", layer}, {"position", Xyz(position)}, {"scale", Xyz(size)}};
+    json renderer = json::object();
+    if (material) renderer["materials"] = json::array({material});
+    o["components"] = json::array({Component(ids, "MeshFilter", {{"mesh", std::string("primitives/") + mesh}}),
+                                   Component(ids, "MeshRenderer", std::move(renderer))});
+    return o;
+}
+
+// What a placed thing looks like, in its own frame: a trunk and a crown for a
+// tree (the unit cylinder is 2 m tall, cone and sphere 1 m, all centred), the
+// collider's shape for the rest.
+json Visuals(SceneIds& ids, const PlacedObject& o, int layer) {
+    const ColliderShape& c = o.collider;
+    json parts = json::array();
+    if (c.kind == ColliderShape::Kind::Capsule) {
+        const float trunk = 2.0f * c.radius;
+        parts.push_back(Visual(ids, "Trunk", layer, "Cylinder", "materials/Bark", {0.0f, 0.5f * c.height, 0.0f},
+                               {trunk, 0.5f * c.height, trunk}));
+        if (o.kind == "Pine")
+            parts.push_back(Visual(ids, "Crown", layer, "Cone", "materials/PineNeedles", {0.0f, 0.65f * c.height, 0.0f},
+                                   {0.55f * c.height, 0.75f * c.height, 0.55f * c.height}));
+        else
+            parts.push_back(Visual(ids, "Crown", layer, "Sphere", "materials/BirchLeaves", {0.0f, 0.72f * c.height, 0.0f},
+                                   {0.45f * c.height, 0.55f * c.height, 0.45f * c.height}));
+    } else if (c.kind == ColliderShape::Kind::Sphere) {
+        const float d = 2.0f * c.radius;
+        parts.push_back(Visual(ids, "Mesh", layer, "Sphere", "materials/Rock", c.center, {d, d, d}));
+    } else {
+        parts.push_back(Visual(ids, "Mesh", layer, "Box", layer == engine::LayerNames::Anchor ? "materials/Rock" : nullptr,
+                               c.center, c.size));
+    }
+    return parts;
+}
+
 void AddPlaced(SceneIds& ids, json& children, const std::vector<PlacedObject>& objects, int layer) {
     for (size_t i = 0; i < objects.size(); ++i) {
         const PlacedObject& o = objects[i];
         json object = Object(ids, o.kind + "_" + std::to_string(i), layer, o.position, o.yaw, o.scale);
         object["components"].push_back(Collider(ids, o.collider));
+        object["children"] = Visuals(ids, o, layer);
         children.push_back(std::move(object));
     }
 }
@@ -65,7 +104,9 @@ json Scene(json root) { return {{"objects", json::array({std::move(root)})}}; }
 json ChunkScenes::Terrain(const ChunkLayout& chunk) {
     SceneIds ids;
     json root = Object(ids, chunk.name, engine::LayerNames::Ground, chunk.origin);
-    root["components"].push_back(Component(ids, "TerrainCollider", {{"heightfield", "terrain/" + chunk.name}}));
+    const std::string data = "terrain/" + chunk.name;
+    root["components"].push_back(Component(ids, "TerrainCollider", {{"heightfield", data}}));
+    root["components"].push_back(Component(ids, "Terrain", {{"heightfield", data}, {"groundTypes", data}}));
     return Scene(std::move(root));
 }
 

@@ -11,14 +11,15 @@ namespace worldgen {
 
 // The four scenes of one chunk, in the engine's scene-file format:
 //   "Chunk_NN"       the terrain: a root at the heightfield's origin on layer 8
-//                    ("Ground") with a TerrainCollider
+//                    ("Ground") with a TerrainCollider and the drawn Terrain
 //   "Chunk_NN_Dirt"  a root holding "Dirts", one object per mud or snow patch
 //                    with a trigger box on layer 10 ("Mud") whose top is the
 //                    patch's surface, so probes find it and nothing stands on it
 //   "Chunk_NN_Trees" one object per tree with its capsule on layer 9 ("Anchor")
 //   "Chunk_NN_Env"   rocks on layer 9 and props on layer 0, each with its collider
 // Placed things are children of a root at the world origin, so their local
-// pose is their world pose.
+// pose is their world pose; each carries its collider, and its drawn parts
+// (primitive meshes) as children on the same layer.
 class ChunkScenes {
 public:
     struct SceneFile {

@@ -7,6 +7,8 @@
 #include "engine/physics/LayerNames.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Terrain.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineHarness.h"
 
@@ -48,6 +50,13 @@ ColliderCounts Count(engine::Scene scene) {
     return counts;
 }
 
+int Renderers(engine::Scene scene) {
+    int count = 0;
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        count += static_cast<int>(root->GetComponentsInChildren<engine::MeshRenderer>(true).size());
+    return count;
+}
+
 } // namespace
 
 // Every chunk's four scenes load cleanly and hold what the layout lists.
@@ -76,6 +85,9 @@ TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
         auto* collider = roots[0]->GetComponent<engine::TerrainCollider>();
         ASSERT_NE(collider, nullptr);
         EXPECT_NE(collider->Heightfield(), nullptr);
+        auto* drawn = roots[0]->GetComponent<engine::Terrain>();
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_NE(drawn->GetMesh(), nullptr);
 
         ASSERT_EQ(dirt.GetRootGameObjects().size(), 1u);
         engine::Transform* dirts = dirt.GetRootGameObjects()[0]->GetTransform().Find("Dirts");
@@ -86,6 +98,9 @@ TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
         EXPECT_EQ(mud.triggers, static_cast<int>(chunk["MudPatches"].size()));
 
         EXPECT_EQ(Count(trees).byLayer[LayerNames::Anchor], static_cast<int>(chunk["Trees"].size()));
+        // A trunk and a crown per tree, one mesh per rock and prop.
+        EXPECT_EQ(Renderers(trees), 2 * static_cast<int>(chunk["Trees"].size()));
+        EXPECT_EQ(Renderers(env), static_cast<int>(chunk["Rocks"].size() + chunk["Props"].size()));
         ColliderCounts environment = Count(env);
         EXPECT_EQ(environment.byLayer[LayerNames::Anchor], static_cast<int>(chunk["Rocks"].size()));
         EXPECT_EQ(environment.byLayer[LayerNames::Default], static_cast<int>(chunk["Props"].size()));
