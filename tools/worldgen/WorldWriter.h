@@ -10,6 +10,7 @@ namespace worldgen {
 //   terrain/Chunk_NN.height, terrain/Chunk_NN.ground  (engine/physics formats)
 //   world/layout.json, world/world-map.png
 //   scenes/Chunk_NN.json and its layers _Dirt, _Trees, _Env (see ChunkScenes)
+//   scenes/GameWorld.json (see WorldScene)
 class WorldWriter {
 public:
     // Logs an error and returns false when a file cannot be written.
