@@ -99,6 +99,16 @@ void AddPlaced(SceneIds& ids, json& children, const std::vector<PlacedObject>& o
 
 json Scene(json root) { return {{"objects", json::array({std::move(root)})}}; }
 
+// A root holding groups of placed things, each group on its layer.
+json PlacedScene(const std::string& name, std::initializer_list<std::pair<const std::vector<PlacedObject>*, int>> groups) {
+    SceneIds ids;
+    json root = Object(ids, name, engine::LayerNames::Default, {});
+    json children = json::array();
+    for (const auto& [objects, layer] : groups) AddPlaced(ids, children, *objects, layer);
+    root["children"] = std::move(children);
+    return Scene(std::move(root));
+}
+
 } // namespace
 
 json ChunkScenes::Terrain(const ChunkLayout& chunk) {
@@ -131,22 +141,12 @@ json ChunkScenes::Dirt(const ChunkLayout& chunk) {
 }
 
 json ChunkScenes::Trees(const ChunkLayout& chunk) {
-    SceneIds ids;
-    json root = Object(ids, chunk.treeScene, engine::LayerNames::Default, {});
-    json children = json::array();
-    AddPlaced(ids, children, chunk.trees, engine::LayerNames::Anchor);
-    root["children"] = std::move(children);
-    return Scene(std::move(root));
+    return PlacedScene(chunk.treeScene, {{&chunk.trees, engine::LayerNames::Anchor}});
 }
 
 json ChunkScenes::Environment(const ChunkLayout& chunk) {
-    SceneIds ids;
-    json root = Object(ids, chunk.environmentScene, engine::LayerNames::Default, {});
-    json children = json::array();
-    AddPlaced(ids, children, chunk.rocks, engine::LayerNames::Anchor);
-    AddPlaced(ids, children, chunk.props, engine::LayerNames::Default);
-    root["children"] = std::move(children);
-    return Scene(std::move(root));
+    return PlacedScene(chunk.environmentScene,
+                       {{&chunk.rocks, engine::LayerNames::Anchor}, {&chunk.props, engine::LayerNames::Default}});
 }
 
 std::vector<ChunkScenes::SceneFile> ChunkScenes::Build(const ChunkLayout& chunk) {
