@@ -10,6 +10,8 @@
 #include "game/core/GameWorld.h"
 #include "game/core/PlatformController.h"
 #include "game/data/SaveSystem.h"
+#include "game/services/AmbientController.h"
+#include "game/services/MusicController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -125,10 +127,18 @@ engine::Routine GameManager::SpawnAndInitialize() {
 }
 
 void GameManager::BuildControllers() {
+    // Built in this order (the others' constructors have effects of their own);
+    // run in the slot order.
     platformController = std::make_unique<PlatformController>(startEditorMobileInput);
+    musicController = std::make_unique<MusicController>();
+    ambientController = std::make_unique<AmbientController>();
+    musicController->UpdateInterval = 1.0f;
+    ambientController->UpdateInterval = 0.5f;
 
     controllers.assign(ControllerCount, nullptr);
     controllers[PlatformSlot] = platformController.get();
+    controllers[MusicSlot] = musicController.get();
+    controllers[AmbientSlot] = ambientController.get();
     controllerNames.assign(std::begin(SlotNames), std::end(SlotNames));
 }
 

@@ -22,8 +22,10 @@ class Transform;
 
 namespace game {
 
+class AmbientController;
 class BaseController;
 class GameWorld;
+class MusicController;
 class PlatformController;
 
 // The host of the world scene's controllers. It waits until the streamer has
@@ -81,6 +83,8 @@ public:
     // Run-time state.
     GameWorld* gameWorld = nullptr;
     std::unique_ptr<PlatformController> platformController;
+    std::unique_ptr<MusicController> musicController;
+    std::unique_ptr<AmbientController> ambientController;
     // The loop order; empty until built. Slots of controllers this build does
     // not have stay empty and are skipped.
     std::vector<BaseController*> controllers;
