@@ -330,6 +330,17 @@ TEST(GameManager, DebugAccessorsCoverTheTenSlots) {
     const char* names[] = {"Map", "Platform", "Camera", "Car", "Orders", "UI", "Raycast", "GroundPaintPool", "Music", "Ambient"};
     ASSERT_EQ(f.host->GetControllerCount(), 10);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(f.host->GetControllerName(i), names[i]);
+    // The controllers of this build, at their intervals; the other slots stay empty.
+    const float intervals[] = {-1, 0, -1, -1, -1, -1, -1, -1, 1.0f, 0.5f};
+    for (int i = 0; i < 10; ++i) {
+        BaseController* controller = f.host->controllers[static_cast<size_t>(i)];
+        if (intervals[i] < 0) {
+            EXPECT_EQ(controller, nullptr) << names[i];
+        } else {
+            ASSERT_NE(controller, nullptr) << names[i];
+            EXPECT_EQ(controller->UpdateInterval, intervals[i]) << names[i];
+        }
+    }
     EXPECT_EQ(f.host->GetControllerName(-1), "");
     EXPECT_EQ(f.host->GetControllerName(10), "");
     // Empty slots and indexes outside read as off and ignore the switch.

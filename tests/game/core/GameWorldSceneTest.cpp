@@ -1,5 +1,6 @@
 #include "engine/asset/Assets.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
 #include "game/core/GameWorld.h"
+#include "game/data/AudioConfig.h"
+#include "game/services/AudioManager.h"
 #include "game/world/ChunkStreamingSystem.h"
 #include "support/EngineHarness.h"
 
@@ -29,6 +32,8 @@ TEST(GameWorldScene, StreamsTheStartAreaAndBuildsTheControllers) {
     world->gameConfig = engine::Assets::Load<game::GameConfig>("config/GameConfig");
     ASSERT_NE(world->gameConfig, nullptr);
     world->currentGameData = std::make_shared<game::GameData>(world->gameConfig.get());
+    world->audioManager = std::make_shared<game::AudioManager>(world->gameConfig);
+    world->audioManager->Initialize();
 
     ASSERT_TRUE(harness.LoadScene("GameWorld").IsValid());
     auto* host = engine::Object::FindObjectOfType<GameManager>();
@@ -56,4 +61,15 @@ TEST(GameWorldScene, StreamsTheStartAreaAndBuildsTheControllers) {
 
     harness.StepSeconds(20.0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    // The world's sound runs: a music track has started and the wind loop is fading in.
+    const auto* config = world->gameConfig->audioConfig.Get();
+    ASSERT_NE(config, nullptr);
+    bool trackPlaying = false;
+    for (const std::string& id : config->gameWorldMusicSoundIds)
+        if (auto* source = world->audioManager->GetSource(id)) trackPlaying = trackPlaying || source->IsPlaying();
+    EXPECT_TRUE(trackPlaying);
+    auto* wind = world->audioManager->GetSource(config->ambientBaseLoopSoundId);
+    ASSERT_NE(wind, nullptr);
+    EXPECT_TRUE(wind->IsPlaying());
+    EXPECT_GT(wind->Volume(), 0.1f);
 }
