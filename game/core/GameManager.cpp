@@ -10,6 +10,7 @@
 #include "game/core/GameWorld.h"
 #include "game/core/PlatformController.h"
 #include "game/data/SaveSystem.h"
+#include "game/world/LoadingManager.h"
 #include "game/services/AmbientController.h"
 #include "game/services/MusicController.h"
 
@@ -120,6 +121,10 @@ engine::Routine GameManager::SpawnAndInitialize() {
     co_await engine::Wait::NextFrame();
     co_await engine::Wait::NextFrame();
 
+    if (GameWorld::Self && GameWorld::Self->LoadingManager) {
+        GameWorld::Self->currentGameState = eGameState::Outdoors;
+        GameWorld::Self->LoadingManager->Hide();
+    }
     if (GameWorld::Self && GameWorld::Self->currentGameData) {
         GameWorld::Self->currentGameData->HasEnteredGameLevelOnce = true;
         SaveCurrentGame();

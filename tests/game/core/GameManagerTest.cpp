@@ -13,6 +13,7 @@
 #include "game/core/GameWorld.h"
 #include "game/data/SaveSystem.h"
 #include "game/world/ChunkStreamingSystem.h"
+#include "game/world/LoadingManager.h"
 #include "support/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -287,6 +288,7 @@ TEST(GameManagerSpawn, TimeoutAndAreaEventTogetherBuildOneSet) {
 
 TEST(GameManagerSpawn, EntersTheWorldOnceTheCarsAreSpawned) {
     HostFixture f;
+    f.world->LoadingManager = engine::GameObject::Create("Loading")->AddComponent<game::LoadingManager>();
     f.host->HandleInitialAreaFullyLoaded();
     ASSERT_TRUE(f.harness.StepUntil([&] { return f.host->allControllersInitialized; }, 30));
     f.harness.Step(10);
@@ -296,7 +298,9 @@ TEST(GameManagerSpawn, EntersTheWorldOnceTheCarsAreSpawned) {
     f.world->IsInitialCarSpawnComplete = true;
     f.harness.Step(2);
     EXPECT_FALSE(f.world->currentGameData->HasEnteredGameLevelOnce);
+    EXPECT_EQ(f.world->currentGameState, game::eGameState::Loading);
     f.harness.Step();
+    EXPECT_EQ(f.world->currentGameState, game::eGameState::Outdoors);
     EXPECT_TRUE(f.world->currentGameData->HasEnteredGameLevelOnce);
     EXPECT_TRUE(f.SaveExists());
 }
