@@ -81,7 +81,7 @@ json Visuals(SceneIds& ids, const PlacedObject& o, int layer) {
         const float d = 2.0f * c.radius;
         parts.push_back(Visual(ids, "Mesh", layer, "Sphere", "materials/Rock", c.center, {d, d, d}));
     } else {
-        parts.push_back(Visual(ids, "Mesh", layer, "Box", layer == engine::LayerNames::Anchor ? "materials/Rock" : nullptr,
+        parts.push_back(Visual(ids, "Mesh", layer, "Box", layer == engine::LayerNames::Anchor ? "materials/Rock" : "materials/Building",
                                c.center, c.size));
     }
     return parts;
