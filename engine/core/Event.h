@@ -37,7 +37,15 @@ public:
     }
 
     void Invoke(Args... args) {
-        ++depth;
+        // A handler that throws must not leave the event thinking it is still
+        // being raised: removals would never be compacted again.
+        struct Raise {
+            Event& event;
+            explicit Raise(Event& e) : event(e) { ++event.depth; }
+            ~Raise() {
+                if (--event.depth == 0) event.Compact();
+            }
+        } raise(*this);
         const size_t count = handlers.size();
         for (size_t i = 0; i < count; ++i) {
             if (handlers[i].token == 0) continue;
@@ -45,7 +53,6 @@ public:
             std::shared_ptr<Handler> handler = handlers[i].handler;
             (*handler)(args...);
         }
-        if (--depth == 0) Compact();
     }
 
     void Clear() {

@@ -154,10 +154,28 @@ void SceneSystem::Advance() {
         if (load.framesDone >= load.cost && load.operation->allowActivation) {
             PendingLoad activating = std::move(load);
             load.operation = activating.operation;
+            if (activating.mode == LoadSceneMode::Single) CancelLoadsBefore(i);
             Activate(activating);
         }
     }
     std::erase_if(loads, [](const PendingLoad& load) { return load.operation->done; });
+}
+
+// A Single load replaces the world as it was when it was asked for. Additive
+// loads asked for earlier and not yet in would otherwise land in the new
+// world (a leaving world's chunks in the menu) or not, by timing alone.
+void SceneSystem::CancelLoadsBefore(size_t index) {
+    for (size_t i = 0; i < index; ++i) {
+        PendingLoad& earlier = loads[i];
+        if (earlier.operation->done || earlier.mode != LoadSceneMode::Additive) continue;
+        Log::Info("Loading scene \"" + earlier.scene->name + "\" was cancelled by a single scene load");
+        std::erase(scenes, earlier.scene);
+        delete earlier.scene;
+        earlier.scene = nullptr;
+        earlier.operation->cancelled = true;
+        earlier.operation->progress = 1.0f;
+        earlier.operation->done = true;
+    }
 }
 
 void SceneSystem::Activate(PendingLoad& load) {

@@ -85,6 +85,7 @@ private:
     std::shared_ptr<const JsonValue> Document(const std::string& name);
     SceneData* NewScene(std::string name, SceneState state);
     void Activate(PendingLoad& load);
+    void CancelLoadsBefore(size_t index);
     void RemoveScene(SceneData* scene);
     void PickActiveAfterRemoval();
 

@@ -146,6 +146,31 @@ TEST_F(Scenes, ASingleLoadReplacesTheScenesButKeepsKeptObjects) {
     EXPECT_EQ(events, (Events{"OnDestroy menu", "Awake terrain", "loaded Chunk single"}));
 }
 
+TEST_F(Scenes, ASingleLoadCancelsAdditiveLoadsAskedForBeforeIt) {
+    harness.LoadScene("Menu");
+    SceneManager::SetLoadCost("Chunk", 5);
+    auto chunk = SceneManager::LoadSceneAsync("Chunk", LoadSceneMode::Additive);
+    auto world = SceneManager::LoadSceneAsync("Menu");
+    ASSERT_TRUE(chunk && world);
+    events.clear();
+    harness.Step(10);
+    EXPECT_TRUE(world->IsDone());
+    EXPECT_FALSE(world->IsCancelled());
+    EXPECT_TRUE(chunk->IsDone());
+    EXPECT_TRUE(chunk->IsCancelled());
+    EXPECT_FALSE(SceneManager::GetSceneByName("Chunk").IsValid());
+    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(events, (Events{"OnDestroy menu", "Awake menu", "loaded Menu single"}));
+
+    // One asked for after the single load lands in the new world.
+    SceneManager::SetLoadCost("Menu", 5);
+    world = SceneManager::LoadSceneAsync("Menu");
+    chunk = SceneManager::LoadSceneAsync("Chunk", LoadSceneMode::Additive);
+    harness.Step(10);
+    EXPECT_FALSE(chunk->IsCancelled());
+    EXPECT_TRUE(SceneManager::GetSceneByName("Chunk").IsLoaded());
+}
+
 TEST_F(Scenes, LoadsThatCannotStartReturnNoOperationAndLogAnError) {
     LogCapture capture;
     EXPECT_FALSE(SceneManager::LoadSceneAsync("Nowhere"));
