@@ -10,6 +10,7 @@
 #include "game/core/GameWorld.h"
 #include "game/core/PlatformController.h"
 #include "game/data/SaveSystem.h"
+#include "game/world/LevelSpawnerController.h"
 #include "game/world/LoadingManager.h"
 #include "game/services/AmbientController.h"
 #include "game/services/MusicController.h"

@@ -25,6 +25,7 @@ namespace game {
 class AmbientController;
 class BaseController;
 class GameWorld;
+class LevelSpawnerController;
 class MusicController;
 class PlatformController;
 
@@ -85,6 +86,8 @@ public:
     std::unique_ptr<PlatformController> platformController;
     std::unique_ptr<MusicController> musicController;
     std::unique_ptr<AmbientController> ambientController;
+    // No build constructs it.
+    std::unique_ptr<LevelSpawnerController> levelSpawnerController;
     // The loop order; empty until built. Slots of controllers this build does
     // not have stay empty and are skipped.
     std::vector<BaseController*> controllers;
