@@ -16,6 +16,7 @@
 #include "game/core/PhysicsUpdateRate.h"
 #include "game/cameras/FrostkarrCameraView.h"
 #include "game/core/GameManager.h"
+#include "game/world/CarSpawnStandIn.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
 #include "game/util/DelayedMethodInvoker.h"
@@ -93,6 +94,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<LoadingManager>("LoadingManager");
     ComponentRegistry::Register<ChunkLoadingStatusUI>("ChunkLoadingStatusUI");
     ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<CarSpawnStandIn>("CarSpawnStandIn");
     ComponentRegistry::Register<FrostkarrCameraView>("FrostkarrCameraView");
 }
 

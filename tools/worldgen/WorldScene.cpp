@@ -20,6 +20,7 @@ enum Id {
     CameraObject, CameraComponent, View, Listener,
     EffectObject, Effect, EffectRenderer,
     SunObject, Sun,
+    CarsObject, Cars,
 };
 
 json StreamerFields(const WorldLayout& layout) {
@@ -86,7 +87,10 @@ json WorldScene::Build(const WorldLayout& layout) {
                 {"id", SunObject},
                 {"euler", {{"x", 50}, {"y", -30}, {"z", 0}}},
                 {"components", json::array({{{"type", "Light"}, {"id", Sun}}})}};
-    return {{"objects", json::array({std::move(host), std::move(streamer), std::move(camera), std::move(sun)})}};
+    // No cars are set up yet: this tells the host the (empty) spawn is done.
+    json cars = {{"name", "Cars"}, {"id", CarsObject}, {"components", json::array({{{"type", "CarSpawnStandIn"}, {"id", Cars}}})}};
+    return {{"objects",
+             json::array({std::move(host), std::move(streamer), std::move(camera), std::move(sun), std::move(cars)})}};
 }
 
 } // namespace worldgen

@@ -12,6 +12,7 @@
 #include "game/data/AudioConfig.h"
 #include "game/services/AudioManager.h"
 #include "game/world/ChunkStreamingSystem.h"
+#include "game/world/LoadingManager.h"
 #include "support/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,9 @@ TEST(GameWorldScene, StreamsTheStartAreaAndBuildsTheControllers) {
     world->currentGameData = std::make_shared<game::GameData>(world->gameConfig.get());
     world->audioManager = std::make_shared<game::AudioManager>(world->gameConfig);
     world->audioManager->Initialize();
+    auto* loading = engine::GameObject::Create("Loading")->AddComponent<game::LoadingManager>();
+    engine::Object::KeepAcrossSceneLoads(&loading->GetGameObject());
+    world->LoadingManager = loading;
 
     ASSERT_TRUE(harness.LoadScene("GameWorld").IsValid());
     auto* host = engine::Object::FindObjectOfType<GameManager>();
@@ -61,6 +65,9 @@ TEST(GameWorldScene, StreamsTheStartAreaAndBuildsTheControllers) {
 
     harness.StepSeconds(20.0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    // No cars to wait for yet: the player is let into the world.
+    EXPECT_EQ(world->currentGameState, game::eGameState::Outdoors);
+    EXPECT_TRUE(loading->IsHidden());
     // The world's sound runs: a music track has started and the wind loop is fading in.
     const auto* config = world->gameConfig->audioConfig.Get();
     ASSERT_NE(config, nullptr);
