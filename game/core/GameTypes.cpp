@@ -41,6 +41,7 @@
 #include "game/vehicles/GearboxParent.h"
 #include "game/world/ChunkLoadingStatusUI.h"
 #include "game/world/LoadingManager.h"
+#include "game/menu/MenuStandIn.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<CarView>("CarView");
     ComponentRegistry::Register<ChunkStreamingSystem>("ChunkStreamingSystem");
     ComponentRegistry::Register<MyButton>("MyButton");
+    ComponentRegistry::Register<MenuStandIn>("MenuStandIn");
     ComponentRegistry::Register<DelayedMethodInvoker>("DelayedMethodInvoker");
     ComponentRegistry::Register<IconsMaker>("IconsMaker");
     ComponentRegistry::Register<ScalePulseAnimator>("ScalePulseAnimator");
