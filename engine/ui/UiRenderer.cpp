@@ -57,18 +57,24 @@ Frame MakeFrame(const UiDrawItem& item) {
 
 Vector2 Lerp(Rect r, float u, float v) { return {r.x + r.width * u, r.y + r.height * v}; }
 
+// A quad from its screen corners (bottom left, bottom right, top right, top
+// left) showing the texture rectangle.
+void AddQuad(Batch2D& batch, const Vector2 (&corners)[4], Rect uv, Color color) {
+    const Vertex2D quad[4] = {
+        {corners[0], {uv.x, uv.y}, color},
+        {corners[1], {uv.x + uv.width, uv.y}, color},
+        {corners[2], {uv.x + uv.width, uv.y + uv.height}, color},
+        {corners[3], {uv.x, uv.y + uv.height}, color},
+    };
+    static const uint32_t order[6] = {0, 1, 2, 0, 2, 3};
+    batch.AddTriangles(quad, order);
+}
+
 // A part of the rectangle (canvas units) showing a part of the texture.
 void AddPatch(Batch2D& batch, const Frame& f, Rect local, Rect uv, Color color) {
     if (local.width <= 0.0f || local.height <= 0.0f) return;
     const float x0 = local.x, y0 = local.y, x1 = local.x + local.width, y1 = local.y + local.height;
-    const Vertex2D quad[4] = {
-        {f.At(x0, y0), {uv.x, uv.y}, color},
-        {f.At(x1, y0), {uv.x + uv.width, uv.y}, color},
-        {f.At(x1, y1), {uv.x + uv.width, uv.y + uv.height}, color},
-        {f.At(x0, y1), {uv.x, uv.y + uv.height}, color},
-    };
-    static const uint32_t order[6] = {0, 1, 2, 0, 2, 3};
-    batch.AddTriangles(quad, order);
+    AddQuad(batch, {f.At(x0, y0), f.At(x1, y0), f.At(x1, y1), f.At(x0, y1)}, uv, color);
 }
 
 // The unit square's edge where a ray from the point inside it leaves it.
@@ -276,7 +282,10 @@ void UiRenderer::DrawText(const UiDrawItem& item, Batch2D& batch) {
     const Frame f = MakeFrame(item);
     const float sx = f.ax.Magnitude(), sy = f.ay.Magnitude();
     if (!(sx > 1e-6f) || !(sy > 1e-6f)) return;
-    const Vector2 ux{f.ax.x / sx, f.ax.y / sx}, uy{f.ay.x / sy, f.ay.y / sy};
+    // The same axes, one screen pixel long.
+    Frame pixels = f;
+    pixels.ax = f.ax / sx;
+    pixels.ay = f.ay / sy;
     const bool aligned = f.AxisAligned();
     const float inverse = 1.0f / static_cast<float>(atlas.PageSize());
     for (const ShapedGlyph& glyph : item.text->glyphs) {
@@ -299,27 +308,22 @@ void UiRenderer::DrawText(const UiDrawItem& item, Batch2D& batch) {
         const float x1 = x0 + static_cast<float>(entry->width) * kx;
         const float y1 = baseline + static_cast<float>(entry->top) * k;
         const float y0 = y1 - static_cast<float>(entry->height) * k;
-        auto at = [&](float x, float y) { return Vector2{f.origin.x + ux.x * x + uy.x * y, f.origin.y + ux.y * x + uy.y * y}; };
-        const float u0 = static_cast<float>(entry->x) * inverse, v0 = static_cast<float>(entry->y) * inverse;
-        const float u1 = u0 + static_cast<float>(entry->width) * inverse;
-        const float v1 = v0 + static_cast<float>(entry->height) * inverse;
-        const Color color = glyph.color * item.color;
-        const Vertex2D quad[4] = {
-            {at(x0, y0), {u0, v0}, color},
-            {at(x1, y0), {u1, v0}, color},
-            {at(x1, y1), {u1, v1}, color},
-            {at(x0, y1), {u0, v1}, color},
-        };
-        static const uint32_t order[6] = {0, 1, 2, 0, 2, 3};
-        while (glyphPages.size() < static_cast<size_t>(atlas.PageCount())) {
-            auto page = std::make_shared<Texture2D>(atlas.PageSize(), atlas.PageSize(), TextureFormat::Alpha8, false);
-            page->name = "glyph page " + std::to_string(glyphPages.size());
-            page->wrapMode = TextureWrapMode::Clamp;
-            glyphPages.push_back(std::move(page));
-        }
-        batch.SetTexture(glyphPages[static_cast<size_t>(entry->page)].get());
-        batch.AddTriangles(quad, order);
+        const Rect uv(static_cast<float>(entry->x) * inverse, static_cast<float>(entry->y) * inverse,
+                      static_cast<float>(entry->width) * inverse, static_cast<float>(entry->height) * inverse);
+        batch.SetTexture(GlyphPage(entry->page));
+        AddQuad(batch, {pixels.At(x0, y0), pixels.At(x1, y0), pixels.At(x1, y1), pixels.At(x0, y1)}, uv,
+                glyph.color * item.color);
     }
+}
+
+const Texture* UiRenderer::GlyphPage(int page) {
+    while (glyphPages.size() < static_cast<size_t>(atlas.PageCount())) {
+        auto texture = std::make_shared<Texture2D>(atlas.PageSize(), atlas.PageSize(), TextureFormat::Alpha8, false);
+        texture->name = "glyph page " + std::to_string(glyphPages.size());
+        texture->wrapMode = TextureWrapMode::Clamp;
+        glyphPages.push_back(std::move(texture));
+    }
+    return glyphPages[static_cast<size_t>(page)].get();
 }
 
 void UiRenderer::SyncGlyphPages() {

@@ -45,6 +45,8 @@ private:
     void DrawText(const UiDrawItem& item, Batch2D& batch);
     // The sprite's texture, loaded once; null when it cannot be.
     const Texture* SpriteTexture(const std::string& name);
+    // The atlas page's texture, made when the atlas has grown a page.
+    const Texture* GlyphPage(int page);
     // Glyphs added since the last copy go to their pages' textures.
     void SyncGlyphPages();
 
