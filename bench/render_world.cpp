@@ -1,9 +1,11 @@
 // The start area as the renderer sees it: the terrain chunks around the start
-// base and their trees, rocks and buildings from world/layout.json, at
-// 1280 x 720 through the whole pipeline. RenderStartAreaWindow draws on the
-// GL driver (run under xvfb-run -a for the software renderer; aim: 30 frames
-// per second or more); RenderStartAreaHeadless measures culling, sorting and
-// geometry on the null backend.
+// base and their trees, rocks and buildings from world/layout.json, with a
+// driving HUD on top, at 1280 x 720 through the whole pipeline.
+// RenderStartAreaWindow draws on the GL driver (run under xvfb-run -a for the
+// software renderer; aim: 30 frames per second or more);
+// RenderStartAreaHeadless measures culling, sorting, geometry and the UI
+// batch on the null backend. Both count the 3D and the UI draw calls apart
+// (aim: the UI in at most 50).
 #include "engine/asset/AssetStore.h"
 #include "engine/device/Application.h"
 #include "engine/device/WindowSystem.h"
@@ -20,6 +22,12 @@
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/null/NullRenderBackend.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -139,6 +147,85 @@ bool BuildStartArea(Runtime& runtime, int& objects) {
     return true;
 }
 
+RectTransform& Element(Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* object = GameObject::Create("Element");
+    object->GetTransform().SetParent(&parent, false);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetPivot(anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    return *rect;
+}
+
+Image& AddImage(Transform& parent, Vector2 anchor, Vector2 position, Vector2 size, const std::string& sprite) {
+    Image* image = Element(parent, anchor, position, size).GetGameObject().AddComponent<Image>();
+    if (!sprite.empty()) image->SetSprite(sprite);
+    return *image;
+}
+
+Label& AddLabel(Transform& parent, Vector2 anchor, Vector2 position, Vector2 size, const std::string& text) {
+    Label* label = Element(parent, anchor, position, size).GetGameObject().AddComponent<Label>();
+    label->SetText(text);
+    label->SetFontSize(28);
+    return *label;
+}
+
+// A driving HUD as the game lays one out over the world: fuel and speed
+// gauges, six round action buttons with icons and captions, a masked map
+// panel and a status line, on a canvas scaled from 1920 x 1080.
+void BuildHud(Runtime& runtime) {
+    for (const char* texture : {"ui_circle", "ui_panel", "ui_ring", "icon_fuel", "icon_hook", "icon_arrow"}) {
+        auto sprite = std::make_shared<Sprite>();
+        sprite->name = std::string("hud/") + texture;
+        sprite->texture = std::string("textures/") + texture;
+        sprite->rect = {0, 0, 64, 64};
+        sprite->border = {16, 16, 16, 16};
+        runtime.Assets().Put<Sprite>(sprite->name, sprite);
+    }
+    GameObject* root = GameObject::Create("HUD");
+    Canvas* canvas = root->AddComponent<Canvas>();
+    canvas->SetScaleMode(CanvasScaleMode::ScaleWithScreenSize);
+    canvas->SetReferenceResolution({1920, 1080});
+    canvas->SetMatchWidthOrHeight(0.5f);
+    Transform& hud = root->GetTransform();
+
+    const Color backing{0.05f, 0.06f, 0.08f, 0.6f};
+    Image& gauges = AddImage(hud, {0, 1}, {20, -20}, {420, 120}, "hud/ui_panel");
+    gauges.SetType(ImageType::Sliced);
+    gauges.SetColor(backing);
+    AddImage(hud, {0, 1}, {40, -40}, {80, 80}, "hud/icon_fuel");
+    Image& fuel = AddImage(hud, {0, 1}, {140, -60}, {280, 24}, "");
+    fuel.SetType(ImageType::Filled);
+    fuel.SetFillAmount(0.6f);
+    AddLabel(hud, {0, 1}, {140, -90}, {280, 40}, "35.0 / 60 L");
+
+    Image& speed = AddImage(hud, {1, 0}, {-40, 40}, {220, 220}, "hud/ui_ring");
+    speed.SetType(ImageType::Filled);
+    speed.SetFillMethod(FillMethod::Radial360);
+    speed.SetFillAmount(0.42f);
+    AddLabel(hud, {1, 0}, {-70, 120}, {160, 60}, "42 km/h").SetHorizontalAlignment(HorizontalAlign::Center);
+
+    const char* icons[] = {"hud/icon_hook", "hud/icon_arrow", "hud/icon_fuel"};
+    const char* captions[] = {"Winch", "Route", "Refuel", "Lights", "Gear", "Camera"};
+    for (int i = 0; i < 6; ++i) {
+        const Vector2 at{40.0f + 150.0f * static_cast<float>(i), 40.0f};
+        AddImage(hud, {0, 0}, at, {120, 120}, "hud/ui_circle").SetColor(backing);
+        AddImage(hud, {0, 0}, at + Vector2(30, 40), {60, 60}, icons[i % 3]);
+        AddLabel(hud, {0, 0}, at + Vector2(0, 4), {120, 36}, captions[i]).SetHorizontalAlignment(HorizontalAlign::Center);
+    }
+
+    Image& map = AddImage(hud, {1, 1}, {-20, -20}, {360, 360}, "hud/ui_panel");
+    map.SetType(ImageType::Sliced);
+    map.SetColor(backing);
+    map.GetGameObject().AddComponent<RectMask>();
+    for (int i = 0; i < 8; ++i)
+        AddImage(map.GetTransform(), {0.5f, 0.5f}, {-300.0f + 90.0f * static_cast<float>(i), 0}, {40, 40},
+                 "hud/icon_arrow");
+    AddLabel(hud, {0.5f, 1}, {0, -30}, {900, 50}, "Deliver the logs to the sawmill").SetHorizontalAlignment(
+        HorizontalAlign::Center);
+}
+
 RuntimeOptions Options() {
     RuntimeOptions options;
     options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
@@ -147,7 +234,8 @@ RuntimeOptions Options() {
 
 void Report(benchmark::State& state, const RenderSystem& render, int objects) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["draw_calls"] = render.Stats().drawCalls;
+    state.counters["draw_calls_3d"] = render.Stats().drawCalls - render.Stats().drawCalls2D;
+    state.counters["draw_calls_ui"] = render.Stats().drawCalls2D;
     state.counters["triangles"] = static_cast<double>(render.Stats().trianglesDrawn);
     state.counters["objects"] = objects;
 }
@@ -175,6 +263,7 @@ void RenderStartAreaWindow(benchmark::State& state) {
         state.SkipWithError("world/layout.json is missing: build generated_content first");
         return;
     }
+    BuildHud(runtime);
     // Uploads happen on the first frames.
     for (int i = 0; i < 3; ++i) runtime.RunFrame();
     for (auto _ : state) runtime.RunFrame();
@@ -190,6 +279,7 @@ void RenderStartAreaHeadless(benchmark::State& state) {
         state.SkipWithError("world/layout.json is missing: build generated_content first");
         return;
     }
+    BuildHud(runtime);
     runtime.RunFrame();
     for (auto _ : state) runtime.RunFrame();
     Report(state, render, objects);

@@ -12,7 +12,10 @@ struct RenderStats {
     // Draw items that passed culling, summed over cameras.
     int itemsDrawn = 0;
     size_t trianglesDrawn = 0;
+    // Everything the backend issued, the 2D layers' draws included.
     int drawCalls = 0;
+    // The 2D layers' share of drawCalls (the UI).
+    int drawCalls2D = 0;
 };
 
 } // namespace engine

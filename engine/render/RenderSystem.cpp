@@ -103,7 +103,9 @@ void RenderSystem::OnRender() {
     for (size_t i = 0; i < layers.size(); ++i) {
         batch.Clear();
         layers[i].second(batch);
-        if (!batch.Empty()) backend->Draw2D(batch);
+        if (batch.Empty()) continue;
+        backend->Draw2D(batch);
+        for (const Batch2DCommand& command : batch.Commands()) stats.drawCalls2D += command.indexCount > 0 ? 1 : 0;
     }
     backend->EndFrame();
     stats.drawCalls = backend->DrawCalls();

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
@@ -9,7 +10,25 @@
 
 namespace engine {
 
-UiSystem::UiSystem(Runtime& runtime) : events(*this) { runtime.Assets().SetLoader<Sprite>(&Sprite::Load); }
+UiSystem::UiSystem(Runtime& runtime) : events(*this), alive(std::make_shared<UiSystem*>(this)) {
+    runtime.Assets().SetLoader<Sprite>(&Sprite::Load);
+    AttachToRenderer();
+}
+
+// The render system usually goes first (it is added later); either may, so
+// the layer only draws while this system is alive.
+UiSystem::~UiSystem() { alive.reset(); }
+
+void UiSystem::AttachToRenderer() {
+    RenderSystem* current = RenderSystem::Current();
+    if (current == renderSystem) return;
+    renderSystem = current;
+    if (!renderSystem) return;
+    std::weak_ptr<UiSystem*> self = alive;
+    renderSystem->AddLayer([self](Batch2D& batch) {
+        if (auto system = self.lock()) (*system)->renderer.Draw(**system, batch);
+    });
+}
 
 UiSystem* UiSystem::CurrentOrNull() {
     Runtime* runtime = Runtime::CurrentOrNull();
@@ -34,6 +53,7 @@ void UiSystem::UpdateLayout() {
 }
 
 void UiSystem::OnUiEvents() {
+    AttachToRenderer();
     UpdateLayout();
     events.Process(Input::State());
 }

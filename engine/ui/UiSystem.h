@@ -2,20 +2,26 @@
 
 #include "engine/time/FrameSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderer.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
 
 class Canvas;
+class RenderSystem;
 class Runtime;
 
 // The UI of one runtime: its canvases and event system. In frame step 3 it
 // lays out every canvas, then turns the frame's pointer input into events.
-// Registers the sprite loader with the runtime's assets.
+// Registers the sprite loader with the runtime's assets. When the runtime
+// has a render system, the canvases draw on a 2D layer of it, over the
+// cameras (added at the first frame the render system is there).
 class UiSystem : public FrameSystem {
 public:
     explicit UiSystem(Runtime& runtime);
+    ~UiSystem() override;
 
     static UiSystem* CurrentOrNull();
     // Adds one to the current runtime when it has none.
@@ -32,9 +38,17 @@ public:
     void AddCanvas(Canvas* canvas);
     void RemoveCanvas(Canvas* canvas);
 
+    UiRenderer& Renderer() { return renderer; }
+
 private:
+    // Puts the canvases on the current render system's 2D layers, once per render system.
+    void AttachToRenderer();
+
     EventSystem events;
     std::vector<Canvas*> canvases;
+    UiRenderer renderer;
+    RenderSystem* renderSystem = nullptr;
+    std::shared_ptr<UiSystem*> alive;
 };
 
 } // namespace engine

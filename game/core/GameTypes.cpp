@@ -42,6 +42,7 @@
 #include "game/vehicles/GearboxParent.h"
 #include "game/world/ChunkLoadingStatusUI.h"
 #include "game/world/LoadingManager.h"
+#include "game/menu/MenuStandIn.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<CarView>("CarView");
     ComponentRegistry::Register<ChunkStreamingSystem>("ChunkStreamingSystem");
     ComponentRegistry::Register<MyButton>("MyButton");
+    ComponentRegistry::Register<MenuStandIn>("MenuStandIn");
     ComponentRegistry::Register<DelayedMethodInvoker>("DelayedMethodInvoker");
     ComponentRegistry::Register<IconsMaker>("IconsMaker");
     ComponentRegistry::Register<ScalePulseAnimator>("ScalePulseAnimator");

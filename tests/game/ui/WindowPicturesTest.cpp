@@ -1,0 +1,277 @@
+// Pictures of the game drawn by the GL renderer in a window (Xvfb in CTest):
+// the loading screen over the start-up and the menu behind it, a label in
+// each interface language, and the world's start area. Each is written to
+// the build tree (pictures/); scripts/update-pictures copies two of them
+// into docs/.
+#include "engine/asset/Assets.h"
+#include "engine/device/Screen.h"
+#include "engine/device/WindowSystem.h"
+#include "engine/device/sdl/SdlWindow.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/gl/GlRenderBackend.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ElementGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameTypes.h"
+#include "game/core/GameWorld.h"
+#include "game/data/ELanguage.h"
+#include "game/services/LanguageFont.h"
+#include "game/services/RLM.h"
+#include "game/world/LoadingManager.h"
+#include "support/EngineHarness.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+using namespace engine;
+
+namespace {
+
+std::string PicturePath(const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(OFFROAD_TEST_BINARY_DIR) / "pictures";
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+}
+
+// Pixels of the rectangle (or of the picture) for which the test holds.
+template <class F>
+int Count(const RgbaImage& image, F&& test, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) {
+    if (x1 < 0) x1 = image.Width();
+    if (y1 < 0) y1 = image.Height();
+    int n = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, image.Height()); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, image.Width()); ++x)
+            if (test(image.Pixel(x, y), x, y)) ++n;
+    return n;
+}
+
+float MeanBrightness(const RgbaImage& image) {
+    double sum = 0.0;
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            const uint8_t* p = image.Pixel(x, y);
+            sum += (p[0] + p[1] + p[2]) / 3.0;
+        }
+    return static_cast<float>(sum / (static_cast<double>(image.Width()) * image.Height()));
+}
+
+int DistinctColours(const RgbaImage& image, int y0, int y1) {
+    std::set<uint32_t> colours;
+    for (int y = y0; y < y1; y += 2)
+        for (int x = 0; x < image.Width(); x += 2) {
+            const uint8_t* p = image.Pixel(x, y);
+            colours.insert(static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
+        }
+    return static_cast<int>(colours.size());
+}
+
+bool Near(const uint8_t* p, const uint8_t* q, int tolerance) {
+    for (int k = 0; k < 3; ++k)
+        if (std::abs(p[k] - q[k]) > tolerance) return false;
+    return true;
+}
+
+class WindowPictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (run under xvfb-run)";
+        harness = std::make_unique<test::EngineHarness>();
+        game::RegisterGameTypes();
+        window = SdlWindow::Open("pictures", 1280, 720);
+        ASSERT_TRUE(window);
+        harness->GetRuntime().AddSystem<WindowSystem>(*window);
+    }
+    void TearDown() override { harness.reset(); }
+
+    // Added when needed: frames before it cost no drawing.
+    void StartDrawing() {
+        auto backend = GlRenderBackend::Create();
+        ASSERT_TRUE(backend);
+        render = &harness->GetRuntime().AddSystem<RenderSystem>(std::move(backend));
+    }
+    const RgbaImage& Capture() {
+        render->CaptureNextFrame();
+        harness->Step();
+        const RgbaImage* picture = render->LastCapture();
+        EXPECT_TRUE(picture);
+        static const RgbaImage none;
+        return picture ? *picture : none;
+    }
+
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<test::EngineHarness> harness;
+    RenderSystem* render = nullptr;
+};
+
+} // namespace
+
+// The start-up fades the loading picture in over the screen, loads the menu
+// under it and the menu fades it out; the menu's canvas follows the window
+// when it is resized.
+TEST_F(WindowPictures, LoadingScreenFadesInThenOutOverTheMenuAndCanvasesFollowAResize) {
+    StartDrawing();
+    ASSERT_TRUE(harness->LoadScene("Boot").IsValid());
+    auto* panel = GameObject::Find("Game/Loading/Panel")->GetComponent<ElementGroup>();
+    ASSERT_NE(panel, nullptr);
+    auto* loading = Object::FindObjectOfType<game::LoadingManager>();
+    ASSERT_NE(loading, nullptr);
+
+    // Nothing but the cleared screen before the fade; a blend of both half way; the picture at the end.
+    const RgbaImage empty = Capture();
+    const float emptyMean = MeanBrightness(empty);
+    ASSERT_TRUE(harness->StepUntil([&] { return panel->Alpha() >= 0.4f; }, 100));
+    const RgbaImage half = Capture();
+    const float halfAlpha = panel->Alpha();
+    ASSERT_TRUE(harness->StepUntil([&] { return panel->Alpha() >= 1.0f; }, 100));
+    const RgbaImage& full = Capture();
+    full.SavePng(PicturePath("loading.png"));
+    EXPECT_GT(DistinctColours(full, 0, full.Height()), 30);
+    EXPECT_LT(Count(full, [&](const uint8_t* p, int, int) { return Near(p, empty.Pixel(0, 0), 4); }),
+              full.Width() * full.Height() / 20)
+        << "the picture covers the screen";
+    const float fullMean = MeanBrightness(full);
+    // The group's alpha reaches each element: the dark panel over the screen, the picture over both.
+    const float a = halfAlpha, panelBrightness = 0.05f * 255.0f;
+    EXPECT_NEAR(MeanBrightness(half), (1 - a) * ((1 - a) * emptyMean + a * panelBrightness) + a * fullMean, 3.0f);
+
+    // The menu: its title over the menu camera's colour once the screen has faded out.
+    ASSERT_TRUE(harness->StepUntil(
+        [&] { return SceneManager::GetActiveScene().Name() == "Menu" && loading->IsHidden(); }, 300));
+    const RgbaImage& menu = Capture();
+    menu.SavePng(PicturePath("menu.png"));
+    auto bright = [](const uint8_t* p, int, int) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
+    const uint8_t background[3] = {41, 51, 61};
+    const int title = Count(menu, bright, 440, 300, 840, 420);
+    EXPECT_GT(title, 1000);
+    EXPECT_EQ(Count(menu, bright), title) << "nothing bright but the title";
+    EXPECT_GT(Count(menu, [&](const uint8_t* p, int, int) { return Near(p, background, 3); }),
+              menu.Width() * menu.Height() * 9 / 10);
+
+    // A resize by the window system: the canvas fills the new size and the title stays centred.
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 800, 600);
+    ASSERT_TRUE(harness->StepUntil([] { return Screen::Width() == 800 && Screen::Height() == 600; }, 60));
+    const RgbaImage& resized = Capture();
+    ASSERT_EQ(resized.Width(), 800);
+    auto* canvas = GameObject::Find("Menu")->GetComponent<Canvas>();
+    const Rect root = canvas->GetRectTransform().ScreenRect();
+    EXPECT_EQ(root, Rect(0, 0, 800, 600));
+    double sx = 0, sy = 0;
+    const int n = Count(resized, [&](const uint8_t* p, int x, int y) {
+        if (!bright(p, x, y)) return false;
+        sx += x;
+        sy += y;
+        return true;
+    });
+    ASSERT_GT(n, 300);
+    EXPECT_NEAR(sx / n, 400.0, 12.0);
+    EXPECT_NEAR(sy / n, 300.0, 12.0);
+}
+
+// A line in each of the fifteen languages, from the game's own tables, each
+// in the font the game picks for it: every line's glyphs are on screen in its
+// own rectangle, and nothing is drawn anywhere else.
+TEST_F(WindowPictures, ALabelInEachLanguageShowsItsGlyphs) {
+    StartDrawing();
+    game::GameWorld* world = game::GameWorld::GetOrMake();
+    world->gameConfig = Assets::Load<game::GameConfig>("config/GameConfig");
+    ASSERT_NE(world->gameConfig, nullptr);
+    game::RLM::Init(game::ELanguage::English);
+
+    Canvas* canvas = GameObject::Create("Languages")->AddComponent<Canvas>();
+    constexpr float LineHeight = 46.0f;
+    std::vector<Label*> labels;
+    for (int language = 0; language < game::ELanguageCount; ++language) {
+        game::RLM::ChangeLanguageAndNotify(language);
+        GameObject* line = GameObject::Create("Line");
+        line->GetTransform().SetParent(&canvas->GetTransform(), false);
+        auto* rect = line->AddComponent<RectTransform>();
+        rect->SetAnchors({0, 1}, {0, 1});
+        rect->SetPivot({0, 1});
+        rect->SetAnchoredPosition({20, -10 - LineHeight * static_cast<float>(language)});
+        rect->SetSizeDelta({1240, LineHeight});
+        Label* label = line->AddComponent<Label>();
+        label->SetFontSize(26);
+        label->SetVerticalAlignment(VerticalAlign::Middle);
+        label->SetText(game::ToString(static_cast<game::ELanguage>(language)) + ": " +
+                       game::RLM::Translate("menu_placeholder_title") + " \u00b7 " +
+                       game::RLM::Translate("loading_terrain"));
+        std::string remembered;
+        game::LanguageFont::Apply(*label, remembered);
+        labels.push_back(label);
+    }
+    const RgbaImage& picture = Capture();
+    picture.SavePng(PicturePath("languages.png"));
+
+    const uint8_t* background = picture.Pixel(picture.Width() - 1, 0);
+    auto ink = [&](const uint8_t* p, int, int) { return !Near(p, background, 40); };
+    int inked = 0;
+    for (size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(labels[i]->Text());
+        EXPECT_EQ(labels[i]->Layout().missingGlyphs, 0);
+        const Rect r = labels[i]->GetRectTransform().ScreenRect();
+        const int n = Count(picture, ink, static_cast<int>(r.XMin()), static_cast<int>(r.YMin()),
+                            static_cast<int>(r.XMax()), static_cast<int>(r.YMax()));
+        EXPECT_GT(n, 800);
+        inked += n;
+    }
+    EXPECT_EQ(Count(picture, ink), inked) << "ink outside the lines";
+}
+
+// The generated world scene, streamed around the follow camera over the
+// start base: sky above, terrain below that is shaded and textured, not a
+// flat colour.
+TEST_F(WindowPictures, TheStartAreaOfTheWorld) {
+    game::GameWorld* world = game::GameWorld::GetOrMake();
+    world->gameConfig = Assets::Load<game::GameConfig>("config/GameConfig");
+    ASSERT_NE(world->gameConfig, nullptr);
+    world->currentGameData = std::make_shared<game::GameData>(world->gameConfig.get());
+    ASSERT_TRUE(harness->LoadScene("GameWorld").IsValid());
+    auto* host = Object::FindObjectOfType<game::GameManager>();
+    ASSERT_NE(host, nullptr);
+    ASSERT_TRUE(harness->StepUntil([&] { return host->allControllersInitialized; }, 1200));
+
+    StartDrawing();
+    harness->Step();
+    const RgbaImage& picture = Capture();
+    picture.SavePng(PicturePath("world.png"));
+    EXPECT_GT(render->Stats().drawCalls - render->Stats().drawCalls2D, 20);
+    const int h = picture.Height();
+    EXPECT_GT(DistinctColours(picture, 0, h / 3), 200) << "the ground is not one flat colour";
+    // Mostly greens and browns below, not the sky's blue.
+    const int earthy = Count(picture, [](const uint8_t* p, int, int) { return p[2] < p[1] || p[2] < p[0]; }, 0, 0,
+                             picture.Width(), h / 3);
+    EXPECT_GT(earthy, picture.Width() * h / 3 / 2);
+}
+
+// A picture written by the program (--screenshot): set OFFROAD_PICTURE to
+// its path. Not blank, and more than one flat colour.
+TEST(WindowPicture, WrittenByTheProgramIsNotBlank) {
+    const char* path = std::getenv("OFFROAD_PICTURE");
+    if (!path) GTEST_SKIP() << "set OFFROAD_PICTURE to a PNG written by offroad --screenshot";
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    Texture2D texture;
+    std::string error;
+    ASSERT_TRUE(texture.LoadImage(bytes, &error)) << error;
+    EXPECT_EQ(texture.Width(), 1280);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < texture.Height(); y += 4)
+        for (int x = 0; x < texture.Width(); x += 4) {
+            const Color c = texture.GetPixel(x, y);
+            colours.insert(static_cast<uint32_t>(RgbaImage::ToByte(c.r)) << 16 |
+                           static_cast<uint32_t>(RgbaImage::ToByte(c.g)) << 8 | RgbaImage::ToByte(c.b));
+        }
+    EXPECT_GT(colours.size(), 30u);
+}
