@@ -77,6 +77,17 @@ int DistinctColours(const RgbaImage& image, int y0, int y1) {
     return static_cast<int>(colours.size());
 }
 
+// The start area seen from the follow camera: the ground in the lower third
+// is shaded and textured, not a flat colour, and mostly greens and browns,
+// not the sky's blue (nor a loading picture's flat hills).
+void ExpectTheStartArea(const RgbaImage& picture) {
+    const int h = picture.Height();
+    EXPECT_GT(DistinctColours(picture, 0, h / 3), 200) << "the ground is not one flat colour";
+    const int earthy = Count(picture, [](const uint8_t* p, int, int) { return p[2] < p[1] || p[2] < p[0]; }, 0, 0,
+                             picture.Width(), h / 3);
+    EXPECT_GT(earthy, picture.Width() * h / 3 / 2);
+}
+
 bool Near(const uint8_t* p, const uint8_t* q, int tolerance) {
     for (int k = 0; k < 3; ++k)
         if (std::abs(p[k] - q[k]) > tolerance) return false;
@@ -247,31 +258,30 @@ TEST_F(WindowPictures, TheStartAreaOfTheWorld) {
     const RgbaImage& picture = Capture();
     picture.SavePng(PicturePath("world.png"));
     EXPECT_GT(render->Stats().drawCalls - render->Stats().drawCalls2D, 20);
-    const int h = picture.Height();
-    EXPECT_GT(DistinctColours(picture, 0, h / 3), 200) << "the ground is not one flat colour";
-    // Mostly greens and browns below, not the sky's blue.
-    const int earthy = Count(picture, [](const uint8_t* p, int, int) { return p[2] < p[1] || p[2] < p[0]; }, 0, 0,
-                             picture.Width(), h / 3);
-    EXPECT_GT(earthy, picture.Width() * h / 3 / 2);
+    ExpectTheStartArea(picture);
 }
 
-// A picture written by the program (--screenshot): set OFFROAD_PICTURE to
-// its path. Not blank, and more than one flat colour.
-TEST(WindowPicture, WrittenByTheProgramIsNotBlank) {
+// The world written by the program (offroad --scene GameWorld --screenshot):
+// set OFFROAD_PICTURE to its path. The loading screen has gone and the
+// start area shows.
+TEST(WindowPicture, TheWorldWrittenByTheProgram) {
     const char* path = std::getenv("OFFROAD_PICTURE");
-    if (!path) GTEST_SKIP() << "set OFFROAD_PICTURE to a PNG written by offroad --screenshot";
+    if (!path) GTEST_SKIP() << "set OFFROAD_PICTURE to a PNG written by offroad --scene GameWorld --screenshot";
     std::ifstream file(path, std::ios::binary);
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     Texture2D texture;
     std::string error;
     ASSERT_TRUE(texture.LoadImage(bytes, &error)) << error;
-    EXPECT_EQ(texture.Width(), 1280);
-    std::set<uint32_t> colours;
-    for (int y = 0; y < texture.Height(); y += 4)
-        for (int x = 0; x < texture.Width(); x += 4) {
+    ASSERT_EQ(texture.Width(), 1280);
+    RgbaImage picture(texture.Width(), texture.Height());
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
             const Color c = texture.GetPixel(x, y);
-            colours.insert(static_cast<uint32_t>(RgbaImage::ToByte(c.r)) << 16 |
-                           static_cast<uint32_t>(RgbaImage::ToByte(c.g)) << 8 | RgbaImage::ToByte(c.b));
+            uint8_t* p = picture.Pixel(x, y);
+            p[0] = RgbaImage::ToByte(c.r);
+            p[1] = RgbaImage::ToByte(c.g);
+            p[2] = RgbaImage::ToByte(c.b);
+            p[3] = 255;
         }
-    EXPECT_GT(colours.size(), 30u);
+    ExpectTheStartArea(picture);
 }
