@@ -37,10 +37,10 @@ public:
 
     const Value& Get() const { return value; }
 
-    // The text of this value under a format spec ("F1", "0.##", "HH:mm:ss", or
+    // The text of this value under a format pattern ("F1", "0.##", "HH:mm:ss", or
     // empty for the default form). Bools print "True" / "False"; texts and bools
-    // ignore the spec.
-    std::string ToText(std::string_view spec) const;
+    // ignore the pattern.
+    std::string ToText(std::string_view pattern) const;
 
 private:
     template <class T>

@@ -289,33 +289,33 @@ struct Standard {
 };
 
 // A letter and up to two digits; anything else is a custom pattern.
-bool ParseStandard(std::string_view spec, Standard& standard) {
-    if (spec.empty() || spec.size() > 3) return false;
-    char letter = spec[0];
+bool ParseStandard(std::string_view pattern, Standard& standard) {
+    if (pattern.empty() || pattern.size() > 3) return false;
+    char letter = pattern[0];
     if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) return false;
     int precision = -1;
-    for (size_t i = 1; i < spec.size(); ++i) {
-        if (spec[i] < '0' || spec[i] > '9') return false;
-        precision = (precision < 0 ? 0 : precision * 10) + (spec[i] - '0');
+    for (size_t i = 1; i < pattern.size(); ++i) {
+        if (pattern[i] < '0' || pattern[i] > '9') return false;
+        precision = (precision < 0 ? 0 : precision * 10) + (pattern[i] - '0');
     }
     standard.letter = letter >= 'a' ? static_cast<char>(letter - 'a' + 'A') : letter;
     standard.precision = precision;
     return true;
 }
 
-std::string Unsupported(const Number& n, std::string_view spec) {
-    Log::Error("Number format \"" + std::string(spec) + "\" is not supported; using the default");
+std::string Unsupported(const Number& n, std::string_view pattern) {
+    Log::Error("Number format \"" + std::string(pattern) + "\" is not supported; using the default");
     return Default(n);
 }
 
-std::string FormatNumber(const Number& n, std::string_view spec) {
+std::string FormatNumber(const Number& n, std::string_view pattern) {
     if (!n.IsInteger() && !std::isfinite(n.real)) {
         if (std::isnan(n.real)) return "NaN";
         return n.real < 0 ? "-Infinity" : "Infinity";
     }
-    if (spec.empty()) return Default(n);
+    if (pattern.empty()) return Default(n);
     Standard standard;
-    if (!ParseStandard(spec, standard)) return Custom(n.Significant(FloatDigits, DoubleDigits), spec);
+    if (!ParseStandard(pattern, standard)) return Custom(n.Significant(FloatDigits, DoubleDigits), pattern);
 
     int decimals = standard.precision < 0 ? DefaultDecimals : standard.precision;
     switch (standard.letter) {
@@ -329,7 +329,7 @@ std::string FormatNumber(const Number& n, std::string_view spec) {
         return text;
     }
     case 'D': {
-        if (!n.IsInteger()) return Unsupported(n, spec);
+        if (!n.IsInteger()) return Unsupported(n, pattern);
         return Integer(n.Shortest(), standard.precision);
     }
     case 'G':
@@ -340,35 +340,35 @@ std::string FormatNumber(const Number& n, std::string_view spec) {
         int doubleDigits = precision > DoubleDigits ? DoubleRoundTripDigits : DoubleDigits;
         return General(n.Significant(floatDigits, doubleDigits), precision);
     }
-    default: return Unsupported(n, spec);
+    default: return Unsupported(n, pattern);
     }
 }
 
 } // namespace
 
-std::string NumberFormat::Format(long long value, std::string_view spec) {
+std::string NumberFormat::Format(long long value, std::string_view pattern) {
     Number n{Number::Kind::Integer};
     n.negative = value < 0;
     n.magnitude = n.negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    return FormatNumber(n, spec);
+    return FormatNumber(n, pattern);
 }
 
-std::string NumberFormat::Format(unsigned long long value, std::string_view spec) {
+std::string NumberFormat::Format(unsigned long long value, std::string_view pattern) {
     Number n{Number::Kind::Integer};
     n.magnitude = value;
-    return FormatNumber(n, spec);
+    return FormatNumber(n, pattern);
 }
 
-std::string NumberFormat::Format(float value, std::string_view spec) {
+std::string NumberFormat::Format(float value, std::string_view pattern) {
     Number n{Number::Kind::Float};
     n.real = value;
-    return FormatNumber(n, spec);
+    return FormatNumber(n, pattern);
 }
 
-std::string NumberFormat::Format(double value, std::string_view spec) {
+std::string NumberFormat::Format(double value, std::string_view pattern) {
     Number n{Number::Kind::Double};
     n.real = value;
-    return FormatNumber(n, spec);
+    return FormatNumber(n, pattern);
 }
 
 } // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // Numbers to text in the invariant culture (dot decimal separator, comma group
 // separator, groups of three, "-" before the number, " %" after a percentage).
 //
-// Format specs:
+// Format patterns:
 //   ""        integers in plain decimal; floats and doubles in the shortest text
 //             that reads back to the same value (see NumberText::ToText).
 //   "G", "R"  the same; "G<n>" keeps n significant digits.
@@ -27,17 +27,17 @@ namespace engine {
 // its digits) before the format rounds half away from zero at its last place, the
 // way the game's runtime prints them; so "F1" of 9.95f is "10.0" although the float
 // lies just below 9.95. A result that rounds to zero never carries a minus sign.
-// NaN and the infinities print "NaN", "Infinity" and "-Infinity" with every spec.
+// NaN and the infinities print "NaN", "Infinity" and "-Infinity" with every pattern.
 //
-// Not supported (logged as an error, the value then prints with the default spec):
+// Not supported (logged as an error, the value then prints with the default pattern):
 // the currency, exponent and hexadecimal standard formats ("C", "E", "X") and D on
 // floats. In custom patterns "E0" exponents and the per-mille sign are literal text.
 class NumberFormat {
 public:
-    static std::string Format(long long value, std::string_view spec);
-    static std::string Format(unsigned long long value, std::string_view spec);
-    static std::string Format(float value, std::string_view spec);
-    static std::string Format(double value, std::string_view spec);
+    static std::string Format(long long value, std::string_view pattern);
+    static std::string Format(unsigned long long value, std::string_view pattern);
+    static std::string Format(float value, std::string_view pattern);
+    static std::string Format(double value, std::string_view pattern);
 };
 
 } // namespace engine

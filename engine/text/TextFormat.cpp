@@ -61,23 +61,23 @@ bool AppendItem(std::string& out, std::string_view format, size_t& i, std::span<
         alignment = left ? -*width : *width;
         SkipSpaces(format, i);
     }
-    std::string spec;
+    std::string pattern;
     if (i < format.size() && format[i] == ':') {
         ++i;
         while (true) {
             if (i >= format.size()) return false;
-            if (TakeEscapedBrace(format, i, spec)) continue;
+            if (TakeEscapedBrace(format, i, pattern)) continue;
             char c = format[i];
             if (c == '{') return false;
             if (c == '}') break;
-            spec.push_back(c);
+            pattern.push_back(c);
             ++i;
         }
     }
     if (i >= format.size() || format[i] != '}') return false;
     ++i;
 
-    std::string text = args[static_cast<size_t>(*index)].ToText(spec);
+    std::string text = args[static_cast<size_t>(*index)].ToText(pattern);
     size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
     size_t length = CharacterCount(text);
     if (alignment > 0 && length < width) out.append(width - length, ' ');

@@ -21,11 +21,11 @@ std::string_view LastPiece(std::string_view id) {
     return underscore == std::string_view::npos ? id : id.substr(underscore + 1);
 }
 
-std::string RemoveAll(std::string_view text, std::string_view piece) {
+std::string RemoveAll(std::string_view text, std::string_view fragment) {
     std::string result;
-    if (piece.empty()) return std::string(text);
+    if (fragment.empty()) return std::string(text);
     size_t at = 0;
-    for (size_t found; (found = text.find(piece, at)) != std::string_view::npos; at = found + piece.size())
+    for (size_t found; (found = text.find(fragment, at)) != std::string_view::npos; at = found + fragment.size())
         result.append(text.substr(at, found - at));
     result.append(text.substr(at));
     return result;

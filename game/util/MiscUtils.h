@@ -33,7 +33,7 @@ public:
     static std::string FormatNumber(int num);
     static std::string ShortConvert(int value) { return FormatNumber(value); }
     // Orders ids so that "name_2" comes before "name_10": ids whose last "_"
-    // pieces are both numbers and whose other text matches ignoring case
+    // segments are both numbers and whose other text matches ignoring case
     // compare by those numbers; others compare as text.
     static int CompareIds(std::string_view id1, std::string_view id2);
     // Degrees: wraps once from beyond +-360, then clamps.

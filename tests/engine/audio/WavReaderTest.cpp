@@ -14,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-struct WavSpec {
+struct WavHeader {
     uint16_t format = 1;  // 1 PCM, 3 float
     uint16_t channels = 1;
     uint32_t rate = 48000;
@@ -28,30 +28,30 @@ void Put(std::vector<uint8_t>& out, uint32_t v, int bytes) {
 void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
 
 // A WAV file with an odd-sized chunk before the data, as some writers leave.
-std::vector<uint8_t> MakeWav(const WavSpec& spec, const std::vector<float>& samples) {
+std::vector<uint8_t> MakeWav(const WavHeader& header, const std::vector<float>& samples) {
     std::vector<uint8_t> fmt;
-    Put(fmt, spec.extensible ? 0xFFFE : spec.format, 2);
-    Put(fmt, spec.channels, 2);
-    Put(fmt, spec.rate, 4);
-    Put(fmt, spec.rate * spec.channels * spec.bits / 8, 4);
-    Put(fmt, spec.channels * spec.bits / 8, 2);
-    Put(fmt, spec.bits, 2);
-    if (spec.extensible) {
+    Put(fmt, header.extensible ? 0xFFFE : header.format, 2);
+    Put(fmt, header.channels, 2);
+    Put(fmt, header.rate, 4);
+    Put(fmt, header.rate * header.channels * header.bits / 8, 4);
+    Put(fmt, header.channels * header.bits / 8, 2);
+    Put(fmt, header.bits, 2);
+    if (header.extensible) {
         Put(fmt, 22, 2);
-        Put(fmt, spec.bits, 2);
-        Put(fmt, spec.channels == 2 ? 3 : 4, 4);
-        Put(fmt, spec.format, 2);
+        Put(fmt, header.bits, 2);
+        Put(fmt, header.channels == 2 ? 3 : 4, 4);
+        Put(fmt, header.format, 2);
         static const uint8_t guidTail[14] = {0, 0, 0, 0, 0x10, 0, 0x80, 0, 0, 0xAA, 0, 0x38, 0x9B, 0x71};
         fmt.insert(fmt.end(), guidTail, guidTail + 14);
     }
     std::vector<uint8_t> data;
     for (float s : samples) {
-        if (spec.bits == 32) {
+        if (header.bits == 32) {
             uint32_t u;
             std::memcpy(&u, &s, 4);
             Put(data, u, 4);
         } else {
-            Put(data, static_cast<uint16_t>(static_cast<int16_t>(s * 32767.0f)), spec.bits / 8);
+            Put(data, static_cast<uint16_t>(static_cast<int16_t>(s * 32767.0f)), header.bits / 8);
         }
     }
     std::vector<uint8_t> out;
@@ -88,7 +88,7 @@ void Overwrite(std::vector<uint8_t>& wav, size_t at, const void* bytes, size_t c
 TEST(WavReader, DecodesSupportedFormats) {
     struct Case {
         const char* label;
-        WavSpec spec;
+        WavHeader header;
     };
     const Case cases[] = {
         {"pcm16 mono", {1, 1, 48000, 16, false}},
@@ -100,11 +100,11 @@ TEST(WavReader, DecodesSupportedFormats) {
     const std::vector<float> samples{0.0f, 0.5f, -0.5f, 0.25f, -1.0f, 0.75f};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        AudioClipResult r = WavReader::Decode(MakeWav(c.spec, samples), "tone");
+        AudioClipResult r = WavReader::Decode(MakeWav(c.header, samples), "tone");
         ASSERT_TRUE(r) << r.error;
         EXPECT_EQ(r.clip->Name(), "tone");
-        EXPECT_EQ(r.clip->Channels(), c.spec.channels);
-        EXPECT_EQ(r.clip->Frames(), samples.size() / c.spec.channels);
+        EXPECT_EQ(r.clip->Channels(), c.header.channels);
+        EXPECT_EQ(r.clip->Frames(), samples.size() / c.header.channels);
         for (size_t i = 0; i < samples.size(); ++i) EXPECT_NEAR(r.clip->Samples()[i], samples[i], 1e-4f);
     }
 }

@@ -20,7 +20,7 @@ namespace {
 
 struct ValueCase {
     FormatArg value;
-    const char* spec;
+    const char* pattern;
     const char* expected;
 };
 
@@ -94,7 +94,7 @@ TEST(TextFormat, NumberSpecs) {
         {12345, "0000-00", "0123-45"},
     };
     for (const ValueCase& c : cases) {
-        EXPECT_EQ(c.value.ToText(c.spec), c.expected) << "spec \"" << c.spec << "\"";
+        EXPECT_EQ(c.value.ToText(c.pattern), c.expected) << "pattern \"" << c.pattern << "\"";
     }
 }
 

@@ -46,7 +46,7 @@ TEST(MiscUtils, CompareIdsOrdersTrailingNumbersByValue) {
         {"Apple", "banana", -1},             // text ignores case first
         {"apple", "Apple", -1},              // then lower case comes first
         {"order_2", "order", 1},
-        {"5", "10", -1},                     // a bare number is its own last piece
+        {"5", "10", -1},                     // a bare number is its own last segment
     };
     for (const Case& c : cases) {
         int result = MiscUtils::CompareIds(c.a, c.b);
