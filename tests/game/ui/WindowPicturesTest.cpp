@@ -29,6 +29,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -273,15 +274,8 @@ TEST(WindowPicture, TheWorldWrittenByTheProgram) {
     std::string error;
     ASSERT_TRUE(texture.LoadImage(bytes, &error)) << error;
     ASSERT_EQ(texture.Width(), 1280);
+    // Same layout: four bytes a texel, rows bottom first.
     RgbaImage picture(texture.Width(), texture.Height());
-    for (int y = 0; y < picture.Height(); ++y)
-        for (int x = 0; x < picture.Width(); ++x) {
-            const Color c = texture.GetPixel(x, y);
-            uint8_t* p = picture.Pixel(x, y);
-            p[0] = RgbaImage::ToByte(c.r);
-            p[1] = RgbaImage::ToByte(c.g);
-            p[2] = RgbaImage::ToByte(c.b);
-            p[3] = 255;
-        }
+    std::copy(texture.Data().begin(), texture.Data().end(), picture.Pixel(0, 0));
     ExpectTheStartArea(picture);
 }
