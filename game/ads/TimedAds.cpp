@@ -6,21 +6,6 @@ namespace game {
 
 TimedAds* TimedAds::Instance = nullptr;
 
-namespace {
-
-void ResetInstance() {
-    delete TimedAds::Instance;
-    TimedAds::Instance = nullptr;
-}
-
-} // namespace
-
-TimedAds* TimedAds::GetOrMake() {
-    if (!Instance) {
-        Instance = new TimedAds();
-        engine::StaticReset::Register(&ResetInstance);
-    }
-    return Instance;
-}
+TimedAds* TimedAds::GetOrMake() { return engine::StaticReset::GetOrMake<Instance>(); }
 
 } // namespace game

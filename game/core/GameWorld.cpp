@@ -13,11 +13,6 @@ GameWorld* GameWorld::Self = nullptr;
 
 namespace {
 
-void ResetSelf() {
-    delete GameWorld::Self;
-    GameWorld::Self = nullptr;
-}
-
 // Drags slower than this vertically do not pitch the view.
 constexpr float VerticalDeadZone = 0.3f;
 // Screen density the look sensitivities are tuned for.
@@ -25,13 +20,7 @@ constexpr float ReferenceDpi = 160.0f;
 
 } // namespace
 
-GameWorld* GameWorld::GetOrMake() {
-    if (!Self) {
-        Self = new GameWorld();
-        engine::StaticReset::Register(&ResetSelf);
-    }
-    return Self;
-}
+GameWorld* GameWorld::GetOrMake() { return engine::StaticReset::GetOrMake<Self>(); }
 
 void GameWorld::PlayerLeveledUp(int32_t level) { OnPlayerLeveledUp.Invoke(level); }
 
