@@ -13,6 +13,8 @@ public:
     // Additional (Polish, Turkish, Vietnamese letters), Greek and Cyrillic
     // capitals; everything else, malformed bytes included, is kept as it is.
     static std::string ToLowerInvariant(std::string_view text);
+    // Byte for byte equal but for the case of ASCII letters.
+    static bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
 };
 
 } // namespace engine

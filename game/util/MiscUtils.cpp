@@ -5,6 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/NumberText.h"
+#include "engine/text/TextCase.h"
 #include "engine/text/TextFormat.h"
 #include "engine/time/Time.h"
 #include "engine/time/Wait.h"
@@ -32,13 +33,6 @@ std::string RemoveAll(std::string_view text, std::string_view fragment) {
 }
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
 
 // The order of text as people read it: punctuation, then digits, then
 // letters alphabetically whatever their case.
@@ -82,7 +76,7 @@ int MiscUtils::CompareIds(std::string_view id1, std::string_view id2) {
     const std::string_view last2 = LastPiece(id2);
     const std::optional<int> number1 = engine::NumberText::ParseInt(last1);
     const std::optional<int> number2 = engine::NumberText::ParseInt(last2);
-    if (number1 && number2 && EqualIgnoringCase(RemoveAll(id1, last1), RemoveAll(id2, last2)))
+    if (number1 && number2 && engine::TextCase::EqualsIgnoreAsciiCase(RemoveAll(id1, last1), RemoveAll(id2, last2)))
         return *number1 < *number2 ? -1 : (*number1 > *number2 ? 1 : 0);
     return CompareText(id1, id2);
 }

@@ -2,21 +2,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/Object.h"
-
-#include <algorithm>
-#include <cctype>
+#include "engine/text/TextCase.h"
 
 namespace game {
-
-namespace {
-
-bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-               return std::tolower(x) == std::tolower(y);
-           });
-}
-
-} // namespace
 
 void MoveToChild::Awake() {
     delayedMethodInvoker = engine::Object::FindObjectOfType<DelayedMethodInvoker>();
@@ -42,7 +30,7 @@ void MoveToChild::Start() {
 void MoveToChild::FindAndMove() {
     if (!searchArea) return;
     for (engine::Transform* child : searchArea->Children()) {
-        if (EqualsIgnoringCase(child->GetName(), nameFind)) {
+        if (engine::TextCase::EqualsIgnoreAsciiCase(child->GetName(), nameFind)) {
             targetParent = child;
             Move();
             return;

@@ -180,3 +180,11 @@ TEST(TextCase, LowerCaseIsTheSameEverywhere) {
     };
     for (const Case& c : cases) EXPECT_EQ(engine::TextCase::ToLowerInvariant(c.text), c.lower) << c.text;
 }
+
+TEST(TextCase, AsciiCaseIsIgnoredAndNothingElse) {
+    using engine::TextCase;
+    EXPECT_TRUE(TextCase::EqualsIgnoreAsciiCase("Chunk_Center", "chunk_CENTER"));
+    EXPECT_FALSE(TextCase::EqualsIgnoreAsciiCase("chunk", "chunks"));
+    EXPECT_FALSE(TextCase::EqualsIgnoreAsciiCase("[", "{")) << "only letters fold";
+    EXPECT_FALSE(TextCase::EqualsIgnoreAsciiCase("ГАЗ", "газ")) << "other scripts compare as bytes";
+}
