@@ -25,14 +25,18 @@ void LocalizationsDB::Init(ELanguage language) {
     if (didInit) return;
     engine::StaticReset::Register(&ResetStatics);
     fallback = LoadPreset(MainFolder, FallbackLanguage);
-    ChangeLanguage(language);
     didInit = true;
+    ChangeLanguage(language);
 }
 
 void LocalizationsDB::ChangeLanguage(ELanguage language) {
     engine::StaticReset::Register(&ResetStatics);
     loadedGroups.clear();
-    for (const std::string& group : groupsList) loadedGroups.emplace_back(group, LoadPreset(group, language));
+    for (const std::string& group : groupsList) {
+        // The fallback is that very table, already read.
+        const bool isFallback = didInit && language == FallbackLanguage && group == MainFolder;
+        loadedGroups.emplace_back(group, isFallback ? fallback : LoadPreset(group, language));
+    }
 }
 
 LocalizationPreset LocalizationsDB::LoadPreset(std::string_view group, ELanguage language) {

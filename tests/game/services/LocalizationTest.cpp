@@ -85,6 +85,14 @@ TEST_F(LocalizationTest, BadTablesLeaveEmptyOnesAndInitRunsOnce) {
     EXPECT_EQ(LocalizationsDB::loadedGroups[0].second.langName, "German") << "tables load only once";
 }
 
+TEST_F(LocalizationTest, AnEnglishStartReadsTheEnglishTableOnce) {
+    Table("English", R"("ui_receive_car": )");
+    engine::LogCapture log;
+    RLM::Init(ELanguage::English);
+    EXPECT_EQ(log.Count(LogLevel::Error, "Failed to Parse Localizations preset: English"), 1u)
+        << "the fallback table is the English main table";
+}
+
 TEST_F(LocalizationTest, SystemLanguageMapsToTheGamesLanguages) {
     using engine::SystemLanguage;
     const std::pair<SystemLanguage, ELanguage> cases[] = {
