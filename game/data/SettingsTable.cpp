@@ -22,6 +22,17 @@ std::unique_ptr<Entries> table;
 
 void ResetTable() { table.reset(); }
 
+// Replaces the value of a key already there, else appends the pair.
+void Put(Entries& entries, std::string key, std::string value) {
+    for (auto& entry : entries) {
+        if (entry.first == key) {
+            entry.second = std::move(value);
+            return;
+        }
+    }
+    entries.emplace_back(std::move(key), std::move(value));
+}
+
 void ReadFile(Entries& entries) {
     const std::filesystem::path path = SettingsTable::GetSavePath();
     if (!engine::Files::Exists(path)) return;
@@ -40,17 +51,7 @@ void ReadFile(Entries& entries) {
         size_t equals = line.find('=');
         // Exactly one "=" splits a line into a key and a value.
         if (equals == std::string_view::npos || line.find('=', equals + 1) != std::string_view::npos) continue;
-        std::string key(line.substr(0, equals));
-        std::string value(line.substr(equals + 1));
-        bool replaced = false;
-        for (auto& entry : entries) {
-            if (entry.first == key) {
-                entry.second = value;
-                replaced = true;
-                break;
-            }
-        }
-        if (!replaced) entries.emplace_back(std::move(key), std::move(value));
+        Put(entries, std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)));
     }
 }
 
@@ -70,15 +71,7 @@ const std::string* Find(const std::string& key) {
 }
 
 // Stores without writing the file.
-void Store(const std::string& key, const std::string& value) {
-    for (auto& entry : Table()) {
-        if (entry.first == key) {
-            entry.second = value;
-            return;
-        }
-    }
-    Table().emplace_back(key, value);
-}
+void Store(const std::string& key, const std::string& value) { Put(Table(), key, value); }
 
 void SetWithDefault(const std::string& key, const std::string& value, const std::string& defaultValue) {
     if (!Find(key)) Store(key, defaultValue);
