@@ -39,12 +39,10 @@ std::shared_ptr<GameData> TemplateOf(const GameData& fresh) { return std::make_s
 void GlobalGameInit::Start() {
     GameWorld* world = GameWorld::GetOrMake();
 
-    if (SaveSystem::CheckSaveFileExist()) {
+    if (SaveSystem::CheckSaveFileExist())
         world->currentGameData = std::make_shared<GameData>(SaveSystem::Load(gameConfig.Get()));
-    } else {
-        world->currentGameData = CreateInitialGameDataFromInspector();
-        SaveSystem::Save(*world->currentGameData);
-    }
+    else
+        world->currentGameData = CreateInitialGameDataFromInspector();  // saved below with the rest
     PrepareDataForTutorialIfNeeded();
 
     world->interstitialAds = interstitialAds;
