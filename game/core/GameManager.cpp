@@ -182,7 +182,7 @@ void GameManager::ApplyGraphicsQualityParticleSystem(int quality) {
     if (!effect) return;
     auto* renderer = effect->GetComponent<engine::ParticleSystemRenderer>();
     attachedParent = nullptr;
-    if (quality != 1 && std::min(quality, 3) >= 2) {
+    if (quality >= 2) {
         effect->GetGameObject().SetActive(true);
         effect->emission.enabled = true;
         if (renderer) renderer->SetEnabled(true);

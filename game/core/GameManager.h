@@ -102,7 +102,7 @@ public:
     // The active vehicle camera's transform, else the world state's current
     // camera; none without a world state.
     engine::Transform* GetCurrentGameplayCameraTransform() const;
-    // Shows the ambient effect on the current camera at quality 2 and 3;
+    // Shows the ambient effect on the current camera at quality 2 and above;
     // stops, clears and hides it otherwise.
     void ApplyGraphicsQualityParticleSystem(int quality);
 
