@@ -39,10 +39,12 @@ std::shared_ptr<GameData> TemplateOf(const GameData& fresh) { return std::make_s
 void GlobalGameInit::Start() {
     GameWorld* world = GameWorld::GetOrMake();
 
-    if (SaveSystem::CheckSaveFileExist())
+    if (SaveSystem::CheckSaveFileExist()) {
         world->currentGameData = std::make_shared<GameData>(SaveSystem::Load(gameConfig.Get()));
-    else
-        world->currentGameData = CreateInitialGameDataFromInspector();  // saved below with the rest
+    } else {
+        world->currentGameData = CreateInitialGameDataFromInspector();
+        SaveSystem::Save(*world->currentGameData);
+    }
     PrepareDataForTutorialIfNeeded();
 
     world->interstitialAds = interstitialAds;
