@@ -274,7 +274,6 @@ void UiRenderer::DrawText(const UiDrawItem& item, Batch2D& batch) {
     pixels.ax = f.ax / sx;
     pixels.ay = f.ay / sy;
     const bool aligned = f.AxisAligned();
-    const float inverse = 1.0f / static_cast<float>(atlas.PageSize());
     for (const ShapedGlyph& glyph : item.text->glyphs) {
         if (!glyph.font) continue;
         // Drawn at the size it takes on screen, in whole pixels so a zoom
@@ -295,11 +294,9 @@ void UiRenderer::DrawText(const UiDrawItem& item, Batch2D& batch) {
         const float x1 = x0 + static_cast<float>(entry->width) * kx;
         const float y1 = baseline + static_cast<float>(entry->top) * k;
         const float y0 = y1 - static_cast<float>(entry->height) * k;
-        const Rect uv(static_cast<float>(entry->x) * inverse, static_cast<float>(entry->y) * inverse,
-                      static_cast<float>(entry->width) * inverse, static_cast<float>(entry->height) * inverse);
         batch.SetTexture(GlyphPage(entry->page));
-        batch.AddQuad({pixels.At(x0, y0), pixels.At(x1, y0), pixels.At(x1, y1), pixels.At(x0, y1)}, uv,
-                      glyph.color * item.color);
+        batch.AddQuad({pixels.At(x0, y0), pixels.At(x1, y0), pixels.At(x1, y1), pixels.At(x0, y1)},
+                      atlas.UvRect(*entry), glyph.color * item.color);
     }
 }
 
