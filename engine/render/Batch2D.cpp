@@ -34,11 +34,16 @@ Batch2DCommand& Batch2D::Current() {
 }
 
 void Batch2D::AddQuad(Rect rect, Rect uv, Color color) {
+    const float x1 = rect.x + rect.width, y1 = rect.y + rect.height;
+    AddQuad({{rect.x, rect.y}, {x1, rect.y}, {x1, y1}, {rect.x, y1}}, uv, color);
+}
+
+void Batch2D::AddQuad(const Vector2 (&corners)[4], Rect uv, Color color) {
     const Vertex2D quad[4] = {
-        {{rect.x, rect.y}, {uv.x, uv.y}, color},
-        {{rect.x + rect.width, rect.y}, {uv.x + uv.width, uv.y}, color},
-        {{rect.x + rect.width, rect.y + rect.height}, {uv.x + uv.width, uv.y + uv.height}, color},
-        {{rect.x, rect.y + rect.height}, {uv.x, uv.y + uv.height}, color},
+        {corners[0], {uv.x, uv.y}, color},
+        {corners[1], {uv.x + uv.width, uv.y}, color},
+        {corners[2], {uv.x + uv.width, uv.y + uv.height}, color},
+        {corners[3], {uv.x, uv.y + uv.height}, color},
     };
     static const uint32_t order[6] = {0, 1, 2, 0, 2, 3};
     AddTriangles(quad, order);

@@ -44,6 +44,9 @@ public:
 
     void AddQuad(Rect rect, Rect uv, Color color);
     void AddQuad(Rect rect, Color color) { AddQuad(rect, Rect(0, 0, 1, 1), color); }
+    // Any four corners (bottom left, bottom right, top right, top left) showing
+    // the texture rectangle: rotated and scaled elements.
+    void AddQuad(const Vector2 (&corners)[4], Rect uv, Color color);
     // Indices are relative to the vertices given (filled and radial shapes).
     void AddTriangles(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices);
 

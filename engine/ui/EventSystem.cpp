@@ -23,7 +23,7 @@ EventSystem& EventSystem::Current() { return UiSystem::Current().Events(); }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<UiHit>& hits) const {
     hits.clear();
-    const std::vector<Canvas*> canvases = ui.Canvases();
+    const std::vector<Canvas*>& canvases = ui.Canvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) (*it)->Raycast(screenPoint, hits);
 }
 

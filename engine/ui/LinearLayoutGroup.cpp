@@ -6,19 +6,11 @@
 
 namespace engine {
 
-namespace {
-template <class T>
-void Set(T& field, T value, bool& changed) {
-    changed = changed || field != value;
-    field = value;
-}
-} // namespace
-
 #define OFFROAD_LINEAR_SETTER(NAME, FIELD, TYPE) \
     void LinearLayoutGroup::NAME(TYPE value) {   \
-        bool changed = false;                    \
-        Set(FIELD, value, changed);              \
-        if (changed) Relayout();                 \
+        if (FIELD == value) return;              \
+        FIELD = value;                           \
+        Relayout();                              \
     }
 OFFROAD_LINEAR_SETTER(SetSpacing, spacing, float)
 OFFROAD_LINEAR_SETTER(SetChildControlWidth, childControlWidth, bool)

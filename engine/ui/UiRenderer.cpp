@@ -57,24 +57,11 @@ Frame MakeFrame(const UiDrawItem& item) {
 
 Vector2 Lerp(Rect r, float u, float v) { return {r.x + r.width * u, r.y + r.height * v}; }
 
-// A quad from its screen corners (bottom left, bottom right, top right, top
-// left) showing the texture rectangle.
-void AddQuad(Batch2D& batch, const Vector2 (&corners)[4], Rect uv, Color color) {
-    const Vertex2D quad[4] = {
-        {corners[0], {uv.x, uv.y}, color},
-        {corners[1], {uv.x + uv.width, uv.y}, color},
-        {corners[2], {uv.x + uv.width, uv.y + uv.height}, color},
-        {corners[3], {uv.x, uv.y + uv.height}, color},
-    };
-    static const uint32_t order[6] = {0, 1, 2, 0, 2, 3};
-    batch.AddTriangles(quad, order);
-}
-
 // A part of the rectangle (canvas units) showing a part of the texture.
 void AddPatch(Batch2D& batch, const Frame& f, Rect local, Rect uv, Color color) {
     if (local.width <= 0.0f || local.height <= 0.0f) return;
     const float x0 = local.x, y0 = local.y, x1 = local.x + local.width, y1 = local.y + local.height;
-    AddQuad(batch, {f.At(x0, y0), f.At(x1, y0), f.At(x1, y1), f.At(x0, y1)}, uv, color);
+    batch.AddQuad({f.At(x0, y0), f.At(x1, y0), f.At(x1, y1), f.At(x0, y1)}, uv, color);
 }
 
 // The unit square's edge where a ray from the point inside it leaves it.
@@ -287,7 +274,6 @@ void UiRenderer::DrawText(const UiDrawItem& item, Batch2D& batch) {
     pixels.ax = f.ax / sx;
     pixels.ay = f.ay / sy;
     const bool aligned = f.AxisAligned();
-    const float inverse = 1.0f / static_cast<float>(atlas.PageSize());
     for (const ShapedGlyph& glyph : item.text->glyphs) {
         if (!glyph.font) continue;
         // Drawn at the size it takes on screen, in whole pixels so a zoom
@@ -308,11 +294,9 @@ void UiRenderer::DrawText(const UiDrawItem& item, Batch2D& batch) {
         const float x1 = x0 + static_cast<float>(entry->width) * kx;
         const float y1 = baseline + static_cast<float>(entry->top) * k;
         const float y0 = y1 - static_cast<float>(entry->height) * k;
-        const Rect uv(static_cast<float>(entry->x) * inverse, static_cast<float>(entry->y) * inverse,
-                      static_cast<float>(entry->width) * inverse, static_cast<float>(entry->height) * inverse);
         batch.SetTexture(GlyphPage(entry->page));
-        AddQuad(batch, {pixels.At(x0, y0), pixels.At(x1, y0), pixels.At(x1, y1), pixels.At(x0, y1)}, uv,
-                glyph.color * item.color);
+        batch.AddQuad({pixels.At(x0, y0), pixels.At(x1, y0), pixels.At(x1, y1), pixels.At(x0, y1)},
+                      atlas.UvRect(*entry), glyph.color * item.color);
     }
 }
 

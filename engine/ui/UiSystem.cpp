@@ -41,11 +41,18 @@ UiSystem& UiSystem::Current() {
     return runtime.AddSystem<UiSystem>(runtime);
 }
 
-std::vector<Canvas*> UiSystem::Canvases() const {
-    std::vector<Canvas*> sorted = canvases;
-    std::stable_sort(sorted.begin(), sorted.end(),
+const std::vector<Canvas*>& UiSystem::Canvases() const {
+    if (drawOrderValid)
+        for (size_t i = 0; i < drawOrder.size(); ++i)
+            if (drawOrder[i]->SortingOrder() != drawOrderKeys[i]) drawOrderValid = false;
+    if (drawOrderValid) return drawOrder;
+    drawOrder = canvases;
+    std::stable_sort(drawOrder.begin(), drawOrder.end(),
                      [](const Canvas* a, const Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
-    return sorted;
+    drawOrderKeys.clear();
+    for (const Canvas* canvas : drawOrder) drawOrderKeys.push_back(canvas->SortingOrder());
+    drawOrderValid = true;
+    return drawOrder;
 }
 
 void UiSystem::UpdateLayout() {
@@ -59,9 +66,13 @@ void UiSystem::OnUiEvents() {
 }
 
 void UiSystem::AddCanvas(Canvas* canvas) {
-    if (std::find(canvases.begin(), canvases.end(), canvas) == canvases.end()) canvases.push_back(canvas);
+    if (std::find(canvases.begin(), canvases.end(), canvas) != canvases.end()) return;
+    canvases.push_back(canvas);
+    drawOrderValid = false;
 }
 
-void UiSystem::RemoveCanvas(Canvas* canvas) { std::erase(canvases, canvas); }
+void UiSystem::RemoveCanvas(Canvas* canvas) {
+    if (std::erase(canvases, canvas) > 0) drawOrderValid = false;
+}
 
 } // namespace engine

@@ -29,8 +29,10 @@ public:
 
     EventSystem& Events() { return events; }
     // Enabled canvases in draw order: by sorting order, then the order they
-    // were enabled in.
-    std::vector<Canvas*> Canvases() const;
+    // were enabled in. Sorted again only after a canvas was enabled or
+    // disabled or changed its sorting order, so the list read in one call
+    // stands until the next call after such a change.
+    const std::vector<Canvas*>& Canvases() const;
     void UpdateLayout();
 
     void OnUiEvents() override;
@@ -45,7 +47,12 @@ private:
     void AttachToRenderer();
 
     EventSystem events;
+    // In the order enabled.
     std::vector<Canvas*> canvases;
+    // Canvases() and the sorting orders it was sorted by.
+    mutable std::vector<Canvas*> drawOrder;
+    mutable std::vector<int> drawOrderKeys;
+    mutable bool drawOrderValid = false;
     UiRenderer renderer;
     RenderSystem* renderSystem = nullptr;
     std::shared_ptr<UiSystem*> alive;

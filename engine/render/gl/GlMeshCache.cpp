@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/gl/GlCacheSweep.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RgbaImage.h"
 
 #include <epoxy/gl.h>
 
@@ -21,11 +22,6 @@ struct PackedVertex {
     float uv2[2];
 };
 static_assert(sizeof(PackedVertex) == 44);
-
-uint8_t Byte(float c) {
-    c = c < 0.0f ? 0.0f : (c > 1.0f ? 1.0f : c);
-    return static_cast<uint8_t>(c * 255.0f + 0.5f);
-}
 
 } // namespace
 
@@ -102,10 +98,10 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
         v.uv[0] = uv.x;
         v.uv[1] = uv.y;
         Color c = hasColors ? mesh.Colors()[i] : Color::White();
-        v.color[0] = Byte(c.r);
-        v.color[1] = Byte(c.g);
-        v.color[2] = Byte(c.b);
-        v.color[3] = Byte(c.a);
+        v.color[0] = RgbaImage::ToByte(c.r);
+        v.color[1] = RgbaImage::ToByte(c.g);
+        v.color[2] = RgbaImage::ToByte(c.b);
+        v.color[3] = RgbaImage::ToByte(c.a);
         // uv2.x scales the terrain's soil layer: 1 when absent.
         Vector2 uv2 = hasUv2 ? mesh.Uv2()[i] : Vector2(1.0f, 0.0f);
         v.uv2[0] = uv2.x;

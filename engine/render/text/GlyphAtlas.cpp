@@ -98,10 +98,15 @@ const GlyphAtlas::Entry* GlyphAtlas::Find(const FontFace& font, uint32_t glyphIn
     return &entries.emplace(key, entry).first->second;
 }
 
+Rect GlyphAtlas::UvRect(const Entry& entry) const {
+    const float inverse = 1.0f / static_cast<float>(pageSize);
+    return {static_cast<float>(entry.x) * inverse, static_cast<float>(entry.y) * inverse,
+            static_cast<float>(entry.width) * inverse, static_cast<float>(entry.height) * inverse};
+}
+
 std::vector<GlyphQuad> GlyphAtlas::Quads(const TextLayout& layout, Vector2 origin) {
     std::vector<GlyphQuad> quads;
     quads.reserve(layout.glyphs.size());
-    const float inverse = 1.0f / static_cast<float>(pageSize);
     for (const ShapedGlyph& glyph : layout.glyphs) {
         if (!glyph.font) continue;
         const Entry* entry = Find(*glyph.font, glyph.glyphIndex, glyph.pixelSize, glyph.synthesis);
@@ -114,7 +119,7 @@ std::vector<GlyphQuad> GlyphAtlas::Quads(const TextLayout& layout, Vector2 origi
         quad.glyphIndex = glyph.glyphIndex;
         quad.rect = {penX + static_cast<float>(entry->left), baseline + static_cast<float>(entry->top - entry->height),
                      static_cast<float>(entry->width), static_cast<float>(entry->height)};
-        quad.uv = {entry->x * inverse, entry->y * inverse, entry->width * inverse, entry->height * inverse};
+        quad.uv = UvRect(*entry);
         quad.page = entry->page;
         quad.color = glyph.color;
         quads.push_back(quad);

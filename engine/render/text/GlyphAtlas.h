@@ -45,6 +45,9 @@ public:
     // drawn or does not fit in a page (logged once).
     const Entry* Find(const FontFace& font, uint32_t glyphIndex, float pixelSize, FontSynthesis synthesis = {});
 
+    // The entry's place in its page, 0..1 each way.
+    Rect UvRect(const Entry& entry) const;
+
     // Quads for every visible glyph of a layout, the box's bottom-left corner at origin.
     std::vector<GlyphQuad> Quads(const TextLayout& layout, Vector2 origin = {});
 

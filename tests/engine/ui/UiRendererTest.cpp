@@ -254,3 +254,21 @@ TEST(UiRendererLayer, CanvasesDrawOnTheRenderSystemsLayer) {
     harness.Step();
     EXPECT_EQ(render.Stats().drawCalls2D, 0);
 }
+
+TEST(UiCanvases, DrawOrderFollowsSortingOrderThenEnableOrderAcrossChanges) {
+    test::EngineHarness harness;
+    Canvas* a = test::UiBuilder::MakeCanvas("A");
+    a->SetSortingOrder(1);
+    Canvas* b = test::UiBuilder::MakeCanvas("B");
+    UiSystem& ui = UiSystem::Current();
+    EXPECT_EQ(ui.Canvases(), (std::vector<Canvas*>{b, a}));
+    // Equal orders keep the order the canvases were enabled in, whatever the list was before.
+    a->SetSortingOrder(0);
+    EXPECT_EQ(ui.Canvases(), (std::vector<Canvas*>{a, b}));
+    a->SetEnabled(false);
+    EXPECT_EQ(ui.Canvases(), (std::vector<Canvas*>{b}));
+    a->SetEnabled(true);
+    EXPECT_EQ(ui.Canvases(), (std::vector<Canvas*>{b, a}));
+    b->SetSortingOrder(2);
+    EXPECT_EQ(ui.Canvases(), (std::vector<Canvas*>{a, b}));
+}
