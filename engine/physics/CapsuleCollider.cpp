@@ -4,11 +4,6 @@
 
 namespace engine {
 
-void CapsuleCollider::SetCenter(Vector3 value) {
-    center = value;
-    ShapeChanged();
-}
-
 void CapsuleCollider::SetRadius(float value) {
     radius = value;
     ShapeChanged();
