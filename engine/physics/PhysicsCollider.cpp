@@ -238,7 +238,7 @@ void PhysicsCollider::SetTrigger(bool value) {
 }
 
 void PhysicsCollider::SetLayer(int value) {
-    if (value < 0 || value >= PhysicsLayerCount) {
+    if (!IsPhysicsLayer(value)) {
         Log::Error("Physics: layer " + std::to_string(value) + " is outside 0..31; collider keeps layer " +
                    std::to_string(layer));
         return;
@@ -316,7 +316,7 @@ Vector3 PhysicsCollider::ClosestPoint(Vector3 worldPoint) const {
         const auto& g = std::get<CapsuleGeometry>(geometry);
         float r = std::fabs(g.radius);
         float halfSegment = std::max(0.0f, std::fabs(g.height) * 0.5f - r);
-        int axis = g.axis == CapsuleAxis::X ? 0 : (g.axis == CapsuleAxis::Z ? 2 : 1);
+        int axis = AxisIndex(g.axis);
         btVector3 s(0, 0, 0);
         s[axis] = std::clamp(p[axis], -halfSegment, halfSegment);
         btVector3 d = p - s;
