@@ -1,6 +1,7 @@
 #include "engine/device/DeviceFacts.h"
 
 #include "engine/device/Files.h"
+#include "engine/text/TextCase.h"
 
 #include <cstdlib>
 #include <unistd.h>
@@ -54,11 +55,7 @@ DeviceFacts DeviceFacts::Detect() {
 
 SystemLanguage DeviceFacts::LanguageFromLocale(std::string_view locale) {
     if (locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return SystemLanguage::English;
-    std::string code;
-    for (char c : locale) {
-        if (c == '_' || c == '-' || c == '.' || c == '@') break;
-        code.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    }
+    std::string_view code = locale.substr(0, locale.find_first_of("_-.@"));
     struct Entry {
         const char* code;
         SystemLanguage language;
@@ -73,7 +70,7 @@ SystemLanguage DeviceFacts::LanguageFromLocale(std::string_view locale) {
         {"tl", SystemLanguage::Filipino},   {"ur", SystemLanguage::Urdu},
     };
     for (const Entry& entry : table) {
-        if (code == entry.code) return entry.language;
+        if (TextCase::EqualsIgnoreCase(code, entry.code)) return entry.language;
     }
     return SystemLanguage::Unknown;
 }

@@ -1,6 +1,7 @@
 #include "engine/device/LinkOpener.h"
 
 #include "engine/log/Log.h"
+#include "engine/text/TextCase.h"
 
 #include <cerrno>
 #include <cstring>
@@ -15,15 +16,6 @@ namespace engine {
 
 namespace {
 
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != prefix[i]) return false;
-    }
-    return true;
-}
-
 // The link as it may appear in a log line: control characters would split it.
 std::string Printable(std::string_view url) {
     std::string text;
@@ -37,8 +29,8 @@ LinkOpener::~LinkOpener() { ReapFinished(); }
 
 bool LinkOpener::IsOpenable(std::string_view url) {
     std::string_view rest;
-    if (StartsWithIgnoreCase(url, "http://")) rest = url.substr(7);
-    else if (StartsWithIgnoreCase(url, "https://")) rest = url.substr(8);
+    if (TextCase::StartsWithIgnoreCase(url, "http://")) rest = url.substr(7);
+    else if (TextCase::StartsWithIgnoreCase(url, "https://")) rest = url.substr(8);
     else return false;
     if (rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#') return false;
     for (char c : url) {

@@ -2,11 +2,6 @@
 
 namespace engine {
 
-void BoxCollider::SetCenter(Vector3 value) {
-    center = value;
-    ShapeChanged();
-}
-
 void BoxCollider::SetSize(Vector3 value) {
     size = value;
     ShapeChanged();

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-void CapsuleCollider::SetCenter(Vector3 value) {
-    center = value;
-    ShapeChanged();
-}
-
 void CapsuleCollider::SetRadius(float value) {
     radius = value;
     ShapeChanged();
@@ -25,7 +20,7 @@ void CapsuleCollider::SetDirection(CapsuleAxis value) {
 }
 
 std::optional<ColliderGeometry> CapsuleCollider::MakeGeometry(Vector3 scale) const {
-    int axis = direction == CapsuleAxis::X ? 0 : (direction == CapsuleAxis::Z ? 2 : 1);
+    int axis = AxisIndex(direction);
     float across = std::max(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
     return CapsuleGeometry{radius * across, height * scale[axis], direction};
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/physics/Collider.h"
+#include "engine/physics/CenteredCollider.h"
 
 namespace engine {
 
 // A capsule of `radius` and `height` (end to end, caps included) along the
 // object's axis `direction`, centred at `center`. The height scales with that
 // axis, the radius with the larger of the other two.
-class CapsuleCollider : public Collider {
+class CapsuleCollider : public CenteredCollider {
 public:
-    Vector3 Center() const { return center; }
-    void SetCenter(Vector3 value);
     float Radius() const { return radius; }
     void SetRadius(float value);
     float Height() const { return height; }
@@ -20,8 +18,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        Collider::Fields(v);
-        v.Field("center", center);
+        CenteredCollider::Fields(v);
         v.Field("radius", radius);
         v.Field("height", height);
         v.Field("direction", direction);
@@ -29,10 +26,8 @@ public:
 
 protected:
     std::optional<ColliderGeometry> MakeGeometry(Vector3 scale) const override;
-    Vector3 Offset() const override { return center; }
 
 private:
-    Vector3 center;
     float radius = 0.5f;
     float height = 2.0f;
     CapsuleAxis direction = CapsuleAxis::Y;

@@ -11,6 +11,9 @@ namespace engine {
 
 enum class ShapeType { Box, Sphere, Capsule, ConvexHull, Mesh, Heightfield };
 
+// Meshes and heightfields are the concave shapes: surfaces without an inside.
+constexpr bool IsConvex(ShapeType type) { return type != ShapeType::Mesh && type != ShapeType::Heightfield; }
+
 // All sizes in metres, in the collider's own frame.
 struct BoxGeometry {
     Vector3 size{1.0f, 1.0f, 1.0f}; // full edge lengths, centred on the collider
@@ -21,6 +24,9 @@ struct SphereGeometry {
 };
 
 enum class CapsuleAxis { X, Y, Z };
+
+// 0, 1 or 2: the vector component the axis runs along.
+constexpr int AxisIndex(CapsuleAxis axis) { return static_cast<int>(axis); }
 
 struct CapsuleGeometry {
     float radius = 0.5f;

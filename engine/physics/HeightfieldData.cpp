@@ -1,5 +1,6 @@
 #include "engine/physics/HeightfieldData.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/physics/SampleGridHeader.h"
 
 #include <algorithm>
@@ -7,16 +8,10 @@
 
 namespace engine {
 
-namespace {
-
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-
-} // namespace
-
 float HeightfieldData::SampleHeight(float worldX, float worldZ) const {
     if (samplesX < 2 || samplesZ < 2 || heights.size() != static_cast<size_t>(samplesX) * samplesZ) return origin.y;
-    float fx = Clamp((worldX - origin.x) / cellSize, 0.0f, static_cast<float>(samplesX - 1));
-    float fz = Clamp((worldZ - origin.z) / cellSize, 0.0f, static_cast<float>(samplesZ - 1));
+    float fx = Mathf::Clamp((worldX - origin.x) / cellSize, 0.0f, static_cast<float>(samplesX - 1));
+    float fz = Mathf::Clamp((worldZ - origin.z) / cellSize, 0.0f, static_cast<float>(samplesZ - 1));
     int x = std::min(static_cast<int>(fx), samplesX - 2);
     int z = std::min(static_cast<int>(fz), samplesZ - 2);
     float tx = fx - static_cast<float>(x);

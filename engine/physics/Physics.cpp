@@ -12,8 +12,6 @@ PhysicsWorld* World() {
     return system ? &system->World() : nullptr;
 }
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsLayerCount; }
-
 } // namespace
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, PhysicsHit& hit, float maxDistance, uint32_t layerMask,
@@ -76,7 +74,7 @@ void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
 
 bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) {
     PhysicsWorld* world = World();
-    return world && ValidLayer(layerA) && ValidLayer(layerB) && !world->LayerCollision(layerA, layerB);
+    return world && IsPhysicsLayer(layerA) && IsPhysicsLayer(layerB) && !world->LayerCollision(layerA, layerB);
 }
 
 bool Physics::QueriesHitTriggers() {

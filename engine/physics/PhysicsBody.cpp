@@ -18,8 +18,6 @@ constexpr float SleepLinearSpeed = 0.1f;
 constexpr float SleepAngularSpeed = 0.1f;
 constexpr float MinMass = 1e-7f;
 
-bool IsConvex(ShapeType type) { return type != ShapeType::Mesh && type != ShapeType::Heightfield; }
-
 // Bullet's damping d scales the velocity by (1 - d)^dt; we want 1 / (1 + drag dt).
 float BulletDamping(float drag, float dt) {
     if (drag <= 0.0f) return 0.0f;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsCollider.h"
 
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,8 +22,6 @@
 namespace engine {
 
 namespace {
-
-constexpr float Pi = 3.14159265358979f;
 
 // Nearest point of triangle abc to p (by Voronoi regions).
 btVector3 ClosestOnTriangle(const btVector3& p, const btVector3& a, const btVector3& b, const btVector3& c) {
@@ -239,7 +238,7 @@ void PhysicsCollider::SetTrigger(bool value) {
 }
 
 void PhysicsCollider::SetLayer(int value) {
-    if (value < 0 || value >= PhysicsLayerCount) {
+    if (!IsPhysicsLayer(value)) {
         Log::Error("Physics: layer " + std::to_string(value) + " is outside 0..31; collider keeps layer " +
                    std::to_string(layer));
         return;
@@ -317,7 +316,7 @@ Vector3 PhysicsCollider::ClosestPoint(Vector3 worldPoint) const {
         const auto& g = std::get<CapsuleGeometry>(geometry);
         float r = std::fabs(g.radius);
         float halfSegment = std::max(0.0f, std::fabs(g.height) * 0.5f - r);
-        int axis = g.axis == CapsuleAxis::X ? 0 : (g.axis == CapsuleAxis::Z ? 2 : 1);
+        int axis = AxisIndex(g.axis);
         btVector3 s(0, 0, 0);
         s[axis] = std::clamp(p[axis], -halfSegment, halfSegment);
         btVector3 d = p - s;
@@ -382,13 +381,13 @@ float PhysicsCollider::Volume() const {
     }
     case ShapeType::Sphere: {
         float r = std::fabs(std::get<SphereGeometry>(geometry).radius);
-        return 4.0f / 3.0f * Pi * r * r * r;
+        return 4.0f / 3.0f * Mathf::PI * r * r * r;
     }
     case ShapeType::Capsule: {
         const auto& g = std::get<CapsuleGeometry>(geometry);
         float r = std::fabs(g.radius);
         float h = std::max(0.0f, std::fabs(g.height) - 2.0f * r);
-        return Pi * r * r * h + 4.0f / 3.0f * Pi * r * r * r;
+        return Mathf::PI * r * r * h + 4.0f / 3.0f * Mathf::PI * r * r * r;
     }
     case ShapeType::ConvexHull: {
         btVector3 mn, mx;

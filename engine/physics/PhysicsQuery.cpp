@@ -37,8 +37,6 @@ bool ClipToBox(const btVector3& origin, const btVector3& direction, const btVect
     return true;
 }
 
-bool IsConvex(const PhysicsCollider& c) { return c.Type() != ShapeType::Mesh && c.Type() != ShapeType::Heightfield; }
-
 struct NearestRay : btCollisionWorld::RayResultCallback {
     btTransform shapeFrame;
     btVector3 normal{0, 0, 0};
@@ -152,7 +150,7 @@ void PhysicsQuery::Cast(PhysicsWorld& world, const Ray& ray, Found&& found) {
         }
         hit.distance = t0 + fraction * (t1 - t0);
         // What the ray (or sphere) starts inside of is not hit.
-        if (IsConvex(c) && hit.distance <= ray.radius + BoxPad &&
+        if (IsConvex(c.Type()) && hit.distance <= ray.radius + BoxPad &&
             (c.ClosestPoint(ray.origin) - ray.origin).SqrMagnitude() <= ray.radius * ray.radius + 1e-10f)
             return;
         hit.point = FromBullet(point);

@@ -11,7 +11,8 @@ namespace engine {
 inline constexpr int PhysicsLayerCount = 32;
 inline constexpr uint32_t AllLayers = 0xFFFFFFFFu;
 
-constexpr uint32_t LayerBit(int layer) { return layer >= 0 && layer < PhysicsLayerCount ? 1u << layer : 0u; }
+constexpr bool IsPhysicsLayer(int layer) { return layer >= 0 && layer < PhysicsLayerCount; }
+constexpr uint32_t LayerBit(int layer) { return IsPhysicsLayer(layer) ? 1u << layer : 0u; }
 
 enum class BodyType { Dynamic, Kinematic, Static };
 

@@ -21,8 +21,6 @@ namespace {
 // Rays and casts longer than this are cut to it (the world is far smaller).
 constexpr float MaxQueryDistance = 1e6f;
 
-bool ValidLayer(int layer) { return layer >= 0 && layer < PhysicsLayerCount; }
-
 template <class T>
 std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, const T* item) {
     auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<T>& p) { return p.get() == item; });
@@ -77,7 +75,7 @@ void PhysicsWorld::SetGravity(Vector3 value) {
 }
 
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
-    if (!ValidLayer(layerA) || !ValidLayer(layerB)) {
+    if (!IsPhysicsLayer(layerA) || !IsPhysicsLayer(layerB)) {
         Log::Error("Physics: layer collision " + std::to_string(layerA) + " / " + std::to_string(layerB) +
                    " ignored: layers are 0..31");
         return;
@@ -94,10 +92,10 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
 }
 
 bool PhysicsWorld::LayerCollision(int layerA, int layerB) const {
-    return ValidLayer(layerA) && ValidLayer(layerB) && (layerMatrix[layerA] & LayerBit(layerB)) != 0;
+    return IsPhysicsLayer(layerA) && IsPhysicsLayer(layerB) && (layerMatrix[layerA] & LayerBit(layerB)) != 0;
 }
 
-uint32_t PhysicsWorld::LayerCollisionMask(int layer) const { return ValidLayer(layer) ? layerMatrix[layer] : 0u; }
+uint32_t PhysicsWorld::LayerCollisionMask(int layer) const { return IsPhysicsLayer(layer) ? layerMatrix[layer] : 0u; }
 
 void PhysicsWorld::MarkAllDirty() {
     for (auto& b : bodies) b->dirty = true;

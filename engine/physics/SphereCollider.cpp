@@ -4,11 +4,6 @@
 
 namespace engine {
 
-void SphereCollider::SetCenter(Vector3 value) {
-    center = value;
-    ShapeChanged();
-}
-
 void SphereCollider::SetRadius(float value) {
     radius = value;
     ShapeChanged();

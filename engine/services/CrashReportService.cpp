@@ -31,7 +31,11 @@ CrashReportService& CrashReportService::Of(Runtime& runtime) {
 }
 
 void CrashReportService::CheckAndFixDependencies(std::function<void(DependencyCheck)> done) {
-    pending.push_back({std::move(done), scriptedAnswer, scriptedFrames});
+    pending.After(scriptedFrames, [this, done = std::move(done), answer = scriptedAnswer] {
+        if (answer.outcome == DependencyCheck::Outcome::Completed && answer.status == DependencyStatus::Available)
+            ready = true;
+        if (done) done(answer);
+    });
 }
 
 void CrashReportService::ScriptDependencyCheck(DependencyCheck answer, int frames) {
@@ -39,24 +43,7 @@ void CrashReportService::ScriptDependencyCheck(DependencyCheck answer, int frame
     scriptedFrames = std::max(1, frames);
 }
 
-void CrashReportService::OnFrameBegin() {
-    // Answers due now, taken out first: a callback may start another check.
-    std::vector<PendingCheck> due;
-    for (auto it = pending.begin(); it != pending.end();) {
-        if (--it->framesLeft <= 0) {
-            due.push_back(std::move(*it));
-            it = pending.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (PendingCheck& check : due) {
-        if (check.answer.outcome == DependencyCheck::Outcome::Completed &&
-            check.answer.status == DependencyStatus::Available)
-            ready = true;
-        if (check.done) check.done(check.answer);
-    }
-}
+void CrashReportService::OnFrameBegin() { pending.RunDue(); }
 
 void CrashReportService::SetFatalReporting(bool on) {
     fatalReporting = on;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/services/DelayedCalls.h"
 #include "engine/time/FrameSystem.h"
 
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -68,18 +68,12 @@ public:
     void OnFrameBegin() override;
 
 private:
-    struct PendingCheck {
-        std::function<void(DependencyCheck)> done;
-        DependencyCheck answer;
-        int framesLeft;
-    };
-
     void Write(std::string_view kind, std::string_view text);
 
     std::filesystem::path file;
     DependencyCheck scriptedAnswer;
     int scriptedFrames = 1;
-    std::vector<PendingCheck> pending;
+    DelayedCalls pending;
     bool ready = false;
     bool fatalReporting = false;
 };

@@ -5,7 +5,6 @@
 #include "engine/object/Object.h"
 #include "engine/time/Time.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -185,7 +184,7 @@ void LocalAdService::HideBannerView() { DestroyPanel(banner); }
 void LocalAdService::HideBanner() { DestroyPanel(banner); }
 
 void LocalAdService::After(std::function<void()> answer) {
-    answers.push_back({std::max(1, script.answerFrames), std::move(answer)});
+    answers.After(script.answerFrames, std::move(answer));
 }
 
 void LocalAdService::Report(Event<>& event, const char* what) {
@@ -196,17 +195,8 @@ void LocalAdService::Report(Event<>& event, const char* what) {
 void LocalAdService::OnFrameBegin() {
     Advance(Time::UnscaledDeltaTime());
 
-    // Answers due now, taken out first: an answer's listeners may make requests.
-    std::vector<Answer> due;
-    for (auto it = answers.begin(); it != answers.end();) {
-        if (--it->framesLeft <= 0) {
-            due.push_back(std::move(*it));
-            it = answers.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (Answer& answer : due) answer.run();
+    // An answer's listeners may make requests: those are answered on later frames.
+    answers.RunDue();
 
     for (auto& [type, kind] : kinds)
         if (kind.autoCache && Enabled(type) && !kind.loaded && !kind.loading && !kind.failed) StartLoad(type);

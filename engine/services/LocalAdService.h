@@ -2,6 +2,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/services/AdService.h"
+#include "engine/services/DelayedCalls.h"
 #include "engine/services/HouseAdvertPanel.h"
 
 #include <functional>
@@ -122,11 +123,6 @@ private:
     Event<>& ShowFailedEvent(AdType type);
     KindState& Kind(AdType type) { return kinds[type]; }
 
-    struct Answer {
-        int framesLeft;
-        std::function<void()> run;
-    };
-
     LocalAdScript script;
     TextSource texts;
     AdLogLevel logLevel = AdLogLevel::None;
@@ -135,7 +131,7 @@ private:
     bool initializing = false;
     uint32_t enabledTypes = 0;
     std::map<AdType, KindState> kinds;
-    std::vector<Answer> answers;
+    DelayedCalls answers;
     std::optional<Showing> showing;
     Ref<HouseAdvertPanel> advert;
     Ref<HouseAdvertPanel> banner;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/text/TextCase.h"
 
 #include <charconv>
 #include <cmath>
@@ -19,16 +20,6 @@ std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
     return text;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
-        char y = b[i] >= 'A' && b[i] <= 'Z' ? static_cast<char>(b[i] - 'A' + 'a') : b[i];
-        if (x != y) return false;
-    }
-    return true;
 }
 
 template <class T>
@@ -61,7 +52,7 @@ std::optional<RealText> CheckReal(std::string_view text) {
         text.remove_prefix(1);
     }
     real.body = text;
-    if (EqualsIgnoreCase(text, "infinity") || EqualsIgnoreCase(text, "nan")) {
+    if (TextCase::EqualsIgnoreCase(text, "infinity") || TextCase::EqualsIgnoreCase(text, "nan")) {
         real.special = true;
         return real;
     }
@@ -107,7 +98,7 @@ std::optional<T> ParseReal(std::string_view text) {
     if (!real) return std::nullopt;
     T value{};
     if (real->special) {
-        value = EqualsIgnoreCase(real->body, "nan") ? std::numeric_limits<T>::quiet_NaN() : std::numeric_limits<T>::infinity();
+        value = TextCase::EqualsIgnoreCase(real->body, "nan") ? std::numeric_limits<T>::quiet_NaN() : std::numeric_limits<T>::infinity();
     } else {
         auto result = std::from_chars(real->body.data(), real->body.data() + real->body.size(), value);
         if (result.ec == std::errc::result_out_of_range) {

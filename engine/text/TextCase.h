@@ -13,8 +13,11 @@ public:
     // Additional (Polish, Turkish, Vietnamese letters), Greek and Cyrillic
     // capitals; everything else, malformed bytes included, is kept as it is.
     static std::string ToLowerInvariant(std::string_view text);
-    // Byte for byte equal but for the case of ASCII letters.
-    static bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
+
+    // Comparisons for fixed ASCII words ("http://", "NaN"): ASCII letters match
+    // whatever their case, every other byte only itself.
+    static bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+    static bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 };
 
 } // namespace engine

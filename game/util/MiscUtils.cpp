@@ -76,7 +76,7 @@ int MiscUtils::CompareIds(std::string_view id1, std::string_view id2) {
     const std::string_view last2 = LastPiece(id2);
     const std::optional<int> number1 = engine::NumberText::ParseInt(last1);
     const std::optional<int> number2 = engine::NumberText::ParseInt(last2);
-    if (number1 && number2 && engine::TextCase::EqualsIgnoreAsciiCase(RemoveAll(id1, last1), RemoveAll(id2, last2)))
+    if (number1 && number2 && engine::TextCase::EqualsIgnoreCase(RemoveAll(id1, last1), RemoveAll(id2, last2)))
         return *number1 < *number2 ? -1 : (*number1 > *number2 ? 1 : 0);
     return CompareText(id1, id2);
 }

@@ -30,7 +30,7 @@ void MoveToChild::Start() {
 void MoveToChild::FindAndMove() {
     if (!searchArea) return;
     for (engine::Transform* child : searchArea->Children()) {
-        if (engine::TextCase::EqualsIgnoreAsciiCase(child->GetName(), nameFind)) {
+        if (engine::TextCase::EqualsIgnoreCase(child->GetName(), nameFind)) {
             targetParent = child;
             Move();
             return;

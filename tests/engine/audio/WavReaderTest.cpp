@@ -1,14 +1,13 @@
 #include "engine/audio/AudioClipLibrary.h"
 #include "engine/audio/WavReader.h"
 #include "engine/log/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 using namespace engine;
 
@@ -178,7 +177,8 @@ TEST(WavReader, MalformedInputIsAnError) {
 
 TEST(AudioClipLibrary, FindsClipsByNameInFolderOrder) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / ("offroad_clips_" + std::to_string(::getpid()));
+    testsupport::TempFolder folder;
+    const fs::path& root = folder.Path();
     fs::create_directories(root / "authored");
     fs::create_directories(root / "generated");
     auto write = [](const fs::path& path, const std::vector<uint8_t>& bytes) {
@@ -201,5 +201,4 @@ TEST(AudioClipLibrary, FindsClipsByNameInFolderOrder) {
     EXPECT_EQ(log.Count(LogLevel::Error, "Sound clip 'missing' not found"), 1u);
     EXPECT_FALSE(library.Get("broken"));
     EXPECT_TRUE(log.Has(LogLevel::Error, "broken.wav"));
-    fs::remove_all(root);
 }

@@ -2,6 +2,7 @@
 #include "engine/physics/GroundTypeMap.h"
 #include "engine/physics/HeightfieldData.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,6 @@ void PutF32(std::vector<uint8_t>& bytes, size_t offset, float v) {
     uint32_t bits;
     std::memcpy(&bits, &v, 4);
     PutU32(bytes, offset, bits);
-}
-
-std::string TempPath(const std::string& name) {
-    return (std::filesystem::temp_directory_path() / ("offroad_" + name)).string();
 }
 
 } // namespace
@@ -135,7 +132,8 @@ TEST(HeightfieldData, RejectsBrokenFilesWithAReason) {
 }
 
 TEST(HeightfieldData, LoadLogsTheFileThatFailed) {
-    const std::string path = TempPath("truncated.height");
+    testsupport::TempFolder folder;
+    const std::string path = (folder / "truncated.height").string();
     {
         std::vector<uint8_t> bytes = SmallField().Serialize();
         bytes.resize(bytes.size() - 3);
@@ -144,14 +142,13 @@ TEST(HeightfieldData, LoadLogsTheFileThatFailed) {
     LogCapture log;
     EXPECT_FALSE(HeightfieldData::Load(path).Ok());
     EXPECT_TRUE(log.Has(LogLevel::Error, "cannot load heightfield " + path));
-    EXPECT_FALSE(HeightfieldData::Load(TempPath("missing.height")).Ok());
+    EXPECT_FALSE(HeightfieldData::Load((folder / "missing.height").string()).Ok());
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 
     ASSERT_TRUE(SmallField().Save(path));
     auto loaded = HeightfieldData::Load(path);
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     EXPECT_EQ(loaded.Value().heights, SmallField().heights);
-    std::filesystem::remove(path);
 }
 
 TEST(GroundTypeMap, RoundTripsAndRejectsBrokenFiles) {

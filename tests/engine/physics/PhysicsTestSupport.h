@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsContactListener.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,7 @@ using namespace engine;
 
 constexpr float Step = 1.0f / 50.0f;
 
-inline void ExpectNear(Vector3 actual, Vector3 expected, float tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using testsupport::ExpectNear;
 
 // samplesX x samplesZ heights from height(x, z) in metres across the field.
 inline HeightfieldGeometry MakeField(int samplesX, int samplesZ, float cell,

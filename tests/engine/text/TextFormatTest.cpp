@@ -181,10 +181,15 @@ TEST(TextCase, LowerCaseIsTheSameEverywhere) {
     for (const Case& c : cases) EXPECT_EQ(engine::TextCase::ToLowerInvariant(c.text), c.lower) << c.text;
 }
 
-TEST(TextCase, AsciiCaseIsIgnoredAndNothingElse) {
+TEST(TextCase, IgnoringCaseMatchesAsciiLettersOnly) {
     using engine::TextCase;
-    EXPECT_TRUE(TextCase::EqualsIgnoreAsciiCase("Chunk_Center", "chunk_CENTER"));
-    EXPECT_FALSE(TextCase::EqualsIgnoreAsciiCase("chunk", "chunks"));
-    EXPECT_FALSE(TextCase::EqualsIgnoreAsciiCase("[", "{")) << "only letters fold";
-    EXPECT_FALSE(TextCase::EqualsIgnoreAsciiCase("ГАЗ", "газ")) << "other scripts compare as bytes";
+    EXPECT_TRUE(TextCase::EqualsIgnoreCase("iNfInItY", "Infinity"));
+    EXPECT_FALSE(TextCase::EqualsIgnoreCase("nan", "na"));
+    EXPECT_FALSE(TextCase::EqualsIgnoreCase("Ä", "ä"));  // not an ASCII letter
+    EXPECT_FALSE(TextCase::EqualsIgnoreCase("[", "{"));  // 0x5B and 0x7B are 32 apart but no letters
+    EXPECT_TRUE(TextCase::StartsWithIgnoreCase("HTTPS://x", "https://"));
+    EXPECT_FALSE(TextCase::StartsWithIgnoreCase("http", "http://"));
+    EXPECT_TRUE(TextCase::EqualsIgnoreCase("Chunk_Center", "chunk_CENTER"));
+    EXPECT_FALSE(TextCase::EqualsIgnoreCase("chunk", "chunks"));
+    EXPECT_FALSE(TextCase::EqualsIgnoreCase("ГАЗ", "газ")) << "other scripts compare as bytes";
 }
