@@ -1,5 +1,7 @@
 #include "engine/render/text/RichTextParser.h"
 
+#include "engine/text/TextCase.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -25,16 +27,6 @@ constexpr NamedColor kNamedColors[] = {
 
 Color FromRgba(uint32_t v) {
     return {((v >> 24) & 0xff) / 255.0f, ((v >> 16) & 0xff) / 255.0f, ((v >> 8) & 0xff) / 255.0f, (v & 0xff) / 255.0f};
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
 }
 
 // The value after "name=", without surrounding quotes.
@@ -115,19 +107,19 @@ struct StyleStack {
     // Applies the tag's body (between the angle brackets); false when it is
     // not a tag this parser knows, or a closing tag with nothing open.
     bool Apply(std::string_view tag) {
-        if (EqualsIgnoreCase(tag, "b")) return ++bold, true;
-        if (EqualsIgnoreCase(tag, "i")) return ++italic, true;
-        if (EqualsIgnoreCase(tag, "/b")) return bold > 0 && (--bold, true);
-        if (EqualsIgnoreCase(tag, "/i")) return italic > 0 && (--italic, true);
-        if (EqualsIgnoreCase(tag, "/color")) return !colors.empty() && (colors.pop_back(), true);
-        if (EqualsIgnoreCase(tag, "/size")) return !sizes.empty() && (sizes.pop_back(), true);
-        if (StartsWithIgnoreCase(tag, "color=")) {
+        if (TextCase::EqualsIgnoreCase(tag, "b")) return ++bold, true;
+        if (TextCase::EqualsIgnoreCase(tag, "i")) return ++italic, true;
+        if (TextCase::EqualsIgnoreCase(tag, "/b")) return bold > 0 && (--bold, true);
+        if (TextCase::EqualsIgnoreCase(tag, "/i")) return italic > 0 && (--italic, true);
+        if (TextCase::EqualsIgnoreCase(tag, "/color")) return !colors.empty() && (colors.pop_back(), true);
+        if (TextCase::EqualsIgnoreCase(tag, "/size")) return !sizes.empty() && (sizes.pop_back(), true);
+        if (TextCase::StartsWithIgnoreCase(tag, "color=")) {
             Color color;
             if (!RichTextParser::ParseColor(Unquote(tag.substr(6)), color)) return false;
             colors.push_back(color);
             return true;
         }
-        if (StartsWithIgnoreCase(tag, "size=")) {
+        if (TextCase::StartsWithIgnoreCase(tag, "size=")) {
             float size = 0.0f;
             if (!ParseSize(Unquote(tag.substr(5)), size)) return false;
             sizes.push_back(size);
@@ -150,7 +142,7 @@ bool RichTextParser::ParseColor(std::string_view value, Color& out) {
         return true;
     }
     for (const NamedColor& named : kNamedColors) {
-        if (EqualsIgnoreCase(value, named.name)) {
+        if (TextCase::EqualsIgnoreCase(value, named.name)) {
             out = FromRgba(named.rgba);
             return true;
         }
