@@ -2,7 +2,6 @@
 
 #include "engine/text/TextCase.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
