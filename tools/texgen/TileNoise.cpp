@@ -1,17 +1,12 @@
 #include "TileNoise.h"
 
+#include "engine/math/Random.h"
+
 #include <cmath>
 
 namespace texgen {
 
 namespace {
-
-uint64_t Mix(uint64_t z) {
-    // splitmix64 finaliser
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 int Wrap(int v, int period) {
     int r = v % period;
@@ -25,7 +20,7 @@ float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 TileNoise::TileNoise(uint64_t seed_, int period_) : seed(seed_), period(period_ < 1 ? 1 : period_) {}
 
 float TileNoise::Hash01(uint64_t seed, int a, int b) {
-    uint64_t h = Mix(seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(static_cast<uint32_t>(a)) * 0x632BE59BD9B4E019ull +
+    uint64_t h = engine::Mix64(seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(static_cast<uint32_t>(a)) * 0x632BE59BD9B4E019ull +
                      static_cast<uint64_t>(static_cast<uint32_t>(b)));
     return static_cast<float>(h >> 40) * (1.0f / 16777216.0f);
 }
