@@ -41,10 +41,11 @@ float TileNoise::Octave(float x, float y, int p) const {
 
 float TileNoise::At(float x, float y) const { return Octave(x, y, period); }
 
-float TileNoise::Fractal(float x, float y, int octaves) const {
+template <class Shape>
+float TileNoise::Octaves(float x, float y, int octaves, Shape shape) const {
     float sum = 0.0f, amplitude = 1.0f, total = 0.0f, scale = 1.0f;
     for (int i = 0; i < octaves; ++i) {
-        sum += Octave(x * scale, y * scale, period * static_cast<int>(scale)) * amplitude;
+        sum += shape(Octave(x * scale, y * scale, period * static_cast<int>(scale))) * amplitude;
         total += amplitude;
         amplitude *= 0.5f;
         scale *= 2.0f;
@@ -52,16 +53,15 @@ float TileNoise::Fractal(float x, float y, int octaves) const {
     return sum / total;
 }
 
+float TileNoise::Fractal(float x, float y, int octaves) const {
+    return Octaves(x, y, octaves, [](float n) { return n; });
+}
+
 float TileNoise::Ridged(float x, float y, int octaves) const {
-    float sum = 0.0f, amplitude = 1.0f, total = 0.0f, scale = 1.0f;
-    for (int i = 0; i < octaves; ++i) {
-        float n = 1.0f - std::fabs(Octave(x * scale, y * scale, period * static_cast<int>(scale)));
-        sum += n * n * amplitude;
-        total += amplitude;
-        amplitude *= 0.5f;
-        scale *= 2.0f;
-    }
-    return sum / total;
+    return Octaves(x, y, octaves, [](float n) {
+        const float ridge = 1.0f - std::fabs(n);
+        return ridge * ridge;
+    });
 }
 
 } // namespace texgen
