@@ -16,6 +16,8 @@
 #include "game/core/GameWorld.h"
 #include "game/world/ChunkStreamingSystem.h"
 
+#include "BenchOptions.h"
+
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -24,7 +26,6 @@
 #include <algorithm>
 #include <optional>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,9 +98,7 @@ struct StreamingRun {
     explicit StreamingRun(const std::vector<int>& chunks) {
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
-        engine::RuntimeOptions options;
-        options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
-        runtime = std::make_unique<engine::Runtime>(options);
+        runtime = std::make_unique<engine::Runtime>(bench::Options());
         const std::optional<std::string> text = runtime->Content().Read("world/layout.json");
         if (!text) return;
         layout = json::parse(*text);

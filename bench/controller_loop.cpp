@@ -4,10 +4,9 @@
 #include "game/core/GameManager.h"
 
 #include "AllocationCounter.h"
+#include "BenchOptions.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -24,9 +23,7 @@ public:
 // the real set (map 0.05 s, orders 0.1 s, music 1 s, ambient 0.5 s, the rest
 // every frame); the loop's own cost and its allocations.
 void FrameOfTheControllerLoop(benchmark::State& state) {
-    engine::RuntimeOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
-    engine::Runtime runtime(options);
+    engine::Runtime runtime(bench::Options());
     auto* host = engine::GameObject::Create("GameManager")->AddComponent<game::GameManager>();
     runtime.RunFrame();
     host->BuildControllers();

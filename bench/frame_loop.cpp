@@ -3,10 +3,9 @@
 #include "engine/time/Wait.h"
 
 #include "AllocationCounter.h"
+#include "BenchOptions.h"
 
 #include <benchmark/benchmark.h>
-
-#include <filesystem>
 
 namespace {
 
@@ -26,16 +25,10 @@ public:
     }
 };
 
-engine::RuntimeOptions Options() {
-    engine::RuntimeOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
-    return options;
-}
-
 // One frame of 10,000 components whose Update does nothing, plus 100 routines
 // waiting; the per-callback cost and the allocations of a steady frame.
 void FrameOfTenThousandUpdates(benchmark::State& state) {
-    engine::Runtime runtime(Options());
+    engine::Runtime runtime(bench::Options());
     constexpr int Components = 10000;
     for (int i = 0; i < Components / 10; ++i) {
         engine::GameObject* object = engine::GameObject::Create("object");

@@ -3,9 +3,10 @@
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 
+#include "CrateYard.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -20,24 +21,21 @@ struct Scene {
     std::vector<PhysicsBody*> bodies;
 };
 
-// 257 x 257 samples a metre apart, gently rolling; 300 crates dropped in a
-// grid and left to settle.
+// The crate yard on the physics world alone.
 Scene MakeScene() {
     Scene scene;
     HeightfieldGeometry field;
-    field.samplesX = field.samplesZ = 257;
-    for (int z = 0; z < field.samplesZ; ++z)
-        for (int x = 0; x < field.samplesX; ++x)
-            field.heights.push_back(1.5f * std::sin(x * 0.05f) * std::cos(z * 0.04f));
-    scene.world->CreateCollider(field, nullptr, {-128, 0, -128});
-    for (int i = 0; i < 300; ++i) {
-        Vector3 at{(i % 20) * 3.0f - 30.0f, 4.0f, (i / 20) * 3.0f - 22.0f};
-        PhysicsBody* body = scene.world->CreateBody(BodyType::Dynamic, at, Quaternion::Euler(0, i * 17.0f, 0));
-        scene.world->CreateCollider(BoxGeometry{{1.0f, 0.6f, 1.4f}}, body);
-        body->SetMass(20.0f);
+    field.samplesX = field.samplesZ = bench::YardSamples;
+    field.heights = bench::YardHeights();
+    scene.world->CreateCollider(field, nullptr, bench::YardOrigin);
+    for (int i = 0; i < bench::Crates; ++i) {
+        PhysicsBody* body =
+            scene.world->CreateBody(BodyType::Dynamic, bench::CratePosition(i), bench::CrateRotation(i));
+        scene.world->CreateCollider(BoxGeometry{bench::CrateSize}, body);
+        body->SetMass(bench::CrateMass);
         scene.bodies.push_back(body);
     }
-    for (int i = 0; i < 500; ++i) scene.world->Step(FixedStep);
+    for (int i = 0; i < bench::SettleSteps; ++i) scene.world->Step(FixedStep);
     return scene;
 }
 

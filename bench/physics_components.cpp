@@ -9,10 +9,11 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 
+#include "BenchOptions.h"
+#include "CrateYard.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -23,36 +24,31 @@ namespace {
 constexpr double FixedStep = 0.02;
 
 RuntimeOptions Options() {
-    RuntimeOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
+    RuntimeOptions options = bench::Options();
     options.frameDelta = FixedStep;
     return options;
 }
 
-// 257 x 257 samples a metre apart, gently rolling; 300 crates dropped in a
-// grid and left to settle.
+// The crate yard as scene objects with their components.
 std::vector<Rigidbody*> MakeYard() {
     auto field = std::make_shared<HeightfieldData>();
-    field->samplesX = field->samplesZ = 257;
-    for (int z = 0; z < field->samplesZ; ++z)
-        for (int x = 0; x < field->samplesX; ++x)
-            field->heights.push_back(1.5f * std::sin(x * 0.05f) * std::cos(z * 0.04f));
+    field->samplesX = field->samplesZ = bench::YardSamples;
+    field->heights = bench::YardHeights();
     field->UpdateBounds();
     GameObject* ground = GameObject::Create("Ground");
-    ground->GetTransform().SetPosition({-128, 0, -128});
+    ground->GetTransform().SetPosition(bench::YardOrigin);
     ground->AddComponent<TerrainCollider>()->SetHeightfield(field);
 
     std::vector<Rigidbody*> bodies;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < bench::Crates; ++i) {
         GameObject* crate = GameObject::Create("Crate");
-        crate->GetTransform().SetPositionAndRotation({(i % 20) * 3.0f - 30.0f, 4.0f, (i / 20) * 3.0f - 22.0f},
-                                                     Quaternion::Euler(0, i * 17.0f, 0));
+        crate->GetTransform().SetPositionAndRotation(bench::CratePosition(i), bench::CrateRotation(i));
         auto* body = crate->AddComponent<Rigidbody>();
-        body->SetMass(20.0f);
-        crate->AddComponent<BoxCollider>()->SetSize({1.0f, 0.6f, 1.4f});
+        body->SetMass(bench::CrateMass);
+        crate->AddComponent<BoxCollider>()->SetSize(bench::CrateSize);
         bodies.push_back(body);
     }
-    for (int i = 0; i < 500; ++i) Runtime::Current().RunFrame(FixedStep);
+    for (int i = 0; i < bench::SettleSteps; ++i) Runtime::Current().RunFrame(FixedStep);
     return bodies;
 }
 

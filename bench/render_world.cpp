@@ -29,12 +29,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 
+#include "BenchOptions.h"
+
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
 using namespace engine;
@@ -226,12 +227,6 @@ void BuildHud(Runtime& runtime) {
         HorizontalAlign::Center);
 }
 
-RuntimeOptions Options() {
-    RuntimeOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
-    return options;
-}
-
 void Report(benchmark::State& state, const RenderSystem& render, int objects) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls_3d"] = render.Stats().drawCalls - render.Stats().drawCalls2D;
@@ -247,7 +242,7 @@ void RenderStartAreaWindow(benchmark::State& state) {
     }
     // The window outlives the runtime, so the renderer frees its GL objects in time.
     std::unique_ptr<SdlWindow> window;
-    Runtime runtime(Options());
+    Runtime runtime(bench::Options());
     runtime.GetDevice().Display().OnResize(1280, 720);
     Application::SetVSyncCount(0);
     window = SdlWindow::Open("render benchmark", 1280, 720);
@@ -272,7 +267,7 @@ void RenderStartAreaWindow(benchmark::State& state) {
 BENCHMARK(RenderStartAreaWindow)->Iterations(Frames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void RenderStartAreaHeadless(benchmark::State& state) {
-    Runtime runtime(Options());
+    Runtime runtime(bench::Options());
     RenderSystem& render = runtime.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());
     int objects = 0;
     if (!BuildStartArea(runtime, objects)) {

@@ -4,9 +4,10 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 
+#include "BenchOptions.h"
+
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -52,9 +53,7 @@ std::string FiveThousandObjects() {
 // same scene (chunks coming back into view) reuse the parsed document.
 void LoadScene(benchmark::State& state, bool parseEachTime) {
     engine::ComponentRegistry::Register<Prop>("Prop");
-    engine::RuntimeOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
-    engine::Runtime runtime(options);
+    engine::Runtime runtime(bench::Options());
     const std::string json = FiveThousandObjects();
     state.counters["json_kb"] = static_cast<double>(json.size()) / 1024.0;
     engine::SceneManager::DefineSceneJson("Forest", json);

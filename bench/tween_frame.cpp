@@ -5,9 +5,9 @@
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/UiTweens.h"
 
-#include <benchmark/benchmark.h>
+#include "BenchOptions.h"
 
-#include <filesystem>
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -15,8 +15,7 @@ namespace {
 // each targeting its component, half of them unscaled), advanced by the
 // tween frame system in whole frames.
 void ThousandTweensThroughTheFrame(benchmark::State& state) {
-    engine::RuntimeOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
+    engine::RuntimeOptions options = bench::Options();
     options.frameDelta = 1.0 / 60.0;
     engine::Runtime runtime(options);
     for (int i = 0; i < 500; ++i) {

@@ -1,27 +1,12 @@
 #include "engine/tween/TweenManager.h"
 
-#include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-#include <vector>
-
 // Counts heap allocations, so the benchmarks can show that running tweens
 // allocate nothing frame after frame.
-namespace {
-std::atomic<long> allocations{0};
-}
+#include "AllocationCounter.h"
 
-// Out of line, so the compiler does not pair a malloc it can see with a
-// delete-expression elsewhere and warn about a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include <benchmark/benchmark.h>
+
+#include <vector>
 
 namespace {
 
@@ -44,14 +29,14 @@ void UpdateThousandTweens(benchmark::State& state) {
             .SetUnscaledTime(i % 2 == 0);
     }
     tweens.Update(kFrame, kFrame);
-    const long before = allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         tweens.Update(kFrame, kFrame);
         benchmark::DoNotOptimize(floats.data());
         benchmark::DoNotOptimize(positions.data());
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(UpdateThousandTweens);
@@ -76,14 +61,14 @@ void UpdateHundredSequences(benchmark::State& state) {
         sequence.SetLoops(-1, engine::LoopType::Yoyo);
     }
     tweens.Update(kFrame, kFrame);
-    const long before = allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         tweens.Update(kFrame, kFrame);
         benchmark::DoNotOptimize(values.data());
     }
     benchmark::DoNotOptimize(calls);
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(UpdateHundredSequences);
@@ -101,14 +86,14 @@ void StartAndFinishTweensEachFrame(benchmark::State& state) {
         startBatch();
         tweens.Update(kFrame, kFrame);
     }
-    const long before = allocations.load();
+    const long before = bench::AllocationCount();
     for (auto _ : state) {
         startBatch();
         tweens.Update(kFrame, kFrame);
     }
     benchmark::DoNotOptimize(value);
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(StartAndFinishTweensEachFrame);
 

@@ -8,9 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+#include "BenchOptions.h"
+
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,7 @@ void BuildHud(engine::Canvas& canvas) {
 
 // Layout of every element plus one hit test, as frame step 3 does with one pointer.
 void HudLayoutAndHitTest(benchmark::State& state) {
-    engine::RuntimeOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
-    engine::Runtime runtime(options);
+    engine::Runtime runtime(bench::Options());
     auto* canvas = engine::GameObject::Create("HUD")->AddComponent<engine::Canvas>();
     BuildHud(*canvas);
     engine::EventSystem& events = engine::EventSystem::Current();
@@ -79,9 +78,7 @@ BENCHMARK(HudLayoutAndHitTest)->Unit(benchmark::kMicrosecond);
 
 // What the renderer asks for each frame.
 void HudDrawList(benchmark::State& state) {
-    engine::RuntimeOptions options;
-    options.dataDir = std::filesystem::temp_directory_path() / "offroad-bench";
-    engine::Runtime runtime(options);
+    engine::Runtime runtime(bench::Options());
     auto* canvas = engine::GameObject::Create("HUD")->AddComponent<engine::Canvas>();
     BuildHud(*canvas);
     for (auto _ : state) benchmark::DoNotOptimize(canvas->DrawList().data());

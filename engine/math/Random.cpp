@@ -3,12 +3,6 @@
 namespace engine {
 
 namespace {
-uint64_t SplitMix(uint64_t& x) {
-    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
 } // namespace
 
@@ -16,7 +10,7 @@ Random::Random(uint64_t seed) { Seed(seed); }
 
 void Random::Seed(uint64_t seed) {
     uint64_t x = seed;
-    uint64_t a = SplitMix(x), b = SplitMix(x);
+    uint64_t a = SplitMix64(x), b = SplitMix64(x);
     s[0] = static_cast<uint32_t>(a);
     s[1] = static_cast<uint32_t>(a >> 32);
     s[2] = static_cast<uint32_t>(b);

@@ -4,6 +4,16 @@
 
 namespace engine {
 
+// splitmix64's output step: a well-mixed 64-bit value of z (a bijection).
+constexpr uint64_t Mix64(uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// One draw of splitmix64: steps the state by the golden-ratio increment and mixes it.
+constexpr uint64_t SplitMix64(uint64_t& state) { return Mix64(state += 0x9E3779B97F4A7C15ull); }
+
 // A seedable random source (xoshiro128**-style state). Deterministic for a
 // given seed on every platform.
 class Random {

@@ -148,8 +148,9 @@ const std::vector<int32_t>& ChunkStreamingSystem::NeighborIndices(int index) con
 
 std::vector<int32_t> ChunkStreamingSystem::InitialAreaRequiredChunks() const { return initialAreaRequiredIndices; }
 
-std::string ChunkStreamingSystem::LayerName(const std::vector<std::string>& names, int index) {
-    if (index < 0 || index >= static_cast<int>(names.size())) return {};
+const std::string& ChunkStreamingSystem::LayerName(const std::vector<std::string>& names, int index) {
+    static const std::string none;
+    if (index < 0 || index >= static_cast<int>(names.size())) return none;
     return names[static_cast<size_t>(index)];
 }
 

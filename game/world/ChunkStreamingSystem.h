@@ -163,7 +163,8 @@ private:
     static bool Flag(const std::vector<bool>& flags, int index) {
         return index >= 0 && index < static_cast<int>(flags.size()) && flags[static_cast<size_t>(index)];
     }
-    static std::string LayerName(const std::vector<std::string>& names, int index);
+    // Empty when the list has no name at that index. Routines that wait keep a copy.
+    static const std::string& LayerName(const std::vector<std::string>& names, int index);
     // Every layer of the chunk is absent or flagged in place.
     bool LayersInPlace(int index) const;
 

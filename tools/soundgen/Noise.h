@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Random.h"
+
 #include <cstdint>
 
 namespace soundgen {
@@ -9,13 +11,7 @@ class Noise {
 public:
     explicit Noise(uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
 
-    uint32_t Next() {
-        // splitmix64
-        uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
-    }
+    uint32_t Next() { return static_cast<uint32_t>(engine::SplitMix64(state) >> 32); }
     // [0, 1)
     float Unit() { return static_cast<float>(Next() >> 8) * (1.0f / 16777216.0f); }
     float Range(float lo, float hi) { return lo + (hi - lo) * Unit(); }

@@ -3,10 +3,7 @@
 namespace soundgen {
 
 std::optional<SoundBuffer> MakeSound(const std::string& id) {
-    for (auto family : {MusicRecipes, AmbienceRecipes, MachineRecipes, CueRecipes})
-        for (const Recipe& r : family())
-            if (id == r.id) return r.make();
-    return std::nullopt;
+    return tools::MakeFromRecipes<SoundBuffer>(id, {MusicRecipes, AmbienceRecipes, MachineRecipes, CueRecipes});
 }
 
 } // namespace soundgen

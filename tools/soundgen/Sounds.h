@@ -2,16 +2,15 @@
 
 #include "SoundBuffer.h"
 
+#include "tools/common/Recipes.h"
+
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace soundgen {
 
-struct Recipe {
-    const char* id;
-    SoundBuffer (*make)();
-};
+using Recipe = tools::Recipe<SoundBuffer>;
 
 // The sound with the given id, or nothing for an id this generator does not know.
 std::optional<SoundBuffer> MakeSound(const std::string& id);

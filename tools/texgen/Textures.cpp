@@ -5,10 +5,7 @@
 namespace texgen {
 
 std::optional<engine::RgbaImage> MakeTexture(const std::string& id) {
-    for (auto family : {GroundRecipes, EffectRecipes, UiRecipes, LoadingRecipes})
-        for (const Recipe& r : family())
-            if (id == r.id) return r.make();
-    return std::nullopt;
+    return tools::MakeFromRecipes<engine::RgbaImage>(id, {GroundRecipes, EffectRecipes, UiRecipes, LoadingRecipes});
 }
 
 engine::RgbaImage Paint(int size, const std::function<engine::Color(float u, float v)>& shade) {

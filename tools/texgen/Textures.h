@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/RgbaImage.h"
+#include "tools/common/Recipes.h"
 
 #include <functional>
 #include <optional>
@@ -10,10 +11,7 @@
 
 namespace texgen {
 
-struct Recipe {
-    const char* id;
-    engine::RgbaImage (*make)();
-};
+using Recipe = tools::Recipe<engine::RgbaImage>;
 
 // The picture with the given id, or nothing for an id this generator does not know.
 std::optional<engine::RgbaImage> MakeTexture(const std::string& id);

@@ -1,17 +1,12 @@
 #include "TileNoise.h"
 
+#include "engine/math/Random.h"
+
 #include <cmath>
 
 namespace texgen {
 
 namespace {
-
-uint64_t Mix(uint64_t z) {
-    // splitmix64 finaliser
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
 
 int Wrap(int v, int period) {
     int r = v % period;
@@ -25,7 +20,7 @@ float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 TileNoise::TileNoise(uint64_t seed_, int period_) : seed(seed_), period(period_ < 1 ? 1 : period_) {}
 
 float TileNoise::Hash01(uint64_t seed, int a, int b) {
-    uint64_t h = Mix(seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(static_cast<uint32_t>(a)) * 0x632BE59BD9B4E019ull +
+    uint64_t h = engine::Mix64(seed * 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(static_cast<uint32_t>(a)) * 0x632BE59BD9B4E019ull +
                      static_cast<uint64_t>(static_cast<uint32_t>(b)));
     return static_cast<float>(h >> 40) * (1.0f / 16777216.0f);
 }
@@ -46,10 +41,11 @@ float TileNoise::Octave(float x, float y, int p) const {
 
 float TileNoise::At(float x, float y) const { return Octave(x, y, period); }
 
-float TileNoise::Fractal(float x, float y, int octaves) const {
+template <class Shape>
+float TileNoise::Octaves(float x, float y, int octaves, Shape shape) const {
     float sum = 0.0f, amplitude = 1.0f, total = 0.0f, scale = 1.0f;
     for (int i = 0; i < octaves; ++i) {
-        sum += Octave(x * scale, y * scale, period * static_cast<int>(scale)) * amplitude;
+        sum += shape(Octave(x * scale, y * scale, period * static_cast<int>(scale))) * amplitude;
         total += amplitude;
         amplitude *= 0.5f;
         scale *= 2.0f;
@@ -57,16 +53,15 @@ float TileNoise::Fractal(float x, float y, int octaves) const {
     return sum / total;
 }
 
+float TileNoise::Fractal(float x, float y, int octaves) const {
+    return Octaves(x, y, octaves, [](float n) { return n; });
+}
+
 float TileNoise::Ridged(float x, float y, int octaves) const {
-    float sum = 0.0f, amplitude = 1.0f, total = 0.0f, scale = 1.0f;
-    for (int i = 0; i < octaves; ++i) {
-        float n = 1.0f - std::fabs(Octave(x * scale, y * scale, period * static_cast<int>(scale)));
-        sum += n * n * amplitude;
-        total += amplitude;
-        amplitude *= 0.5f;
-        scale *= 2.0f;
-    }
-    return sum / total;
+    return Octaves(x, y, octaves, [](float n) {
+        const float ridge = 1.0f - std::fabs(n);
+        return ridge * ridge;
+    });
 }
 
 } // namespace texgen

@@ -23,6 +23,10 @@ public:
 
 private:
     float Octave(float x, float y, int period) const;
+    // The octaves of Fractal and Ridged: shape(octave) summed, each octave at
+    // twice the frequency and half the amplitude, divided by the amplitudes.
+    template <class Shape>
+    float Octaves(float x, float y, int octaves, Shape shape) const;
 
     uint64_t seed;
     int period;

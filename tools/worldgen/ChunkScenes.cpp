@@ -10,9 +10,7 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-json Xyz(engine::Vector3 v) { return {{"x", Metres(v.x)}, {"y", Metres(v.y)}, {"z", Metres(v.z)}}; }
-
-json Euler(float yaw) { return {{"x", 0}, {"y", std::round(static_cast<double>(yaw) * 10.0) / 10.0}, {"z", 0}}; }
+json Euler(float yaw) { return {{"x", 0}, {"y", Degrees(yaw)}, {"z", 0}}; }
 
 // Hands out the ids of one scene file.
 class SceneIds {

@@ -14,7 +14,7 @@ namespace {
 
 json Vec(engine::Vector3 v) { return json::array({Metres(v.x), Metres(v.y), Metres(v.z)}); }
 json Vec(engine::Vector2 v) { return json::array({Metres(v.x), Metres(v.y)}); }
-json Yaw(float yaw) { return json::array({0, std::round(static_cast<double>(yaw) * 10.0) / 10.0, 0}); }
+json Yaw(float yaw) { return json::array({0, Degrees(yaw), 0}); }
 
 json Collider(const ColliderShape& c) {
     json j;
@@ -71,6 +71,22 @@ void DumpInto(std::string& out, const json& j, int depth, int flatBelow) {
 
 } // namespace
 
+json LayoutJson::StreamerLists(const WorldLayout& layout, json (*point)(engine::Vector3)) {
+    json lists = {{"chunkSceneNames", json::array()},
+                  {"treeSceneNames", json::array()},
+                  {"environmentSceneNames", json::array()},
+                  {"dirtSceneNames", json::array()},
+                  {"chunkCenters", json::array()}};
+    for (const ChunkLayout& c : layout.chunks) {
+        lists["chunkSceneNames"].push_back(c.name);
+        lists["treeSceneNames"].push_back(c.treeScene);
+        lists["environmentSceneNames"].push_back(c.environmentScene);
+        lists["dirtSceneNames"].push_back(c.dirtScene);
+        lists["chunkCenters"].push_back(point(c.center));
+    }
+    return lists;
+}
+
 json LayoutJson::ToJson(const WorldLayout& layout) {
     const WorldSettings& s = layout.settings;
     json j;
@@ -96,19 +112,8 @@ json LayoutJson::ToJson(const WorldLayout& layout) {
     j["StartBase"] = {{"ChunkIndex", base.chunkIndex}, {"Center", Vec(base.center)}, {"Size", Vec(base.size)},
                       {"CarPads", pads}};
 
-    json streaming = {{"chunkSceneNames", json::array()},
-                      {"treeSceneNames", json::array()},
-                      {"environmentSceneNames", json::array()},
-                      {"dirtSceneNames", json::array()},
-                      {"chunkCenters", json::array()}};
     json chunks = json::array();
     for (const ChunkLayout& c : layout.chunks) {
-        streaming["chunkSceneNames"].push_back(c.name);
-        streaming["treeSceneNames"].push_back(c.treeScene);
-        streaming["environmentSceneNames"].push_back(c.environmentScene);
-        streaming["dirtSceneNames"].push_back(c.dirtScene);
-        streaming["chunkCenters"].push_back(Vec(c.center));
-
         json patches = json::array();
         for (const MudPatch& p : c.mudPatches)
             patches.push_back({{"Kind", p.kind}, {"Position", Vec(p.position)}, {"Rotation", Yaw(p.yaw)},
@@ -134,7 +139,7 @@ json LayoutJson::ToJson(const WorldLayout& layout) {
                           {"MudPatches", patches},
                           {"Water", water}});
     }
-    j["Streaming"] = streaming;
+    j["Streaming"] = StreamerLists(layout, [](engine::Vector3 v) { return Vec(v); });
     j["Chunks"] = chunks;
     return j;
 }

@@ -34,6 +34,10 @@ namespace worldgen {
 class LayoutJson {
 public:
     static nlohmann::ordered_json ToJson(const WorldLayout& layout);
+    // The streamer's authored lists under its field names, by chunk index; the
+    // centres written by point. The layout's "Streaming" and the world scene's
+    // streamer both hold them.
+    static nlohmann::ordered_json StreamerLists(const WorldLayout& layout, nlohmann::ordered_json (*point)(engine::Vector3));
     // Indented down to the records of one placed thing, which stay on one line each.
     static std::string Dump(const nlohmann::ordered_json& json);
 };

@@ -1,5 +1,7 @@
 #include "tools/worldgen/Noise.h"
 
+#include "engine/math/Random.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -7,12 +9,7 @@ namespace worldgen {
 
 namespace {
 
-uint64_t Mix(uint64_t z) {
-    z += 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+uint64_t Mix(uint64_t z) { return engine::SplitMix64(z); }
 
 double Fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
 

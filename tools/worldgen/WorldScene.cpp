@@ -1,6 +1,7 @@
 #include "tools/worldgen/WorldScene.h"
 
 #include "tools/worldgen/JsonNumbers.h"
+#include "tools/worldgen/LayoutJson.h"
 
 #include <cmath>
 #include <numbers>
@@ -11,8 +12,6 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-json Xyz(engine::Vector3 v) { return {{"x", Metres(v.x)}, {"y", Metres(v.y)}, {"z", Metres(v.z)}}; }
-
 // Ids are fixed: the host refers to the others by them.
 enum Id {
     HostObject = 1, Host,
@@ -22,22 +21,6 @@ enum Id {
     SunObject, Sun,
     CarsObject, Cars,
 };
-
-json StreamerFields(const WorldLayout& layout) {
-    json fields = {{"chunkSceneNames", json::array()},
-                   {"treeSceneNames", json::array()},
-                   {"environmentSceneNames", json::array()},
-                   {"dirtSceneNames", json::array()},
-                   {"chunkCenters", json::array()}};
-    for (const ChunkLayout& c : layout.chunks) {
-        fields["chunkSceneNames"].push_back(c.name);
-        fields["treeSceneNames"].push_back(c.treeScene);
-        fields["environmentSceneNames"].push_back(c.environmentScene);
-        fields["dirtSceneNames"].push_back(c.dirtScene);
-        fields["chunkCenters"].push_back(Xyz(c.center));
-    }
-    return fields;
-}
 
 } // namespace
 
@@ -58,7 +41,7 @@ json WorldScene::Build(const WorldLayout& layout) {
     json streamer = {{"name", "ChunkStreamingSystem"},
                      {"id", StreamerObject},
                      {"components",
-                      json::array({{{"type", "ChunkStreamingSystem"}, {"id", Streamer}, {"fields", StreamerFields(layout)}}})}};
+                      json::array({{{"type", "ChunkStreamingSystem"}, {"id", Streamer}, {"fields", LayoutJson::StreamerLists(layout, Xyz)}}})}};
     // Drifting specks around the camera; the host parents it to whichever camera is current.
     json effect = {{"name", "Ambient particles"},
                    {"id", EffectObject},

@@ -139,6 +139,17 @@ TEST(AnimationCurve, HermiteBetweenKeysAndClampedEnds) {
     EXPECT_FLOAT_EQ(AnimationCurve().Evaluate(0.3f), 0.0f);
 }
 
+// The reference sequence of splitmix64 from state 0: every generated world,
+// texture and sound hashes through it, so a change would change them all.
+TEST(Random, SplitMix64GivesTheReferenceSequence) {
+    uint64_t state = 0;
+    EXPECT_EQ(engine::SplitMix64(state), 0xE220A8397B1DCDAFull);
+    EXPECT_EQ(engine::SplitMix64(state), 0x6E789E6AA1B965F4ull);
+    EXPECT_EQ(engine::SplitMix64(state), 0x06C45D188009454Full);
+    EXPECT_EQ(state, 3 * 0x9E3779B97F4A7C15ull);
+    EXPECT_EQ(engine::Mix64(0x9E3779B97F4A7C15ull), 0xE220A8397B1DCDAFull);
+}
+
 TEST(Random, SeededSequenceRepeatsAndStaysInRange) {
     Random a(42), b(42);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(a.NextUInt(), b.NextUInt());

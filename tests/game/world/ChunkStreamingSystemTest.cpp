@@ -578,6 +578,23 @@ TEST(ChunkStreaming, AnEnvironmentLayerThatCannotLoadDoesNotHoldBackTheStartArea
     EXPECT_TRUE(t.streamer->HasEnvironmentLoaded(0));
 }
 
+TEST(ChunkStreaming, AMissingOrEmptyLayerNameMeansTheChunkHasNoSuchLayer) {
+    TestWorld t(2, 2);
+    t.streamer->dirtSceneNames[0].clear();
+    t.streamer->treeSceneNames.resize(1);
+    t.streamer->environmentSceneNames.clear();
+    ASSERT_TRUE(t.LoadStartArea());
+    for (int index : {0, 1}) {
+        EXPECT_TRUE(t.streamer->IsChunkFullyLoaded(index)) << index;
+        EXPECT_EQ(Copies(Name(index, "_Env")), 0) << index;
+    }
+    EXPECT_EQ(Copies(Name(0, "_Dirt")), 0);
+    EXPECT_EQ(Copies(Name(1, "_Dirt")), 1);
+    EXPECT_EQ(Copies(Name(0, "_Trees")), 1);
+    EXPECT_EQ(Copies(Name(1, "_Trees")), 0);
+    EXPECT_TRUE(t.streamer->HasTreesLoaded(1));
+}
+
 TEST(ChunkStreaming, RecoveringAnInterruptedUnloadRemovesTheLayersItLeftBehind) {
     TestWorld t(1, 1);
     ASSERT_TRUE(t.LoadStartArea());
