@@ -71,7 +71,6 @@ public:
     // changes parent or sibling place: caches of a hierarchy compare it with
     // the value they were built at.
     uint64_t StructureVersion() const { return structureVersion; }
-    size_t CallbackCount(CallbackKind kind) const { return lists[static_cast<int>(kind)].Size(); }
 
 private:
     void PropagateActive(GameObject& object);
