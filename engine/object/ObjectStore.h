@@ -78,6 +78,9 @@ private:
     void QueueStart(Component& component);
     void AddToLists(Component& component);
     void RemoveFromLists(Component& component);
+    // Prepares one callback list and calls the callback on each of its components.
+    template <void (Component::*Callback)()>
+    void RunList(CallbackKind kind, const char* name);
     uint64_t OrderKey(const Component& component) const;
     void MoveToScene(GameObject& object, SceneData* scene);
     void DestroyTrees(const std::vector<GameObject*>& roots, bool wholeScene);
