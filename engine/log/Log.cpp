@@ -42,11 +42,6 @@ void Log::SetEcho(bool echo) {
     g_echo = echo;
 }
 
-bool Log::Echo() {
-    std::lock_guard lock(WriteMutex());
-    return g_echo;
-}
-
 LogCapture::LogCapture(bool echoToStderr) {
     std::lock_guard lock(WriteMutex());
     previous = g_capture;

@@ -26,9 +26,8 @@ public:
 
     static const char* Prefix(LogLevel level);
 
-    // Off by default; a capture may silence standard error to keep test output short.
+    // On by default; a capture may silence standard error to keep test output short.
     static void SetEcho(bool echo);
-    static bool Echo();
 };
 
 // Records every log entry written while it is alive. Captures nest: the

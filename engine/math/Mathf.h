@@ -49,6 +49,9 @@ float SmoothDamp(float current, float target, float& currentVelocity, float smoo
                  float maxSpeed, float deltaTime);
 float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
                       float maxSpeed, float deltaTime);
+// The spring's decay over deltaTime, that approximation of exp(-omega * deltaTime);
+// the vector forms of SmoothDamp share it.
+float SmoothDampDecay(float omega, float deltaTime);
 
 // Nearest integer with halves to the even neighbour.
 int RoundToInt(float v);

@@ -20,8 +20,7 @@ Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& currentVel
                             float maxSpeed, float deltaTime) {
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float ex = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    float ex = Mathf::SmoothDampDecay(omega, deltaTime);
     Vector3 change = current - target;
     Vector3 originalTo = target;
     float maxChange = maxSpeed * smoothTime;

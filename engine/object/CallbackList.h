@@ -32,8 +32,6 @@ public:
             if (Component* c = entries[i].component) call(c);
     }
 
-    size_t Size() const { return entries.size() - holes; }
-
 private:
     struct Entry {
         uint64_t key;

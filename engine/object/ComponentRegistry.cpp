@@ -1,8 +1,6 @@
 #include "engine/object/ComponentRegistry.h"
 
 #include "engine/log/Log.h"
-#include "engine/object/Component.h"
-#include "engine/serial/JsonSerializer.h"
 
 #include <map>
 
@@ -35,24 +33,6 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) {
     auto& table = Table();
     auto it = table.find(name);
     return it == table.end() ? nullptr : it->second;
-}
-
-std::vector<std::string> ComponentRegistry::Names() {
-    std::vector<std::string> names;
-    for (const auto& entry : Table()) names.push_back(entry.first);
-    return names;
-}
-
-std::string ComponentRegistry::Describe(const Component& component) {
-    const ComponentType& type = component.Type();
-    JsonValue out = JsonValue::object();
-    out["type"] = type.DisplayName();
-    out["object"] = component.GetName();
-    if (type.writeFields) {
-        WriteContext context;
-        type.writeFields(component, out["fields"], context);
-    }
-    return JsonSerializer::Dump(out);
 }
 
 } // namespace engine

@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace engine {
 
@@ -20,9 +19,6 @@ public:
     static bool Register(std::string name);
 
     static const ComponentType* Find(std::string_view name);
-    static std::vector<std::string> Names();
-    // The component's fields as JSON, for debug printing.
-    static std::string Describe(const Component& component);
 
 private:
     static bool Add(std::string name, ComponentType& type);

@@ -110,6 +110,21 @@ private:
 
 namespace engine {
 
+namespace detail {
+// The first component that is a T, or every one of them, in list order.
+template <class T>
+T* FirstOfType(const std::vector<Component*>& components) {
+    for (Component* c : components)
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+template <class T>
+void AppendOfType(const std::vector<Component*>& components, std::vector<T*>& out) {
+    for (Component* c : components)
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+}
+} // namespace detail
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
@@ -121,16 +136,13 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (Component* c : components)
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
+    return detail::FirstOfType<T>(components);
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
-    for (Component* c : components)
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    detail::AppendOfType(components, out);
     return out;
 }
 
@@ -146,8 +158,7 @@ template <class T>
 std::vector<T*> GameObject::CollectAll(bool includeInactive, bool downwards) const {
     std::vector<T*> out;
     auto visit = [&](const GameObject& go) {
-        for (Component* c : go.components)
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        detail::AppendOfType(go.components, out);
         return false;
     };
     if (downwards)
@@ -214,8 +225,7 @@ std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
     std::vector<Component*> all;
     CollectComponents(includeInactive, all);
     std::vector<T*> out;
-    for (Component* c : all)
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    detail::AppendOfType(all, out);
     return out;
 }
 
@@ -223,9 +233,7 @@ template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
     std::vector<Component*> all;
     CollectComponents(includeInactive, all);
-    for (Component* c : all)
-        if (auto* t = dynamic_cast<T*>(c)) return t;
-    return nullptr;
+    return detail::FirstOfType<T>(all);
 }
 
 } // namespace engine

@@ -215,23 +215,16 @@ void ObjectStore::RunStarts() {
     pendingStart.clear();
 }
 
-void ObjectStore::RunFixedUpdate() {
-    auto& list = lists[static_cast<int>(CallbackKind::FixedUpdate)];
+template <void (Component::*Callback)()>
+void ObjectStore::RunList(CallbackKind kind, const char* name) {
+    auto& list = lists[static_cast<int>(kind)];
     list.Prepare();
-    list.ForEach([](Component* c) { GuardedCall(*c, "FixedUpdate", [&] { c->FixedUpdate(); }); });
+    list.ForEach([name](Component* c) { GuardedCall(*c, name, [&] { (c->*Callback)(); }); });
 }
 
-void ObjectStore::RunUpdate() {
-    auto& list = lists[static_cast<int>(CallbackKind::Update)];
-    list.Prepare();
-    list.ForEach([](Component* c) { GuardedCall(*c, "Update", [&] { c->Update(); }); });
-}
-
-void ObjectStore::RunLateUpdate() {
-    auto& list = lists[static_cast<int>(CallbackKind::LateUpdate)];
-    list.Prepare();
-    list.ForEach([](Component* c) { GuardedCall(*c, "LateUpdate", [&] { c->LateUpdate(); }); });
-}
+void ObjectStore::RunFixedUpdate() { RunList<&Component::FixedUpdate>(CallbackKind::FixedUpdate, "FixedUpdate"); }
+void ObjectStore::RunUpdate() { RunList<&Component::Update>(CallbackKind::Update, "Update"); }
+void ObjectStore::RunLateUpdate() { RunList<&Component::LateUpdate>(CallbackKind::LateUpdate, "LateUpdate"); }
 
 // ---------------------------------------------------------------- hierarchy
 

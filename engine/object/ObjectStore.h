@@ -71,7 +71,6 @@ public:
     // changes parent or sibling place: caches of a hierarchy compare it with
     // the value they were built at.
     uint64_t StructureVersion() const { return structureVersion; }
-    size_t CallbackCount(CallbackKind kind) const { return lists[static_cast<int>(kind)].Size(); }
 
 private:
     void PropagateActive(GameObject& object);
@@ -79,6 +78,9 @@ private:
     void QueueStart(Component& component);
     void AddToLists(Component& component);
     void RemoveFromLists(Component& component);
+    // Prepares one callback list and calls the callback on each of its components.
+    template <void (Component::*Callback)()>
+    void RunList(CallbackKind kind, const char* name);
     uint64_t OrderKey(const Component& component) const;
     void MoveToScene(GameObject& object, SceneData* scene);
     void DestroyTrees(const std::vector<GameObject*>& roots, bool wholeScene);

@@ -1,9 +1,7 @@
 #include "engine/object/Transform.h"
 
-#include "engine/log/Log.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/runtime/Runtime.h"
-
 
 namespace engine {
 

@@ -24,29 +24,28 @@ std::vector<uint8_t> GroundTypeMap::Serialize() const {
     return w.Take();
 }
 
-LoadResult<GroundTypeMap> GroundTypeMap::Parse(std::span<const uint8_t> bytes) {
-    using Result = LoadResult<GroundTypeMap>;
+Result<GroundTypeMap> GroundTypeMap::Parse(std::span<const uint8_t> bytes) {
     ByteReader r(bytes);
     SampleGridHeader grid;
     if (std::string error = SampleGridHeader::Read(r, Magic, FormatVersion, "ground map", grid); !error.empty())
-        return Result::Failure(error);
+        return Failure{error};
     size_t count = static_cast<size_t>(grid.samplesX) * grid.samplesZ;
     if (r.Remaining() != count)
-        return Result::Failure("expected " + std::to_string(count) + " bytes of ground types, found " +
-                               std::to_string(r.Remaining()));
+        return Failure{"expected " + std::to_string(count) + " bytes of ground types, found " +
+                          std::to_string(r.Remaining())};
     GroundTypeMap map;
     map.samplesX = static_cast<int>(grid.samplesX);
     map.samplesZ = static_cast<int>(grid.samplesZ);
     map.types.resize(count);
     for (GroundType& t : map.types) {
         uint8_t v = r.ReadU8();
-        if (v >= GroundTypeCount) return Result::Failure("unknown ground type " + std::to_string(v));
+        if (v >= GroundTypeCount) return Failure{"unknown ground type " + std::to_string(v)};
         t = static_cast<GroundType>(v);
     }
-    return Result::Success(std::move(map));
+    return map;
 }
 
-LoadResult<GroundTypeMap> GroundTypeMap::Load(const std::string& path) {
+Result<GroundTypeMap> GroundTypeMap::Load(const std::string& path) {
     return ByteReader::LoadFile<GroundTypeMap>(path, "ground map", Parse);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/serial/LoadResult.h"
+#include "engine/core/Result.h"
 
 #include <cstdint>
 #include <span>
@@ -41,9 +41,9 @@ struct GroundTypeMap {
     static std::string_view Name(GroundType type);
 
     std::vector<uint8_t> Serialize() const;
-    static LoadResult<GroundTypeMap> Parse(std::span<const uint8_t> bytes);
+    static Result<GroundTypeMap> Parse(std::span<const uint8_t> bytes);
     // Reads a file; a failure is also logged as an error naming the file.
-    static LoadResult<GroundTypeMap> Load(const std::string& path);
+    static Result<GroundTypeMap> Load(const std::string& path);
     bool Save(const std::string& path) const;
 };
 

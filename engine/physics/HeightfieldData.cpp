@@ -46,12 +46,11 @@ std::vector<uint8_t> HeightfieldData::Serialize() const {
     return w.Take();
 }
 
-LoadResult<HeightfieldData> HeightfieldData::Parse(std::span<const uint8_t> bytes) {
-    using Result = LoadResult<HeightfieldData>;
+Result<HeightfieldData> HeightfieldData::Parse(std::span<const uint8_t> bytes) {
     ByteReader r(bytes);
     SampleGridHeader grid;
     if (std::string error = SampleGridHeader::Read(r, Magic, FormatVersion, "heightfield", grid); !error.empty())
-        return Result::Failure(error);
+        return Failure{error};
     HeightfieldData d;
     d.cellSize = r.ReadF32();
     d.origin.x = r.ReadF32();
@@ -60,29 +59,29 @@ LoadResult<HeightfieldData> HeightfieldData::Parse(std::span<const uint8_t> byte
     d.minHeight = r.ReadF32();
     d.maxHeight = r.ReadF32();
     r.ReadU32();
-    if (!r.Ok()) return Result::Failure("file too short for the header");
-    if (!std::isfinite(d.cellSize) || d.cellSize <= 0.0f) return Result::Failure("bad cell size");
+    if (!r.Ok()) return Failure{"file too short for the header"};
+    if (!std::isfinite(d.cellSize) || d.cellSize <= 0.0f) return Failure{"bad cell size"};
     if (!std::isfinite(d.origin.x) || !std::isfinite(d.origin.y) || !std::isfinite(d.origin.z))
-        return Result::Failure("bad origin");
+        return Failure{"bad origin"};
     size_t count = static_cast<size_t>(grid.samplesX) * grid.samplesZ;
     if (r.Remaining() != count * 4)
-        return Result::Failure("expected " + std::to_string(count * 4) + " bytes of heights, found " +
-                               std::to_string(r.Remaining()));
+        return Failure{"expected " + std::to_string(count * 4) + " bytes of heights, found " +
+                          std::to_string(r.Remaining())};
     d.samplesX = static_cast<int>(grid.samplesX);
     d.samplesZ = static_cast<int>(grid.samplesZ);
     d.heights.resize(count);
     for (float& h : d.heights) {
         h = r.ReadF32();
-        if (!std::isfinite(h)) return Result::Failure("height that is not a finite number");
+        if (!std::isfinite(h)) return Failure{"height that is not a finite number"};
     }
     float storedMin = d.minHeight, storedMax = d.maxHeight;
     d.UpdateBounds();
     if (storedMin != d.minHeight || storedMax != d.maxHeight)
-        return Result::Failure("height bounds in the header do not match the heights");
-    return Result::Success(std::move(d));
+        return Failure{"height bounds in the header do not match the heights"};
+    return d;
 }
 
-LoadResult<HeightfieldData> HeightfieldData::Load(const std::string& path) {
+Result<HeightfieldData> HeightfieldData::Load(const std::string& path) {
     return ByteReader::LoadFile<HeightfieldData>(path, "heightfield", Parse);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderGeometry.h"
-#include "engine/serial/LoadResult.h"
+#include "engine/core/Result.h"
 
 #include <cstdint>
 #include <span>
@@ -64,9 +64,9 @@ struct HeightfieldData {
 
     std::vector<uint8_t> Serialize() const;
     // Reads the bytes of a ".height" file; never throws. The error names what is wrong.
-    static LoadResult<HeightfieldData> Parse(std::span<const uint8_t> bytes);
+    static Result<HeightfieldData> Parse(std::span<const uint8_t> bytes);
     // Reads a file; a failure is also logged as an error naming the file.
-    static LoadResult<HeightfieldData> Load(const std::string& path);
+    static Result<HeightfieldData> Load(const std::string& path);
     bool Save(const std::string& path) const;
 };
 

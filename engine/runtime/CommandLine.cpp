@@ -7,12 +7,9 @@ namespace engine {
 
 namespace {
 
-bool ParseInteger(const std::string& text, int64_t& out) {
-    auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size();
-}
-
-bool ParseSeconds(const std::string& text, double& out) {
+// The whole text as one number, nothing before or after it.
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
     auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
@@ -36,13 +33,13 @@ Result<CommandLineOptions> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (option == "--frames") {
             const std::string* text = value();
             int64_t frames = 0;
-            if (!text || !ParseInteger(*text, frames) || frames < 0)
+            if (!text || !ParseNumber(*text, frames) || frames < 0)
                 return Failure{"--frames needs a whole number of frames, 0 or more"};
             options.frames = frames;
         } else if (option == "--dt") {
             const std::string* text = value();
             double seconds = 0.0;
-            if (!text || !ParseSeconds(*text, seconds) || !std::isfinite(seconds) || seconds <= 0.0)
+            if (!text || !ParseNumber(*text, seconds) || !std::isfinite(seconds) || seconds <= 0.0)
                 return Failure{"--dt needs a number of seconds above 0"};
             options.frameDelta = seconds;
         } else if (option == "--data-dir" || option == "--input" || option == "--screenshot") {

@@ -19,6 +19,11 @@ public:
 private:
     friend class SceneSystem;
 
+    void Finish() {
+        progress = 1.0f;
+        done = true;
+    }
+
     bool done = false;
     bool cancelled = false;
     float progress = 0.0f;

@@ -27,7 +27,7 @@ public:
 
     void Objects(const JsonValue& list, Transform* parent) {
         if (!list.is_array()) {
-            Log::Error("Scene \"" + sceneName + "\": \"objects\" and \"children\" must be arrays");
+            Report("\"objects\" and \"children\" must be arrays");
             return;
         }
         for (const JsonValue& entry : list) Object(entry, parent);
@@ -43,14 +43,19 @@ public:
             context.Push(type.name);
             size_t before = context.Errors().size();
             type.readFields(*pending.component, *pending.fields, context);
-            for (size_t i = before; i < context.Errors().size(); ++i)
-                Log::Error("Scene \"" + sceneName + "\": " + context.Errors()[i]);
+            ReportSince(context, before);
             context.Pop();
             context.Pop();
         }
     }
 
 private:
+    void Report(const std::string& problem) const { Log::Error("Scene \"" + sceneName + "\": " + problem); }
+    // The errors the context recorded after the first `before` ones.
+    void ReportSince(const ReadContext& context, size_t before) const {
+        for (size_t i = before; i < context.Errors().size(); ++i) Report(context.Errors()[i]);
+    }
+
     template <class T>
     bool Read(const JsonValue& entry, const char* key, T& value, const std::string& objectName) {
         auto it = entry.find(key);
@@ -61,8 +66,7 @@ private:
         JsonReader::ReadValue(*it, value, scratch);
         scratch.Pop();
         scratch.Pop();
-        for (size_t i = before; i < scratch.Errors().size(); ++i)
-            Log::Error("Scene \"" + sceneName + "\": " + scratch.Errors()[i]);
+        ReportSince(scratch, before);
         return scratch.Errors().size() == before;
     }
 
@@ -70,17 +74,17 @@ private:
         auto it = entry.find("id");
         if (it == entry.end()) return;
         if (!it->is_number_integer()) {
-            Log::Error("Scene \"" + sceneName + "\": the id of " + objectName + " must be an integer");
+            Report("the id of " + objectName + " must be an integer");
             return;
         }
         auto id = it->get<int64_t>();
         if (!ids.emplace(id, target).second)
-            Log::Error("Scene \"" + sceneName + "\": id " + std::to_string(id) + " is used twice");
+            Report("id " + std::to_string(id) + " is used twice");
     }
 
     void Object(const JsonValue& entry, Transform* parent) {
         if (!entry.is_object()) {
-            Log::Error("Scene \"" + sceneName + "\": an object entry must be a JSON object");
+            Report("an object entry must be a JSON object");
             return;
         }
         std::string name = "GameObject";
@@ -110,7 +114,7 @@ private:
 
         if (auto list = entry.find("components"); list != entry.end()) {
             if (!list->is_array()) {
-                Log::Error("Scene \"" + sceneName + "\": \"components\" of " + name + " must be an array");
+                Report("\"components\" of " + name + " must be an array");
             } else {
                 for (const JsonValue& componentEntry : *list) Component(componentEntry, *object);
             }
@@ -122,17 +126,17 @@ private:
         const std::string& objectName = object.GetName();
         std::string typeName;
         if (!entry.is_object() || !Read(entry, "type", typeName, objectName) || typeName.empty()) {
-            Log::Error("Scene \"" + sceneName + "\": a component of " + objectName + " has no \"type\"");
+            Report("a component of " + objectName + " has no \"type\"");
             return;
         }
         const ComponentType* type = ComponentRegistry::Find(typeName);
         if (!type) {
-            Log::Error("Scene \"" + sceneName + "\": unknown component type \"" + typeName + "\" on " + objectName);
+            Report("unknown component type \"" + typeName + "\" on " + objectName);
             return;
         }
         engine::Component* component = object.AddComponent(*type);
         if (!component) {
-            Log::Error("Scene \"" + sceneName + "\": component type \"" + typeName + "\" cannot be added");
+            Report("component type \"" + typeName + "\" cannot be added");
             return;
         }
         Register(entry, component, objectName);
@@ -142,8 +146,7 @@ private:
             if (f->is_object())
                 fields.push_back({component, &*f});
             else
-                Log::Error("Scene \"" + sceneName + "\": \"fields\" of " + typeName + " on " + objectName +
-                           " must be an object");
+                Report("\"fields\" of " + typeName + " on " + objectName + " must be an object");
         }
     }
 

@@ -29,7 +29,7 @@ void SceneSystem::Define(std::string name, SceneBuilder builder) {
 }
 
 void SceneSystem::DefineJson(std::string name, std::string json) {
-    if (auto it = builders.find(name); it != builders.end()) builders.erase(it);
+    builders.erase(name);
     documents.erase(name);
     runtime.Content().Add(ScenePath(name), std::move(json));
 }
@@ -64,7 +64,7 @@ SceneData* SceneSystem::NewScene(std::string name, SceneState state) {
 
 std::shared_ptr<AsyncOperation> SceneSystem::StartLoad(std::string_view name, LoadSceneMode mode, bool immediate) {
     std::string key(name);
-    if (auto fault = faults.find(key); fault != faults.end() && fault->second == SceneLoadFault::FailToStart) {
+    if (HasFault(key, SceneLoadFault::FailToStart)) {
         Log::Error("Scene \"" + key + "\" failed to start loading");
         return nullptr;
     }
@@ -86,12 +86,16 @@ std::shared_ptr<AsyncOperation> SceneSystem::StartLoad(std::string_view name, Lo
     } else {
         auto cost = loadCosts.find(key);
         load.cost = cost != loadCosts.end() ? cost->second : defaultLoadCost;
-        auto fault = faults.find(key);
-        load.stalled = fault != faults.end() && fault->second == SceneLoadFault::Stall;
+        load.stalled = HasFault(key, SceneLoadFault::Stall);
     }
     std::shared_ptr<AsyncOperation> operation = load.operation;
     loads.push_back(std::move(load));
     return operation;
+}
+
+bool SceneSystem::HasFault(std::string_view name, SceneLoadFault fault) const {
+    auto it = faults.find(name);
+    return it != faults.end() && it->second == fault;
 }
 
 std::shared_ptr<AsyncOperation> SceneSystem::LoadAsync(std::string_view name, LoadSceneMode mode) {
@@ -114,7 +118,7 @@ std::shared_ptr<AsyncOperation> SceneSystem::UnloadAsync(Scene scene) {
         Log::Error("Cannot unload scene \"" + data->name + "\": it is not loaded");
         return nullptr;
     }
-    if (auto fault = faults.find(data->name); fault != faults.end() && fault->second == SceneLoadFault::FailToUnload) {
+    if (HasFault(data->name, SceneLoadFault::FailToUnload)) {
         Log::Error("Scene \"" + data->name + "\" failed to start unloading");
         return nullptr;
     }
@@ -137,8 +141,7 @@ void SceneSystem::Advance() {
     dueUnloads.swap(unloads);
     for (PendingUnload& unload : dueUnloads) {
         RemoveScene(unload.scene);
-        unload.operation->progress = 1.0f;
-        unload.operation->done = true;
+        unload.operation->Finish();
     }
 
     // Loads started by what runs here wait for the next frame.
@@ -173,8 +176,7 @@ void SceneSystem::CancelLoadsBefore(size_t index) {
         delete earlier.scene;
         earlier.scene = nullptr;
         earlier.operation->cancelled = true;
-        earlier.operation->progress = 1.0f;
-        earlier.operation->done = true;
+        earlier.operation->Finish();
     }
 }
 
@@ -187,8 +189,7 @@ void SceneSystem::Activate(PendingLoad& load) {
         for (SceneData* other : old) {
             std::erase_if(unloads, [&](const PendingUnload& unload) {
                 if (unload.scene != other) return false;
-                unload.operation->progress = 1.0f;
-                unload.operation->done = true;
+                unload.operation->Finish();
                 return true;
             });
             RemoveScene(other);
@@ -209,8 +210,7 @@ void SceneSystem::Activate(PendingLoad& load) {
     scene->state = SceneState::Loaded;
     if (load.mode == LoadSceneMode::Single || !active) active = scene;
     objects.ReleaseActivation();
-    load.operation->progress = 1.0f;
-    load.operation->done = true;
+    load.operation->Finish();
     if (Find(scene->handle)) sceneLoaded.Invoke(Scene(scene->handle), load.mode);
 }
 

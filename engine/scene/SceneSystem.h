@@ -84,6 +84,7 @@ private:
     std::shared_ptr<AsyncOperation> StartLoad(std::string_view name, LoadSceneMode mode, bool immediate);
     std::shared_ptr<const JsonValue> Document(const std::string& name);
     SceneData* NewScene(std::string name, SceneState state);
+    bool HasFault(std::string_view name, SceneLoadFault fault) const;
     void Activate(PendingLoad& load);
     void CancelLoadsBefore(size_t index);
     void RemoveScene(SceneData* scene);

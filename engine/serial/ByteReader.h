@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "engine/device/Files.h"
 #include "engine/log/Log.h"
-#include "engine/serial/LoadResult.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,14 +28,14 @@ public:
     size_t Position() const { return position; }
     size_t Remaining() const { return bytes.size() - position; }
 
-    // Reads a file and hands its bytes to parse (bytes -> LoadResult<T>). A failure
+    // Reads a file and hands its bytes to parse (bytes -> Result<T>). A failure
     // is logged as "cannot load <what> <path>: <reason>" and returned.
     template <class T, class Parse>
-    static LoadResult<T> LoadFile(const std::string& path, std::string_view what, Parse parse) {
+    static Result<T> LoadFile(const std::string& path, std::string_view what, Parse parse) {
         FileText file = Files::Read(path);
-        LoadResult<T> result =
+        Result<T> result =
             file ? parse(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file.text.data()), file.text.size()))
-                 : LoadResult<T>::Failure(file.error);
+                 : Result<T>(Failure{file.error});
         if (!result) Log::Error("cannot load " + std::string(what) + " " + path + ": " + result.Error());
         return result;
     }

@@ -31,11 +31,4 @@ void ReadContext::Fail(std::string_view message) {
         errors.push_back(where + ": " + std::string(message));
 }
 
-std::string ReadContext::Summary() const {
-    if (errors.empty()) return {};
-    std::string out = errors.front();
-    if (errors.size() > 1) out += " (and " + std::to_string(errors.size() - 1) + " more)";
-    return out;
-}
-
 } // namespace engine

@@ -20,7 +20,6 @@ public:
     explicit ReadContext(AssetStore* assets_) : assets(assets_) {}
 
     AssetStore* Assets() const { return assets; }
-    void SetAssets(AssetStore* store) { assets = store; }
     // Scene-local ids for object references; without them references stay empty.
     void SetIds(const std::unordered_map<int64_t, Object*>* map) { ids = map; }
     Object* Resolve(int64_t id) const;
@@ -33,10 +32,7 @@ public:
 
     // Records an error at the current path.
     void Fail(std::string_view message);
-    bool Failed() const { return !errors.empty(); }
     const std::vector<std::string>& Errors() const { return errors; }
-    // The first error, with a count of the others.
-    std::string Summary() const;
 
 private:
     struct Step {

@@ -30,7 +30,6 @@ bool Clock::BeginFixedStep() {
     if (accumulator + StepSlack < fixedDeltaTime) return false;
     accumulator = std::max(0.0, accumulator - fixedDeltaTime);
     fixedTime += fixedDeltaTime;
-    ++fixedStepCount;
     inFixedStep = true;
     return true;
 }

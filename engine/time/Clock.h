@@ -35,7 +35,6 @@ public:
     // Seconds since the runtime started, read now (virtual in headless runs).
     double RealtimeSinceStartup() const;
     void AdvanceRealtime(double seconds);
-    bool IsVirtualRealtime() const { return virtualRealtime; }
 
     float TimeScale() const { return timeScale; }
     void SetTimeScale(float scale);
@@ -45,8 +44,6 @@ public:
     void SetMaximumDeltaTime(float seconds);
 
     int64_t FrameCount() const { return frameCount; }
-    // Fixed steps run since start.
-    int64_t FixedStepCount() const { return fixedStepCount; }
     bool InFixedStep() const { return inFixedStep; }
 
 private:
@@ -64,7 +61,6 @@ private:
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
     int64_t frameCount = 0;
-    int64_t fixedStepCount = 0;
     bool inFixedStep = false;
 };
 

@@ -94,18 +94,14 @@ void RoutineScheduler::Stop(RoutineState* state) {
 
 void RoutineScheduler::StopAllOf(Component* owner) {
     if (!owner || owner->runningRoutines == 0) return;
-    ++passDepth;
+    PassScope pass(*this);
     for (size_t i = 0; i < routines.size(); ++i)
         if (routines[i]->owner == owner) Stop(routines[i]);
-    --passDepth;
-    if (passDepth == 0) Compact();
 }
 
 void RoutineScheduler::StopAll() {
-    ++passDepth;
+    PassScope pass(*this);
     for (size_t i = 0; i < routines.size(); ++i) Stop(routines[i]);
-    --passDepth;
-    if (passDepth == 0) Compact();
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s) const {
@@ -129,7 +125,7 @@ bool RoutineScheduler::Ready(const RoutineState& s) const {
 
 template <class Predicate>
 void RoutineScheduler::Pass(Predicate ready) {
-    ++passDepth;
+    PassScope pass(*this);
     const size_t count = routines.size();
     for (size_t i = 0; i < count; ++i) {
         RoutineState* s = routines[i];
@@ -144,8 +140,6 @@ void RoutineScheduler::Pass(Predicate ready) {
         }
         if (go) Resume(s);
     }
-    --passDepth;
-    if (passDepth == 0) Compact();
 }
 
 void RoutineScheduler::ResumeFixedStep() {

@@ -41,6 +41,18 @@ public:
     static void Release(RoutineState* state);
 
 private:
+    // While a walk over the routines is on: those that finish meanwhile are
+    // dropped once the outermost walk is over.
+    struct PassScope {
+        RoutineScheduler& scheduler;
+        explicit PassScope(RoutineScheduler& s) : scheduler(s) { ++scheduler.passDepth; }
+        ~PassScope() {
+            if (--scheduler.passDepth == 0) scheduler.Compact();
+        }
+        PassScope(const PassScope&) = delete;
+        PassScope& operator=(const PassScope&) = delete;
+    };
+
     bool Ready(const RoutineState& state) const;
     void Resume(RoutineState* state);
     void Finish(RoutineState* state);
