@@ -12,47 +12,82 @@ PhysicsWorld* World() {
     return system ? &system->World() : nullptr;
 }
 
+
+QueryFilter MaskFilter(uint32_t layerMask, QueryTriggers triggers) {
+    QueryFilter filter;
+    filter.layerMask = layerMask;
+    filter.triggers = triggers;
+    return filter;
+}
+
 } // namespace
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, PhysicsHit& hit, float maxDistance, uint32_t layerMask,
-                      QueryTriggers triggers) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, PhysicsHit& hit, float maxDistance,
+                      const QueryFilter& filter) {
     hit = {};
     PhysicsWorld* world = World();
     RaycastHit found;
-    if (!world || !world->Raycast(origin, direction, found, maxDistance, layerMask, triggers)) return false;
+    if (!world || !world->Raycast(origin, direction, found, maxDistance, PhysicsSystem::ToWorldFilter(filter)))
+        return false;
     hit = PhysicsSystem::ToHit(found);
     return true;
 }
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
-    PhysicsWorld* world = World();
-    RaycastHit found;
-    return world && world->Raycast(origin, direction, found, maxDistance, layerMask, triggers);
+bool Physics::Raycast(Vector3 origin, Vector3 direction, PhysicsHit& hit, float maxDistance, uint32_t layerMask,
+                      QueryTriggers triggers) {
+    return Raycast(origin, direction, hit, maxDistance, MaskFilter(layerMask, triggers));
 }
 
-std::vector<PhysicsHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
-                                            QueryTriggers triggers) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter) {
+    PhysicsWorld* world = World();
+    RaycastHit found;
+    return world && world->Raycast(origin, direction, found, maxDistance, PhysicsSystem::ToWorldFilter(filter));
+}
+
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask, QueryTriggers triggers) {
+    return Raycast(origin, direction, maxDistance, MaskFilter(layerMask, triggers));
+}
+
+std::vector<PhysicsHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            const QueryFilter& filter) {
     std::vector<PhysicsHit> hits;
     if (PhysicsWorld* world = World())
-        for (const RaycastHit& found : world->RaycastAll(origin, direction, maxDistance, layerMask, triggers))
+        for (const RaycastHit& found :
+             world->RaycastAll(origin, direction, maxDistance, PhysicsSystem::ToWorldFilter(filter)))
             hits.push_back(PhysicsSystem::ToHit(found));
     return hits;
 }
 
+std::vector<PhysicsHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, uint32_t layerMask,
+                                            QueryTriggers triggers) {
+    return RaycastAll(origin, direction, maxDistance, MaskFilter(layerMask, triggers));
+}
+
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit, float maxDistance,
-                         uint32_t layerMask, QueryTriggers triggers) {
+                         const QueryFilter& filter) {
     hit = {};
     PhysicsWorld* world = World();
     RaycastHit found;
-    if (!world || !world->SphereCast(origin, radius, direction, found, maxDistance, layerMask, triggers)) return false;
+    if (!world ||
+        !world->SphereCast(origin, radius, direction, found, maxDistance, PhysicsSystem::ToWorldFilter(filter)))
+        return false;
     hit = PhysicsSystem::ToHit(found);
     return true;
 }
 
+bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit, float maxDistance,
+                         uint32_t layerMask, QueryTriggers triggers) {
+    return SphereCast(origin, radius, direction, hit, maxDistance, MaskFilter(layerMask, triggers));
+}
+
+int Physics::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, const QueryFilter& filter) {
+    PhysicsSystem* system = PhysicsSystem::Current();
+    return system ? system->OverlapSphere(center, radius, results, filter) : 0;
+}
+
 int Physics::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, uint32_t layerMask,
                            QueryTriggers triggers) {
-    PhysicsSystem* system = PhysicsSystem::Current();
-    return system ? system->OverlapSphere(center, radius, results, layerMask, triggers) : 0;
+    return OverlapSphere(center, radius, results, MaskFilter(layerMask, triggers));
 }
 
 void Physics::SyncTransforms() {

@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsHit.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/QueryFilter.h"
 
 #include <cstdint>
 #include <limits>
@@ -23,24 +24,36 @@ class Physics {
 public:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
+    // Every query takes a filter (layer mask, triggers, a Rigidbody and
+    // colliders to ignore, a callback: see QueryFilter); the forms with a layer
+    // mask and trigger setting are short for a filter of just those.
+
     // Closest hit along the ray within maxDistance (direction need not be
     // unit). A ray starting inside a box, sphere or capsule does not hit it.
+    static bool Raycast(Vector3 origin, Vector3 direction, PhysicsHit& hit, float maxDistance,
+                        const QueryFilter& filter);
     static bool Raycast(Vector3 origin, Vector3 direction, PhysicsHit& hit, float maxDistance = Infinity,
                         uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);
+    static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, const QueryFilter& filter);
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
                         uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);
     // The nearest hit on each collider along the ray, nearest first.
+    static std::vector<PhysicsHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                              const QueryFilter& filter);
     static std::vector<PhysicsHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
                                               uint32_t layerMask = AllLayers,
                                               QueryTriggers triggers = QueryTriggers::UseDefault);
     // Closest hit of a sphere swept along the ray; colliders the sphere
     // overlaps where it starts are not hit.
+    static bool SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit, float maxDistance,
+                           const QueryFilter& filter);
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit,
                            float maxDistance = Infinity, uint32_t layerMask = AllLayers,
                            QueryTriggers triggers = QueryTriggers::UseDefault);
     // Colliders touching the sphere, written into results in the order their
     // shapes were made; returns how many. Those beyond the buffer's size are dropped.
-    // Allocates nothing once the buffer size has been seen.
+    // Allocates nothing once the buffer size has been seen (a filter's callback aside).
+    static int OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, const QueryFilter& filter);
     static int OverlapSphere(Vector3 center, float radius, std::span<Collider*> results,
                              uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);
 

@@ -111,11 +111,12 @@ void PhysicsQuery::Cast(PhysicsWorld& world, const Ray& ray, Found&& found) {
     };
     btSphereShape sphere(ray.radius);
     auto visit = [&](PhysicsCollider& c, const btTransform& frame) {
-        if (!c.valid || !(LayerBit(c.layer) & ray.layerMask) || (c.trigger && !ray.triggers)) return;
+        if (!Passes(c, *ray.filter, ray.triggers)) return;
         btVector3 mn, mx;
         c.shape->getAabb(frame, mn, mx);
         float t0 = 0.0f, t1 = ray.length;
         if (!ClipToBox(origin, direction, mn - pad, mx + pad, t0, t1)) return;
+        if (ray.filter->accept && !ray.filter->accept(c)) return;
         // Casting only the stretch across the box keeps long rays precise and
         // cheap on big heightfields. It starts well before the box: a cast that
         // starts right at a surface may see it as already touched.
@@ -181,8 +182,16 @@ void PhysicsQuery::All(PhysicsWorld& world, const Ray& ray, std::vector<RaycastH
     std::sort(hits.begin(), hits.end(), Before);
 }
 
+bool PhysicsQuery::Passes(const PhysicsCollider& c, const PhysicsQueryFilter& filter, bool triggers) {
+    if (!c.valid || !(LayerBit(c.layer) & filter.layerMask) || (c.trigger && !triggers)) return false;
+    if (filter.ignoreBody && c.body == filter.ignoreBody) return false;
+    for (const PhysicsCollider* ignored : filter.ignoreColliders)
+        if (ignored == &c) return false;
+    return true;
+}
+
 int PhysicsQuery::Overlap(PhysicsWorld& world, Vector3 center, float radius, std::span<PhysicsCollider*> results,
-                          uint32_t layerMask, bool triggers) {
+                          const PhysicsQueryFilter& filter, bool triggers) {
     btVector3 c = ToBullet(center);
     btVector3 r(radius, radius, radius);
     btVector3 lo = c - r, hi = c + r;
@@ -192,11 +201,11 @@ int PhysicsQuery::Overlap(PhysicsWorld& world, Vector3 center, float radius, std
     };
     size_t count = 0;
     auto visit = [&](PhysicsCollider& collider, const btTransform& frame) {
-        if (count == results.size()) return;
-        if (!collider.valid || !(LayerBit(collider.layer) & layerMask) || (collider.trigger && !triggers)) return;
+        if (count == results.size() || !Passes(collider, filter, triggers)) return;
         btVector3 mn, mx;
         collider.shape->getAabb(frame, mn, mx);
         if (!boxTest(mn, mx)) return;
+        if (filter.accept && !filter.accept(collider)) return;
         if ((collider.ClosestPoint(center) - center).SqrMagnitude() > radius * radius) return;
         results[count++] = &collider;
     };

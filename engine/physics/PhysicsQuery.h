@@ -2,6 +2,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/QueryFilter.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <cstdint>
@@ -23,14 +24,18 @@ public:
         Vector3 direction; // unit
         float length = 0.0f;
         float radius = 0.0f; // 0 for a ray, else a swept sphere
-        uint32_t layerMask = AllLayers;
-        bool triggers = true;
+        const PhysicsQueryFilter* filter = nullptr; // never null in a query
+        bool triggers = true;                        // the filter's setting, resolved
     };
 
     static bool Closest(PhysicsWorld& world, const Ray& ray, RaycastHit& hit);
     static void All(PhysicsWorld& world, const Ray& ray, std::vector<RaycastHit>& hits);
     static int Overlap(PhysicsWorld& world, Vector3 center, float radius, std::span<PhysicsCollider*> results,
-                       uint32_t layerMask, bool triggers);
+                       const PhysicsQueryFilter& filter, bool triggers);
+
+    // Whether the filter's mask, trigger setting and ignore lists let the
+    // collider be a candidate (triggers resolved); its callback is not asked.
+    static bool Passes(const PhysicsCollider& collider, const PhysicsQueryFilter& filter, bool triggers);
 
 private:
     // Calls found(hit) with the nearest hit on each collider the ray meets.

@@ -384,11 +384,28 @@ PhysicsHit PhysicsSystem::ToHit(const RaycastHit& hit) {
     return out;
 }
 
-int PhysicsSystem::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, uint32_t layerMask,
-                                 QueryTriggers triggers) {
+PhysicsQueryFilter PhysicsSystem::ToWorldFilter(const QueryFilter& filter) {
+    PhysicsQueryFilter out;
+    out.layerMask = filter.layerMask;
+    out.triggers = filter.triggers;
+    out.ignoreBody = filter.ignoreBody ? filter.ignoreBody->Body() : nullptr;
+    if (!filter.ignoreColliders.empty() || filter.accept) {
+        out.accept = [&filter](const PhysicsCollider& simulated) {
+            const Collider* c = OwnerOf(&simulated);
+            if (!c) return true; // not a component's: nothing to ask about
+            for (const Collider* ignored : filter.ignoreColliders)
+                if (ignored == c) return false;
+            return !filter.accept || filter.accept(*c);
+        };
+    }
+    return out;
+}
+
+int PhysicsSystem::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results,
+                                 const QueryFilter& filter) {
     if (overlapScratch.size() < results.size()) overlapScratch.resize(results.size());
     int found = world->OverlapSphere(center, radius, std::span<PhysicsCollider*>(overlapScratch.data(), results.size()),
-                                     layerMask, triggers);
+                                     ToWorldFilter(filter));
     int written = 0;
     for (int i = 0; i < found; ++i)
         if (Collider* c = OwnerOf(overlapScratch[static_cast<size_t>(i)])) results[static_cast<size_t>(written++)] = c;

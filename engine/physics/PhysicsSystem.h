@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsContactListener.h"
 #include "engine/physics/PhysicsHit.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/QueryFilter.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/time/FrameSystem.h"
 
@@ -48,8 +49,10 @@ public:
 
     // The component-level form of a world hit.
     static PhysicsHit ToHit(const RaycastHit& hit);
-    int OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, uint32_t layerMask,
-                      QueryTriggers triggers);
+    // The world-level form of a component filter; it refers to filter, which
+    // must outlive it.
+    static PhysicsQueryFilter ToWorldFilter(const QueryFilter& filter);
+    int OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, const QueryFilter& filter);
 
     // Called by the components.
     void Add(Rigidbody& body);

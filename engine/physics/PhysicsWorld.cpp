@@ -31,15 +31,15 @@ std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, const T* item) {
 }
 
 // Direction and length of a query, or false for one that cannot hit anything.
-bool MakeRay(Vector3 origin, Vector3 direction, float maxDistance, float radius, uint32_t layerMask, bool triggers,
-             PhysicsQuery::Ray& ray) {
+bool MakeRay(Vector3 origin, Vector3 direction, float maxDistance, float radius, const PhysicsQueryFilter& filter,
+             bool triggers, PhysicsQuery::Ray& ray) {
     float length = direction.Magnitude();
     if (!(length > 1e-12f) || !(maxDistance > 0.0f) || std::isnan(radius)) return false;
     ray.origin = origin;
     ray.direction = direction / length;
     ray.length = std::min(maxDistance, MaxQueryDistance);
     ray.radius = std::max(0.0f, radius);
-    ray.layerMask = layerMask;
+    ray.filter = &filter;
     ray.triggers = triggers;
     return true;
 }
@@ -237,39 +237,70 @@ bool PhysicsWorld::ReportsTriggers(QueryTriggers triggers) const {
     return triggers == QueryTriggers::Collide || (triggers == QueryTriggers::UseDefault && queriesHitTriggers);
 }
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
-                           QueryTriggers triggers) {
+namespace {
+
+PhysicsQueryFilter MaskFilter(uint32_t layerMask, QueryTriggers triggers) {
+    PhysicsQueryFilter filter;
+    filter.layerMask = layerMask;
+    filter.triggers = triggers;
+    return filter;
+}
+
+} // namespace
+
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                           const PhysicsQueryFilter& filter) {
     hit = {};
     PhysicsQuery::Ray ray;
-    if (!MakeRay(origin, direction, maxDistance, 0.0f, layerMask, ReportsTriggers(triggers), ray)) return false;
+    if (!MakeRay(origin, direction, maxDistance, 0.0f, filter, ReportsTriggers(filter.triggers), ray)) return false;
     Flush();
     return PhysicsQuery::Closest(*this, ray, hit);
 }
 
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, uint32_t layerMask,
+                           QueryTriggers triggers) {
+    return Raycast(origin, direction, hit, maxDistance, MaskFilter(layerMask, triggers));
+}
+
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
-                                                 uint32_t layerMask, QueryTriggers triggers) {
+                                                 const PhysicsQueryFilter& filter) {
     std::vector<RaycastHit> hits;
     PhysicsQuery::Ray ray;
-    if (!MakeRay(origin, direction, maxDistance, 0.0f, layerMask, ReportsTriggers(triggers), ray)) return hits;
+    if (!MakeRay(origin, direction, maxDistance, 0.0f, filter, ReportsTriggers(filter.triggers), ray)) return hits;
     Flush();
     PhysicsQuery::All(*this, ray, hits);
     return hits;
 }
 
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                                 uint32_t layerMask, QueryTriggers triggers) {
+    return RaycastAll(origin, direction, maxDistance, MaskFilter(layerMask, triggers));
+}
+
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
-                              uint32_t layerMask, QueryTriggers triggers) {
+                              const PhysicsQueryFilter& filter) {
     hit = {};
     PhysicsQuery::Ray ray;
-    if (!MakeRay(origin, direction, maxDistance, radius, layerMask, ReportsTriggers(triggers), ray)) return false;
+    if (!MakeRay(origin, direction, maxDistance, radius, filter, ReportsTriggers(filter.triggers), ray)) return false;
     Flush();
     return PhysicsQuery::Closest(*this, ray, hit);
 }
 
-int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<PhysicsCollider*> results, uint32_t layerMask,
-                                QueryTriggers triggers) {
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                              uint32_t layerMask, QueryTriggers triggers) {
+    return SphereCast(origin, radius, direction, hit, maxDistance, MaskFilter(layerMask, triggers));
+}
+
+int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<PhysicsCollider*> results,
+                                const PhysicsQueryFilter& filter) {
     if (results.empty() || !(radius >= 0.0f)) return 0;
     Flush();
-    return PhysicsQuery::Overlap(*this, center, radius, results, layerMask, ReportsTriggers(triggers));
+    return PhysicsQuery::Overlap(*this, center, radius, results, filter, ReportsTriggers(filter.triggers));
+}
+
+int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<PhysicsCollider*> results, uint32_t layerMask,
+                                QueryTriggers triggers) {
+    return OverlapSphere(center, radius, results, MaskFilter(layerMask, triggers));
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/physics/QueryFilter.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <array>
@@ -77,22 +78,34 @@ public:
 
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
+    // Queries take a filter (layer mask, triggers, a body and colliders to
+    // ignore, a callback: see PhysicsQueryFilter); the forms with a layer mask
+    // and trigger setting are short for a filter of just those.
+
     // Closest hit along the ray within maxDistance (direction need not be unit).
     // A ray that starts inside a convex collider does not hit it.
+    bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance,
+                 const PhysicsQueryFilter& filter);
     bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance = Infinity,
                  uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);
     // The nearest hit on each collider along the ray, nearest first.
+    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                       const PhysicsQueryFilter& filter);
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
                                        uint32_t layerMask = AllLayers,
                                        QueryTriggers triggers = QueryTriggers::UseDefault);
     // Closest hit of a sphere swept along the ray; colliders the sphere
     // overlaps at its start are not hit.
+    bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                    const PhysicsQueryFilter& filter);
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
                     float maxDistance = Infinity, uint32_t layerMask = AllLayers,
                     QueryTriggers triggers = QueryTriggers::UseDefault);
     // Colliders touching the sphere, written into results in ascending id
     // order; returns how many were written. Colliders beyond the buffer's size
-    // are dropped. Allocates nothing.
+    // are dropped. Allocates nothing (a filter's callback aside).
+    int OverlapSphere(Vector3 center, float radius, std::span<PhysicsCollider*> results,
+                      const PhysicsQueryFilter& filter);
     int OverlapSphere(Vector3 center, float radius, std::span<PhysicsCollider*> results,
                       uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);
 

@@ -134,4 +134,52 @@ TEST(PhysicsQueries, MeshColliderFromAMeshAssetReportsTriangleAndTextureCoordina
     EXPECT_FALSE(Physics::Raycast({14.5f, 5, 2}, {0, -1, 0}));
 }
 
+TEST(PhysicsQueries, FiltersIgnoreTheCastersOwnRigidbodyItsCollidersAndWhatTheCallbackRejects) {
+    test::EngineHarness harness;
+    MakeTerrain("Ground", 10, 0.0f);
+    // A car whose underbody is a child collider below the wheel hub.
+    GameObject* car = MakeBox("Car", {0, 1.3f, 0}, {2, 0.6f, 4}, true);
+    auto* rb = car->GetComponent<Rigidbody>();
+    rb->SetKinematic(true);
+    GameObject* underbody = GameObject::Create("Underbody");
+    underbody->GetTransform().SetParent(&car->GetTransform(), false);
+    underbody->GetTransform().SetLocalPosition({0, -0.6f, 0});
+    auto* plate = underbody->AddComponent<BoxCollider>();
+    plate->SetSize({2, 0.05f, 4});
+    GameObject* crate = MakeBox("Crate", {3, 0.5f, 0}, {1, 1, 1}, false);
+    harness.Step();
+
+    const Vector3 hub{0.8f, 1.2f, 1.5f};
+    PhysicsHit hit;
+    ASSERT_TRUE(Physics::Raycast(hub, {0, -1, 0}, hit, 5.0f));
+    EXPECT_EQ(hit.collider.Get(), plate);
+
+    QueryFilter own;
+    own.ignoreBody = rb;
+    ASSERT_TRUE(Physics::Raycast(hub, {0, -1, 0}, hit, 5.0f, own));
+    EXPECT_EQ(hit.collider->GetName(), "Ground");
+    EXPECT_TRUE(Physics::Raycast(hub, {0, -1, 0}, 1.1f));
+    EXPECT_FALSE(Physics::Raycast(hub, {0, -1, 0}, 1.1f, own));
+    ASSERT_TRUE(Physics::SphereCast(hub, 0.1f, {0, -1, 0}, hit, 5.0f, own));
+    EXPECT_EQ(hit.collider->GetName(), "Ground");
+    EXPECT_EQ(Physics::RaycastAll(hub, {0, -1, 0}, 5.0f, own).size(), 1u);
+
+    const std::array<const Collider*, 1> plateOnly{plate};
+    QueryFilter listed;
+    listed.ignoreColliders = plateOnly;
+    ASSERT_TRUE(Physics::Raycast(hub, {0, -1, 0}, hit, 5.0f, listed));
+    EXPECT_EQ(hit.collider->GetName(), "Ground");
+
+    QueryFilter judged;
+    judged.accept = [](const Collider& c) { return c.GetName() != "Underbody"; };
+    ASSERT_TRUE(Physics::Raycast(hub, {0, -1, 0}, hit, 5.0f, judged));
+    EXPECT_EQ(hit.collider->GetName(), "Ground");
+
+    std::array<Collider*, 8> found{};
+    QueryFilter onlyLoose = own;
+    onlyLoose.accept = [](const Collider& c) { return c.GetName() != "Ground"; };
+    ASSERT_EQ(Physics::OverlapSphere({1.5f, 0.5f, 0}, 1.2f, found, onlyLoose), 1);
+    EXPECT_EQ(found[0], crate->GetComponent<BoxCollider>());
+}
+
 } // namespace

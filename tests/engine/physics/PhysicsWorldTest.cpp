@@ -391,3 +391,86 @@ TEST(PhysicsWorld, ContactsNameTheColliderOfABodyThatWasTouched) {
     EXPECT_EQ(CountOf(log.events, "CollisionBegin " + std::to_string(post->Id())), 0u);
     EXPECT_EQ(log.events.back(), "CollisionStay " + onDeck);
 }
+
+namespace {
+
+// A car body over the ground: a hull the wheel hub sits inside, and an
+// underbody plate below the hub, on layer 3.
+struct Car {
+    PhysicsBody* body = nullptr;
+    PhysicsCollider* hull = nullptr;
+    PhysicsCollider* plate = nullptr;
+    PhysicsCollider* ground = nullptr;
+    PhysicsCollider* rock = nullptr; // on layer 5, beside the car
+};
+
+Car MakeCar(PhysicsWorld& world) {
+    Car car;
+    car.ground = world.CreateCollider(BoxGeometry{{20, 1, 20}}, nullptr, {0, -0.5f, 0}); // top at y = 0
+    car.body = world.CreateBody(BodyType::Kinematic, {0, 1, 0});
+    car.hull = world.CreateCollider(BoxGeometry{{2, 0.6f, 4}}, car.body, {0, 0.3f, 0});
+    car.plate = world.CreateCollider(BoxGeometry{{2, 0.05f, 4}}, car.body, {0, -0.3f, 0});
+    car.plate->SetLayer(3);
+    car.rock = world.CreateCollider(SphereGeometry{0.5f}, nullptr, {3, 0.5f, 0});
+    car.rock->SetLayer(5);
+    return car;
+}
+
+} // namespace
+
+TEST(PhysicsWorld, QueryFiltersIgnoreABodyCollidersAndWhatTheCallbackRejects) {
+    PhysicsWorld world;
+    Car car = MakeCar(world);
+    const Vector3 hub{0.8f, 1.2f, 1.5f}; // inside the hull, above the plate
+    const Vector3 down{0, -1, 0};
+    RaycastHit hit;
+
+    // Unfiltered, the wheel's cast meets its own underbody.
+    ASSERT_TRUE(world.Raycast(hub, down, hit, 5.0f));
+    EXPECT_EQ(hit.collider, car.plate);
+    ASSERT_TRUE(world.SphereCast(hub, 0.1f, down, hit, 5.0f));
+    EXPECT_EQ(hit.collider, car.plate);
+
+    PhysicsQueryFilter own;
+    own.ignoreBody = car.body;
+    ASSERT_TRUE(world.Raycast(hub, down, hit, 5.0f, own));
+    EXPECT_EQ(hit.collider, car.ground);
+    EXPECT_NEAR(hit.distance, 1.2f, 1e-3f);
+    ASSERT_TRUE(world.SphereCast(hub, 0.1f, down, hit, 5.0f, own));
+    EXPECT_EQ(hit.collider, car.ground);
+    EXPECT_NEAR(hit.distance, 1.1f, 1e-3f);
+    std::vector<RaycastHit> all = world.RaycastAll(hub, down, 5.0f, own);
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].collider, car.ground);
+
+    // The same by naming the plate, or by its layer, or by a callback.
+    const std::array<const PhysicsCollider*, 1> plateOnly{car.plate};
+    PhysicsQueryFilter listed;
+    listed.ignoreColliders = plateOnly;
+    ASSERT_TRUE(world.Raycast(hub, down, hit, 5.0f, listed));
+    EXPECT_EQ(hit.collider, car.ground);
+    EXPECT_TRUE(world.Raycast(hub, down, hit, 5.0f, ~LayerBit(3)));
+    EXPECT_EQ(hit.collider, car.ground);
+    int asked = 0;
+    PhysicsQueryFilter judged;
+    judged.accept = [&](const PhysicsCollider& c) {
+        ++asked;
+        return c.Body() == nullptr;
+    };
+    ASSERT_TRUE(world.Raycast(hub, down, hit, 5.0f, judged));
+    EXPECT_EQ(hit.collider, car.ground);
+    EXPECT_GE(asked, 2); // the plate and the ground at least
+    judged.accept = [](const PhysicsCollider&) { return false; };
+    EXPECT_FALSE(world.Raycast(hub, down, hit, 5.0f, judged));
+
+    // Overlaps take the same filter; the mask still applies with a filter.
+    std::array<PhysicsCollider*, 8> found{};
+    EXPECT_EQ(world.OverlapSphere({1.5f, 0.5f, 0}, 1.2f, found), 4); // ground, hull, plate, rock
+    PhysicsQueryFilter notRocks = own;
+    EXPECT_EQ(world.OverlapSphere({1.5f, 0.5f, 0}, 1.2f, found, notRocks), 2);
+    notRocks.layerMask = ~LayerBit(5);
+    ASSERT_EQ(world.OverlapSphere({1.5f, 0.5f, 0}, 1.2f, found, notRocks), 1);
+    EXPECT_EQ(found[0], car.ground);
+    notRocks.accept = [&](const PhysicsCollider& c) { return &c != car.ground; };
+    EXPECT_EQ(world.OverlapSphere({1.5f, 0.5f, 0}, 1.2f, found, notRocks), 0);
+}
