@@ -1,7 +1,10 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+
+#include <cmath>
 
 namespace engine {
 
@@ -65,19 +68,53 @@ std::vector<PhysicsHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, f
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit, float maxDistance,
                          const QueryFilter& filter) {
-    hit = {};
-    PhysicsWorld* world = World();
-    RaycastHit found;
-    if (!world ||
-        !world->SphereCast(origin, radius, direction, found, maxDistance, PhysicsSystem::ToWorldFilter(filter)))
-        return false;
-    hit = PhysicsSystem::ToHit(found);
-    return true;
+    return ShapeCast(QueryShape::Sphere(radius), origin, Quaternion::Identity(), direction, hit, maxDistance, filter);
 }
 
 bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit, float maxDistance,
                          uint32_t layerMask, QueryTriggers triggers) {
     return SphereCast(origin, radius, direction, hit, maxDistance, MaskFilter(layerMask, triggers));
+}
+
+bool Physics::ShapeCast(const QueryShape& shape, Vector3 origin, Quaternion rotation, Vector3 direction, PhysicsHit& hit,
+                        float maxDistance, const QueryFilter& filter) {
+    hit = {};
+    PhysicsWorld* world = World();
+    RaycastHit found;
+    if (!world || !world->ShapeCast(shape, origin, rotation, direction, found, maxDistance,
+                                    PhysicsSystem::ToWorldFilter(filter)))
+        return false;
+    hit = PhysicsSystem::ToHit(found);
+    return true;
+}
+
+bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, PhysicsHit& hit,
+                          float maxDistance, const QueryFilter& filter) {
+    Vector3 axis = point2 - point1;
+    float length = axis.Magnitude();
+    Quaternion rotation = length > 1e-6f ? Quaternion::FromToRotation(Vector3::Up(), axis / length)
+                                         : Quaternion::Identity();
+    return ShapeCast(QueryShape::Capsule(radius, length + 2.0f * std::fabs(radius)), (point1 + point2) * 0.5f,
+                     rotation, direction, hit, maxDistance, filter);
+}
+
+int Physics::ComputePenetrations(const QueryShape& shape, Vector3 position, Quaternion rotation,
+                                 std::span<ColliderPenetration> results, const QueryFilter& filter) {
+    PhysicsSystem* system = PhysicsSystem::Current();
+    return system ? system->ComputePenetrations(shape, position, rotation, results, filter) : 0;
+}
+
+bool Physics::ComputePenetration(const QueryShape& shape, Vector3 position, Quaternion rotation,
+                                 const Collider& collider, Vector3& direction, float& depth) {
+    direction = {};
+    depth = 0.0f;
+    PhysicsWorld* world = World();
+    PhysicsCollider* simulated = collider.Simulated();
+    Penetration found;
+    if (!world || !simulated || !world->ComputePenetration(shape, position, rotation, *simulated, found)) return false;
+    direction = found.direction;
+    depth = found.depth;
+    return true;
 }
 
 int Physics::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, const QueryFilter& filter) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsHit.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/QueryFilter.h"
+#include "engine/physics/QueryShape.h"
 
 #include <cstdint>
 #include <limits>
@@ -43,13 +45,31 @@ public:
     static std::vector<PhysicsHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
                                               uint32_t layerMask = AllLayers,
                                               QueryTriggers triggers = QueryTriggers::UseDefault);
-    // Closest hit of a sphere swept along the ray; colliders the sphere
-    // overlaps where it starts are not hit.
+    // A sphere's ShapeCast.
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit, float maxDistance,
                            const QueryFilter& filter);
     static bool SphereCast(Vector3 origin, float radius, Vector3 direction, PhysicsHit& hit,
                            float maxDistance = Infinity, uint32_t layerMask = AllLayers,
                            QueryTriggers triggers = QueryTriggers::UseDefault);
+    // Closest hit of a shape (sphere, capsule, box, cylinder: QueryShape) at
+    // origin, turned by rotation, swept along direction. Unlike a ray, a shape
+    // that starts touching or inside a collider hits it at distance 0, the
+    // normal pointing the way out.
+    static bool ShapeCast(const QueryShape& shape, Vector3 origin, Quaternion rotation, Vector3 direction,
+                          PhysicsHit& hit, float maxDistance = Infinity, const QueryFilter& filter = {});
+    // A capsule whose cap centres are point1 and point2, swept along direction.
+    static bool CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 direction, PhysicsHit& hit,
+                            float maxDistance = Infinity, const QueryFilter& filter = {});
+    // Every collider the shape at this pose overlaps or touches, with the way
+    // out of it, deepest first; returns how many were written (the deepest
+    // when the buffer is too small). Allocates nothing once the buffer size
+    // has been seen (a filter's callback aside).
+    static int ComputePenetrations(const QueryShape& shape, Vector3 position, Quaternion rotation,
+                                   std::span<ColliderPenetration> results, const QueryFilter& filter = {});
+    // The shape's overlap with one collider; false when apart or out of the simulation.
+    static bool ComputePenetration(const QueryShape& shape, Vector3 position, Quaternion rotation,
+                                   const Collider& collider, Vector3& direction, float& depth);
+
     // Colliders touching the sphere, written into results in the order their
     // shapes were made; returns how many. Those beyond the buffer's size are dropped.
     // Allocates nothing once the buffer size has been seen (a filter's callback aside).

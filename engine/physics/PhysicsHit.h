@@ -26,4 +26,14 @@ struct PhysicsHit {
     Ref<Transform> transform;  // of that Rigidbody, else of the collider
 };
 
+// How far a query's shape overlaps a collider: moving the shape by direction
+// x depth separates them (direction unit, depth >= 0); point is the deepest
+// point on the collider. Valid while the collider lives.
+struct ColliderPenetration {
+    Collider* collider = nullptr;
+    Vector3 direction;
+    float depth = 0.0f;
+    Vector3 point;
+};
+
 } // namespace engine

@@ -369,6 +369,21 @@ void PhysicsSystem::Deliver(const Event& e, bool sideA) {
 
 // ---------------------------------------------------------------- queries
 
+int PhysicsSystem::ComputePenetrations(const QueryShape& shape, Vector3 position, Quaternion rotation,
+                                       std::span<ColliderPenetration> results, const QueryFilter& filter) {
+    if (penetrationScratch.size() < results.size()) penetrationScratch.resize(results.size());
+    int found = world->ComputePenetrations(shape, position, rotation,
+                                           std::span<Penetration>(penetrationScratch.data(), results.size()),
+                                           ToWorldFilter(filter));
+    int written = 0;
+    for (int i = 0; i < found; ++i) {
+        const Penetration& p = penetrationScratch[static_cast<size_t>(i)];
+        if (Collider* c = OwnerOf(p.collider))
+            results[static_cast<size_t>(written++)] = {c, p.direction, p.depth, p.point};
+    }
+    return written;
+}
+
 PhysicsHit PhysicsSystem::ToHit(const RaycastHit& hit) {
     PhysicsHit out;
     out.point = hit.point;

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsHit.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/QueryFilter.h"
+#include "engine/physics/QueryShape.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/time/FrameSystem.h"
 
@@ -53,6 +54,8 @@ public:
     // must outlive it.
     static PhysicsQueryFilter ToWorldFilter(const QueryFilter& filter);
     int OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, const QueryFilter& filter);
+    int ComputePenetrations(const QueryShape& shape, Vector3 position, Quaternion rotation,
+                            std::span<ColliderPenetration> results, const QueryFilter& filter);
 
     // Called by the components.
     void Add(Rigidbody& body);
@@ -108,6 +111,7 @@ private:
     std::vector<ContactPoint> flippedPoints;
     std::vector<std::pair<int, Rigidbody*>> moved;
     std::vector<PhysicsCollider*> overlapScratch;
+    std::vector<Penetration> penetrationScratch;
 };
 
 } // namespace engine

@@ -31,14 +31,15 @@ std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, const T* item) {
 }
 
 // Direction and length of a query, or false for one that cannot hit anything.
-bool MakeRay(Vector3 origin, Vector3 direction, float maxDistance, float radius, const PhysicsQueryFilter& filter,
-             bool triggers, PhysicsQuery::Ray& ray) {
+bool MakeRay(Vector3 origin, Vector3 direction, float maxDistance, const QueryShape* shape, Quaternion rotation,
+             const PhysicsQueryFilter& filter, bool triggers, PhysicsQuery::Ray& ray) {
     float length = direction.Magnitude();
-    if (!(length > 1e-12f) || !(maxDistance > 0.0f) || std::isnan(radius)) return false;
+    if (!(length > 1e-12f) || !(maxDistance > 0.0f) || (shape && !PhysicsQuery::Usable(*shape))) return false;
     ray.origin = origin;
     ray.direction = direction / length;
     ray.length = std::min(maxDistance, MaxQueryDistance);
-    ray.radius = std::max(0.0f, radius);
+    ray.shape = shape;
+    ray.rotation = rotation;
     ray.filter = &filter;
     ray.triggers = triggers;
     return true;
@@ -252,7 +253,8 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, f
                            const PhysicsQueryFilter& filter) {
     hit = {};
     PhysicsQuery::Ray ray;
-    if (!MakeRay(origin, direction, maxDistance, 0.0f, filter, ReportsTriggers(filter.triggers), ray)) return false;
+    if (!MakeRay(origin, direction, maxDistance, nullptr, {}, filter, ReportsTriggers(filter.triggers), ray))
+        return false;
     Flush();
     return PhysicsQuery::Closest(*this, ray, hit);
 }
@@ -266,7 +268,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
                                                  const PhysicsQueryFilter& filter) {
     std::vector<RaycastHit> hits;
     PhysicsQuery::Ray ray;
-    if (!MakeRay(origin, direction, maxDistance, 0.0f, filter, ReportsTriggers(filter.triggers), ray)) return hits;
+    if (!MakeRay(origin, direction, maxDistance, nullptr, {}, filter, ReportsTriggers(filter.triggers), ray))
+        return hits;
     Flush();
     PhysicsQuery::All(*this, ray, hits);
     return hits;
@@ -277,13 +280,31 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
     return RaycastAll(origin, direction, maxDistance, MaskFilter(layerMask, triggers));
 }
 
-bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
-                              const PhysicsQueryFilter& filter) {
+bool PhysicsWorld::ShapeCast(const QueryShape& shape, Vector3 origin, Quaternion rotation, Vector3 direction,
+                             RaycastHit& hit, float maxDistance, const PhysicsQueryFilter& filter) {
     hit = {};
     PhysicsQuery::Ray ray;
-    if (!MakeRay(origin, direction, maxDistance, radius, filter, ReportsTriggers(filter.triggers), ray)) return false;
+    if (!MakeRay(origin, direction, maxDistance, &shape, rotation, filter, ReportsTriggers(filter.triggers), ray))
+        return false;
     Flush();
     return PhysicsQuery::Closest(*this, ray, hit);
+}
+
+std::vector<RaycastHit> PhysicsWorld::ShapeCastAll(const QueryShape& shape, Vector3 origin, Quaternion rotation,
+                                                   Vector3 direction, float maxDistance,
+                                                   const PhysicsQueryFilter& filter) {
+    std::vector<RaycastHit> hits;
+    PhysicsQuery::Ray ray;
+    if (!MakeRay(origin, direction, maxDistance, &shape, rotation, filter, ReportsTriggers(filter.triggers), ray))
+        return hits;
+    Flush();
+    PhysicsQuery::All(*this, ray, hits);
+    return hits;
+}
+
+bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
+                              const PhysicsQueryFilter& filter) {
+    return ShapeCast(QueryShape::Sphere(radius), origin, Quaternion::Identity(), direction, hit, maxDistance, filter);
 }
 
 bool PhysicsWorld::SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
@@ -301,6 +322,22 @@ int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<PhysicsC
 int PhysicsWorld::OverlapSphere(Vector3 center, float radius, std::span<PhysicsCollider*> results, uint32_t layerMask,
                                 QueryTriggers triggers) {
     return OverlapSphere(center, radius, results, MaskFilter(layerMask, triggers));
+}
+
+int PhysicsWorld::ComputePenetrations(const QueryShape& shape, Vector3 position, Quaternion rotation,
+                                      std::span<Penetration> results, const PhysicsQueryFilter& filter) {
+    if (results.empty() || !PhysicsQuery::Usable(shape)) return 0;
+    Flush();
+    return PhysicsQuery::Penetrations(*this, shape, position, rotation, results, filter,
+                                      ReportsTriggers(filter.triggers));
+}
+
+bool PhysicsWorld::ComputePenetration(const QueryShape& shape, Vector3 position, Quaternion rotation,
+                                      PhysicsCollider& collider, Penetration& result) {
+    result = {};
+    if (&collider.World() != this || !PhysicsQuery::Usable(shape)) return false;
+    Flush();
+    return PhysicsQuery::Penetrate(*this, shape, position, rotation, collider, result);
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/QueryFilter.h"
+#include "engine/physics/QueryShape.h"
 #include "engine/physics/RaycastHit.h"
 
 #include <array>
@@ -94,8 +95,18 @@ public:
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance = Infinity,
                                        uint32_t layerMask = AllLayers,
                                        QueryTriggers triggers = QueryTriggers::UseDefault);
-    // Closest hit of a sphere swept along the ray; colliders the sphere
-    // overlaps at its start are not hit.
+    // Closest hit of a shape (QueryShape: sphere, capsule, box, cylinder) at
+    // origin, turned by rotation, swept along direction. A collider the shape
+    // touches or overlaps where it starts is hit at distance 0, its normal the
+    // way out (the direction that separates the shape from it), its point the
+    // deepest one on the collider.
+    bool ShapeCast(const QueryShape& shape, Vector3 origin, Quaternion rotation, Vector3 direction, RaycastHit& hit,
+                   float maxDistance, const PhysicsQueryFilter& filter = {});
+    // The nearest hit on each collider the shape meets, nearest first.
+    std::vector<RaycastHit> ShapeCastAll(const QueryShape& shape, Vector3 origin, Quaternion rotation,
+                                         Vector3 direction, float maxDistance,
+                                         const PhysicsQueryFilter& filter = {});
+    // A sphere's ShapeCast.
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit, float maxDistance,
                     const PhysicsQueryFilter& filter);
     bool SphereCast(Vector3 origin, float radius, Vector3 direction, RaycastHit& hit,
@@ -108,6 +119,16 @@ public:
                       const PhysicsQueryFilter& filter);
     int OverlapSphere(Vector3 center, float radius, std::span<PhysicsCollider*> results,
                       uint32_t layerMask = AllLayers, QueryTriggers triggers = QueryTriggers::UseDefault);
+
+    // Every collider that the shape at this pose overlaps or touches, with the
+    // direction and depth that separate the shape from it (see Penetration),
+    // deepest first; returns how many were written. When the buffer is too
+    // small the deepest are kept. A mover pushes its shape out along each.
+    int ComputePenetrations(const QueryShape& shape, Vector3 position, Quaternion rotation,
+                            std::span<Penetration> results, const PhysicsQueryFilter& filter = {});
+    // The same against one collider (no filter); false when they are apart.
+    bool ComputePenetration(const QueryShape& shape, Vector3 position, Quaternion rotation, PhysicsCollider& collider,
+                            Penetration& result);
 
 private:
     friend class PhysicsBody;

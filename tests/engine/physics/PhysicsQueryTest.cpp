@@ -182,4 +182,36 @@ TEST(PhysicsQueries, FiltersIgnoreTheCastersOwnRigidbodyItsCollidersAndWhatTheCa
     EXPECT_EQ(found[0], crate->GetComponent<BoxCollider>());
 }
 
+TEST(PhysicsQueries, ACapsuleAgainstAWallHitsItAtZeroAndItsPenetrationPushesItOut) {
+    test::EngineHarness harness;
+    GameObject* wall = MakeBox("Wall", {2, 1, 0}, {1, 2, 10}, false); // its face at x = 1.5
+    auto* wallCollider = wall->GetComponent<BoxCollider>();
+    harness.Step();
+    // A capsule of radius 0.3 standing 0.05 m into the wall, by its cap centres.
+    const Vector3 bottom{1.25f, 0.5f, 0}, top{1.25f, 1.5f, 0};
+    PhysicsHit hit;
+    ASSERT_TRUE(Physics::CapsuleCast(bottom, top, 0.3f, {1, 0, 0}, hit, 2.0f));
+    EXPECT_EQ(hit.collider.Get(), wallCollider);
+    EXPECT_EQ(hit.distance, 0.0f);
+    ExpectNear(hit.normal, {-1, 0, 0}, 1e-2f);
+    const Vector3 back{1, 0, 0};
+    ASSERT_TRUE(Physics::CapsuleCast(bottom - back, top - back, 0.3f, {1, 0, 0}, hit, 2.0f));
+    EXPECT_NEAR(hit.distance, 0.95f, 2e-3f);
+
+    const QueryShape capsule = QueryShape::Capsule(0.3f, 1.6f);
+    std::array<ColliderPenetration, 2> found{};
+    ASSERT_EQ(Physics::ComputePenetrations(capsule, {1.25f, 1.0f, 0}, {}, found), 1);
+    EXPECT_EQ(found[0].collider, wallCollider);
+    ExpectNear(found[0].direction, {-1, 0, 0}, 1e-3f);
+    EXPECT_NEAR(found[0].depth, 0.05f, 2e-3f);
+    Vector3 direction;
+    float depth = 0.0f;
+    ASSERT_TRUE(Physics::ComputePenetration(capsule, {1.25f, 1.0f, 0}, {}, *wallCollider, direction, depth));
+    EXPECT_NEAR(depth, 0.05f, 2e-3f);
+    QueryFilter noWall;
+    noWall.accept = [](const Collider& c) { return c.GetName() != "Wall"; };
+    EXPECT_EQ(Physics::ComputePenetrations(capsule, {1.25f, 1.0f, 0}, {}, found, noWall), 0);
+    EXPECT_FALSE(Physics::CapsuleCast(bottom, top, 0.3f, {1, 0, 0}, hit, 2.0f, noWall));
+}
+
 } // namespace

@@ -277,7 +277,10 @@ TEST(PhysicsWorld, SphereCastStopsWhereTheSphereFirstTouches) {
     ExpectNear(hit.point, {-1, 0.3f, 0}, 1e-3f);
     ExpectNear(hit.normal, {-1, 0, 0}, 1e-3f);
     EXPECT_FALSE(world.SphereCast({-5, 1.6f, 0}, 0.5f, {1, 0, 0}, hit)); // passes above
-    EXPECT_FALSE(world.SphereCast({-1.3f, 0, 0}, 0.5f, {1, 0, 0}, hit)); // starts touching
+    // Starting 0.2 m into it: hit at once, the normal the way out.
+    ASSERT_TRUE(world.SphereCast({-1.3f, 0, 0}, 0.5f, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.distance, 0.0f);
+    ExpectNear(hit.normal, {-1, 0, 0}, 1e-3f);
 }
 
 TEST(PhysicsWorld, OverlapSphereFillsOnlyTheCallersBufferInIdOrder) {
@@ -425,11 +428,13 @@ TEST(PhysicsWorld, QueryFiltersIgnoreABodyCollidersAndWhatTheCallbackRejects) {
     const Vector3 down{0, -1, 0};
     RaycastHit hit;
 
-    // Unfiltered, the wheel's cast meets its own underbody.
+    // Unfiltered, the wheel's cast meets its own car: the underbody, or the
+    // hull that a swept shape starts in.
     ASSERT_TRUE(world.Raycast(hub, down, hit, 5.0f));
     EXPECT_EQ(hit.collider, car.plate);
     ASSERT_TRUE(world.SphereCast(hub, 0.1f, down, hit, 5.0f));
-    EXPECT_EQ(hit.collider, car.plate);
+    EXPECT_EQ(hit.collider, car.hull);
+    EXPECT_EQ(hit.distance, 0.0f);
 
     PhysicsQueryFilter own;
     own.ignoreBody = car.body;
@@ -439,6 +444,10 @@ TEST(PhysicsWorld, QueryFiltersIgnoreABodyCollidersAndWhatTheCallbackRejects) {
     ASSERT_TRUE(world.SphereCast(hub, 0.1f, down, hit, 5.0f, own));
     EXPECT_EQ(hit.collider, car.ground);
     EXPECT_NEAR(hit.distance, 1.1f, 1e-3f);
+    const QueryShape wheel = QueryShape::Cylinder(0.4f, 0.3f, CapsuleAxis::X);
+    ASSERT_TRUE(world.ShapeCast(wheel, hub, {}, down, hit, 5.0f, own));
+    EXPECT_EQ(hit.collider, car.ground);
+    EXPECT_NEAR(hit.distance, 0.8f, 2e-3f);
     std::vector<RaycastHit> all = world.RaycastAll(hub, down, 5.0f, own);
     ASSERT_EQ(all.size(), 1u);
     EXPECT_EQ(all[0].collider, car.ground);
@@ -473,4 +482,110 @@ TEST(PhysicsWorld, QueryFiltersIgnoreABodyCollidersAndWhatTheCallbackRejects) {
     EXPECT_EQ(found[0], car.ground);
     notRocks.accept = [&](const PhysicsCollider& c) { return &c != car.ground; };
     EXPECT_EQ(world.OverlapSphere({1.5f, 0.5f, 0}, 1.2f, found, notRocks), 0);
+}
+
+TEST(PhysicsWorld, ShapeCastsOfEachShapeStopWhereTheShapeFirstTouchesAndHitWhatTheyStartInAtZero) {
+    PhysicsWorld world;
+    PhysicsCollider* wall = world.CreateCollider(BoxGeometry{{2, 2, 2}}, nullptr, {0, 0, 0}); // x in [-1, 1]
+    const Quaternion quarterTurn = Quaternion::Euler(0, 90, 0);
+    struct Case {
+        const char* name;
+        QueryShape shape;
+        Quaternion rotation;
+        float reach; // how far the shape reaches along +x from its centre
+    };
+    const Case cases[] = {
+        {"sphere", QueryShape::Sphere(0.5f), Quaternion::Identity(), 0.5f},
+        {"capsule", QueryShape::Capsule(0.3f, 1.5f), Quaternion::Identity(), 0.3f},
+        {"capsule lying along x", QueryShape::Capsule(0.3f, 1.5f, CapsuleAxis::X), Quaternion::Identity(), 0.75f},
+        {"box", QueryShape::Box({1.0f, 0.5f, 0.5f}), Quaternion::Identity(), 0.5f},
+        {"box turned a quarter", QueryShape::Box({1.0f, 0.5f, 0.4f}), quarterTurn, 0.2f},
+        {"wheel", QueryShape::Cylinder(0.4f, 0.3f, CapsuleAxis::Z), Quaternion::Identity(), 0.4f},
+        {"wheel turned a quarter", QueryShape::Cylinder(0.4f, 0.3f, CapsuleAxis::Z), quarterTurn, 0.15f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        ASSERT_TRUE(world.ShapeCast(c.shape, {-5, 0.2f, 0}, c.rotation, {1, 0, 0}, hit, 10.0f));
+        EXPECT_EQ(hit.collider, wall);
+        EXPECT_NEAR(hit.distance, 4.0f - c.reach, 2e-3f);
+        ExpectNear(hit.normal, {-1, 0, 0}, 1e-2f);
+        EXPECT_NEAR(hit.point.x, -1.0f, 2e-3f);
+        EXPECT_FALSE(world.ShapeCast(c.shape, {-5, 0.2f, 0}, c.rotation, {1, 0, 0}, hit, 3.9f - c.reach));
+        EXPECT_FALSE(world.ShapeCast(c.shape, {-5, 0.2f, 0}, c.rotation, {-1, 0, 0}, hit, 10.0f));
+
+        // Starting 0.1 m into the wall, or just touching it, whichever way the
+        // cast goes: hit at once, the normal pointing out.
+        for (float into : {0.1f, 0.0f}) {
+            for (Vector3 way : {Vector3{1, 0, 0}, Vector3{0, 0, 1}, Vector3{-1, 0, 0}}) {
+                Vector3 start{-1.0f - c.reach + into, 0.2f, 0};
+                ASSERT_TRUE(world.ShapeCast(c.shape, start, c.rotation, way, hit, 10.0f)) << into;
+                EXPECT_EQ(hit.collider, wall);
+                EXPECT_EQ(hit.distance, 0.0f);
+                ExpectNear(hit.normal, {-1, 0, 0}, 1e-2f);
+                EXPECT_NEAR(hit.point.x, -1.0f, 2e-3f);
+            }
+        }
+    }
+    // Rays still pass out of what they start in; bad sizes hit nothing.
+    RaycastHit hit;
+    EXPECT_FALSE(world.Raycast({0, 0, 0}, {1, 0, 0}, hit, 10.0f));
+    EXPECT_FALSE(world.ShapeCast(QueryShape::Sphere(std::nanf("")), {-5, 0, 0}, {}, {1, 0, 0}, hit, 10.0f));
+    EXPECT_FALSE(world.ShapeCast(QueryShape::Box({1, -1, 1}), {-5, 0, 0}, {}, {1, 0, 0}, hit, 10.0f));
+}
+
+TEST(PhysicsWorld, AShapeRestingOnTheGroundHitsItAtZeroWhicheverWayItIsCast) {
+    PhysicsWorld world;
+    PhysicsCollider* field = FlatGround(world); // y = 3
+    const QueryShape ball = QueryShape::Sphere(0.5f);
+    RaycastHit hit;
+    ASSERT_TRUE(world.ShapeCast(ball, {0, 3.45f, 0}, {}, {1, 0, 0}, hit, 2.0f));
+    EXPECT_EQ(hit.collider, field);
+    EXPECT_EQ(hit.distance, 0.0f);
+    ExpectNear(hit.normal, {0, 1, 0}, 1e-3f);
+    EXPECT_NEAR(hit.point.y, 3.0f, 2e-3f);
+    EXPECT_FALSE(world.ShapeCast(ball, {0, 3.6f, 0}, {}, {1, 0, 0}, hit, 2.0f)); // clears it
+    ASSERT_TRUE(world.ShapeCast(ball, {0, 5.0f, 0}, {}, {0, -1, 0}, hit, 5.0f));
+    EXPECT_NEAR(hit.distance, 1.5f, 2e-3f);
+}
+
+TEST(PhysicsWorld, PenetrationsGiveTheWayOutOfEachColliderTheShapeOverlaps) {
+    PhysicsWorld world;
+    PhysicsCollider* floor = StaticFloor(world);                                                // top at y = 0.5
+    PhysicsCollider* wall = world.CreateCollider(BoxGeometry{{1, 4, 20}}, nullptr, {3, 2, 0}); // face at x = 2.5
+    PhysicsCollider* field = FlatGround(world);                                                 // y = 3, x, z in [-4, 4]
+    (void)field;
+    const QueryShape mover = QueryShape::Capsule(0.4f, 1.8f);
+
+    // Sunk 0.1 m into the floor and 0.25 m into the wall: deepest first.
+    std::array<Penetration, 4> found{};
+    ASSERT_EQ(world.ComputePenetrations(mover, {2.35f, 1.3f, 0}, {}, found), 2);
+    EXPECT_EQ(found[0].collider, wall);
+    ExpectNear(found[0].direction, {-1, 0, 0}, 1e-3f);
+    EXPECT_NEAR(found[0].depth, 0.25f, 2e-3f);
+    EXPECT_NEAR(found[0].point.x, 2.5f, 2e-3f);
+    EXPECT_EQ(found[1].collider, floor);
+    ExpectNear(found[1].direction, {0, 1, 0}, 1e-3f);
+    EXPECT_NEAR(found[1].depth, 0.1f, 2e-3f);
+    // Pushed out along both, it touches them and overlaps neither.
+    Vector3 out = Vector3{2.35f, 1.3f, 0} + found[0].direction * found[0].depth + found[1].direction * found[1].depth;
+    ASSERT_EQ(world.ComputePenetrations(mover, out, {}, found), 2);
+    EXPECT_LT(found[0].depth, 2e-3f);
+
+    // A buffer of one keeps the deepest; filters apply; apart is nothing.
+    ASSERT_EQ(world.ComputePenetrations(mover, {2.35f, 1.3f, 0}, {}, std::span(found.data(), 1)), 1);
+    EXPECT_EQ(found[0].collider, wall);
+    const std::array<const PhysicsCollider*, 1> notTheWall{wall};
+    PhysicsQueryFilter filter;
+    filter.ignoreColliders = notTheWall;
+    ASSERT_EQ(world.ComputePenetrations(mover, {2.35f, 1.3f, 0}, {}, found, filter), 1);
+    EXPECT_EQ(found[0].collider, floor);
+    EXPECT_EQ(world.ComputePenetrations(mover, {0, 2.0f, 0}, {}, found), 0);
+
+    // A heightfield and a lying capsule; one collider at a time.
+    Penetration one;
+    ASSERT_TRUE(world.ComputePenetration(QueryShape::Capsule(0.4f, 1.8f, CapsuleAxis::X), {0, 3.2f, 0}, {}, *field, one));
+    ExpectNear(one.direction, {0, 1, 0}, 1e-3f);
+    EXPECT_NEAR(one.depth, 0.2f, 2e-3f);
+    EXPECT_FALSE(world.ComputePenetration(mover, {0, 2.0f, 0}, {}, *wall, one));
 }
