@@ -1,7 +1,7 @@
 #include "engine/asset/AssetStore.h"
 
 #include "engine/log/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
 
 namespace engine {
 
@@ -17,8 +17,7 @@ void AssetStore::Forget(std::string_view name) {
 }
 
 AssetStore* AssetStore::CurrentOrNull() {
-    Runtime* runtime = Runtime::CurrentOrNull();
-    return runtime ? &runtime->Assets() : nullptr;
+    return Installed<AssetStore>::Get();
 }
 
 void AssetStore::ReportMissing(const std::string& name, const std::string& file) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/asset/AssetStore.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
 
 #include <memory>
 #include <string_view>
@@ -13,7 +13,7 @@ class Assets {
 public:
     template <class T>
     static std::shared_ptr<T> Load(std::string_view name) {
-        return Runtime::Current().Assets().Load<T>(name);
+        return Installed<AssetStore>::Require().Load<T>(name);
     }
 };
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void AudioListener::OnEnable() { AudioSystem::Ensure().AddListener(*this); }
+void AudioListener::OnEnable() {
+    if (AudioSystem* audio = AudioSystem::Current()) audio->AddListener(*this);
+}
 
 void AudioListener::OnDisable() {
     if (AudioSystem* audio = AudioSystem::Current()) audio->RemoveListener(*this);

@@ -17,7 +17,9 @@ AudioSource::~AudioSource() {
 AudioSourceId AudioSource::EnsureSource() {
     if (sourceId != 0) return sourceId;
     if (detached) return 0;  // the audio system went away: stay silent
-    AudioSystem& audio = AudioSystem::Ensure();
+    AudioSystem* current = AudioSystem::Current();
+    if (!current) return 0;  // the runtime's audio system was removed: stay silent
+    AudioSystem& audio = *current;
     system = &audio;
     AudioMixer& mixer = audio.Mixer();
     sourceId = mixer.CreateSource();

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/object/Transform.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -20,17 +20,9 @@ AudioSystem::~AudioSystem() {
     mixer.reset();
 }
 
-AudioSystem* AudioSystem::Current() {
-    Runtime* runtime = Runtime::CurrentOrNull();
-    return runtime ? runtime->GetSystem<AudioSystem>() : nullptr;
-}
+AudioSystem* AudioSystem::Current() { return Installed<AudioSystem>::Get(); }
 
-AudioSystem& AudioSystem::Ensure() { return Ensure(Runtime::Current()); }
-
-AudioSystem& AudioSystem::Ensure(Runtime& runtime) {
-    if (AudioSystem* existing = runtime.GetSystem<AudioSystem>()) return *existing;
-    return runtime.AddSystem<AudioSystem>();
-}
+AudioSystem& AudioSystem::Get() { return Installed<AudioSystem>::Require(); }
 
 NullAudioBackend* AudioSystem::Recorder() { return dynamic_cast<NullAudioBackend*>(&mixer->Backend()); }
 

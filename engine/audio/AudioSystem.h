@@ -13,15 +13,13 @@ class AudioListener;
 class AudioMixer;
 class AudioSource;
 class NullAudioBackend;
-class Runtime;
 
 // The runtime's sound: owns the mixer and, at the end of every frame, moves
 // the listener and the positional sources to where their objects are, then
 // advances the mixer by the frame's unscaled time.
 //
-// A window run adds one with the SDL backend before anything plays; any
-// other runtime gets one with the null backend the first time a source or
-// listener needs it. Destroying the system stops the backend, so it must go
+// Every runtime is built with one on the null backend; a window run swaps in
+// one with the SDL backend before anything plays. Destroying the system stops the backend, so it must go
 // before the platform layer shuts down; sources left behind stay silent.
 class AudioSystem final : public FrameSystem {
 public:
@@ -31,11 +29,10 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // The current runtime's, or null.
+    // The current runtime's, or null (when it was removed).
     static AudioSystem* Current();
-    // The current runtime's, added with the null backend when it has none.
-    static AudioSystem& Ensure();
-    static AudioSystem& Ensure(Runtime& runtime);
+    // The current runtime's; aborts with an error when there is none.
+    static AudioSystem& Get();
 
     AudioMixer& Mixer() { return *mixer; }
     // The recorder when the backend is the null one, else null.

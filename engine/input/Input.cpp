@@ -1,15 +1,12 @@
 #include "engine/input/Input.h"
 
 #include "engine/input/InputSystem.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
 
 namespace engine {
 
 InputState& Input::State() {
-    Runtime& runtime = Runtime::Current();
-    InputSystem* system = runtime.GetSystem<InputSystem>();
-    if (!system) system = &runtime.AddSystem<InputSystem>();
-    return system->State();
+    return Installed<InputSystem>::Require().State();
 }
 
 } // namespace engine

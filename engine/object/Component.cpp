@@ -3,7 +3,6 @@
 #include "engine/log/Log.h"
 #include "engine/object/ObjectStore.h"
 #include "engine/object/Transform.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/time/RoutineScheduler.h"
 
 namespace engine {
@@ -14,7 +13,12 @@ Transform& Component::GetTransform() const { return gameObject->GetTransform(); 
 
 const std::string& Component::GetName() const { return gameObject->GetName(); }
 
-void Component::SetEnabled(bool value) { Runtime::Current().Objects().SetEnabled(*this, value); }
+void Component::SetEnabled(bool value) {
+    if (ObjectStore* owner = GetStore())
+        owner->SetEnabled(*this, value);
+    else
+        enabled = value;
+}
 
 bool Component::IsActiveAndEnabled() const { return enabled && gameObject && gameObject->ActiveInHierarchy(); }
 
@@ -24,13 +28,15 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
                    " is inactive");
         return {};
     }
-    return Runtime::Current().Routines().Start(this, std::move(routine));
+    return GetStore()->Routines().Start(this, std::move(routine));
 }
 
 void Component::StopCoroutine(const RoutineHandle& handle) {
-    if (handle.State()) Runtime::Current().Routines().Stop(handle.State());
+    if (handle.State() && GetStore()) GetStore()->Routines().Stop(handle.State());
 }
 
-void Component::StopAllCoroutines() { Runtime::Current().Routines().StopAllOf(this); }
+void Component::StopAllCoroutines() {
+    if (ObjectStore* owner = GetStore()) owner->Routines().StopAllOf(this);
+}
 
 } // namespace engine

@@ -2,20 +2,19 @@
 
 #include "engine/object/ObjectStore.h"
 #include "engine/object/Transform.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/SceneData.h"
-#include "engine/scene/SceneSystem.h"
+#include "engine/core/Installed.h"
+#include "engine/object/SceneData.h"
+#include "engine/object/ObjectScenes.h"
 
 namespace engine {
 
 GameObject::GameObject(std::string name_) : name(std::move(name_)) {}
 
-GameObject* GameObject::Create(std::string name) { return Runtime::Current().Objects().CreateGameObject(std::move(name)); }
+GameObject* GameObject::Create(std::string name) { return Installed<ObjectStore>::Require().CreateGameObject(std::move(name)); }
 
 void GameObject::AttachComponent(Component* component, const ComponentType& type) {
     if (!transform) transform = static_cast<Transform*>(component);
-    Runtime::Current().Objects().Attach(*this, component, type);
+    GetStore()->Attach(*this, component, type);
 }
 
 Component* GameObject::AddComponent(const ComponentType& type) {
@@ -43,16 +42,16 @@ bool GameObject::VisitParents(bool includeInactive, Visitor visit, void* context
     return false;
 }
 
-void GameObject::SetActive(bool value) { Runtime::Current().Objects().SetActive(*this, value); }
+void GameObject::SetActive(bool value) { GetStore()->SetActive(*this, value); }
 
-void GameObject::SetLayer(int value) { Runtime::Current().Objects().SetLayer(*this, value); }
+void GameObject::SetLayer(int value) { GetStore()->SetLayer(*this, value); }
 
-Scene GameObject::GetScene() const { return Scene(scene ? scene->handle : 0); }
+// GetScene is defined with Scene, in the scene layer.
 
 namespace {
 template <class F>
 void ForEachActiveObject(F&& visit) {
-    for (SceneData* scene : Runtime::Current().Scenes().AllInLoadOrder()) {
+    for (SceneData* scene : Installed<ObjectStore>::Require().Scenes().AllInLoadOrder()) {
         if (scene->state != SceneState::Loaded) continue;
         for (GameObject* object : scene->objects)
             if (object->ActiveInHierarchy() && !object->IsDestroyRequested())
@@ -75,7 +74,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
     }
     std::string_view rootName = nameOrPath.substr(0, slash);
     std::string_view rest = nameOrPath.substr(slash + 1);
-    for (SceneData* scene : Runtime::Current().Scenes().AllInLoadOrder()) {
+    for (SceneData* scene : Installed<ObjectStore>::Require().Scenes().AllInLoadOrder()) {
         if (scene->state != SceneState::Loaded) continue;
         for (GameObject* root : scene->roots) {
             if (root->name != rootName) continue;

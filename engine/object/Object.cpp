@@ -2,11 +2,11 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/ObjectStore.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
 
 namespace engine {
 
-Object::Object() : link(new ObjectLink{this, 1}), instanceId(Runtime::Current().Objects().NextInstanceId()) {}
+Object::Object() : link(new ObjectLink{this, 1}) {}
 
 Object::~Object() {
     link->target = nullptr;
@@ -14,27 +14,28 @@ Object::~Object() {
 }
 
 void Object::Destroy(Object* object) {
-    if (object) Runtime::Current().Objects().RequestDestroy(object);
+    if (object && object->store) object->store->RequestDestroy(object);
 }
 
+// The copy is made in the original's own store.
 GameObject* Object::Instantiate(const GameObject& original) {
-    return Runtime::Current().Objects().Instantiate(original, nullptr, false, nullptr, nullptr);
+    return original.store->Instantiate(original, nullptr, false, nullptr, nullptr);
 }
 
 GameObject* Object::Instantiate(const GameObject& original, Transform* parent, bool instantiateInWorldSpace) {
-    return Runtime::Current().Objects().Instantiate(original, parent, instantiateInWorldSpace, nullptr, nullptr);
+    return original.store->Instantiate(original, parent, instantiateInWorldSpace, nullptr, nullptr);
 }
 
 GameObject* Object::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
-    return Runtime::Current().Objects().Instantiate(original, parent, true, &position, &rotation);
+    return original.store->Instantiate(original, parent, true, &position, &rotation);
 }
 
 void Object::KeepAcrossSceneLoads(GameObject* object) {
-    if (object) Runtime::Current().Objects().KeepAcrossSceneLoads(*object);
+    if (object) object->store->KeepAcrossSceneLoads(*object);
 }
 
 void Object::CollectComponents(bool includeInactive, std::vector<Component*>& out) {
-    Runtime::Current().Objects().CollectComponents(includeInactive, out);
+    Installed<ObjectStore>::Require().CollectComponents(includeInactive, out);
 }
 
 } // namespace engine

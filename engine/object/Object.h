@@ -11,6 +11,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class ObjectStore;
 class Transform;
 
 // Base of everything that lives in a runtime's object store: game objects and
@@ -24,13 +25,18 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    // Unique within the runtime, increasing in creation order.
+    // Unique within the runtime, increasing in creation order (given when the
+    // object joins its store: a component when it is added to its object).
     uint64_t GetInstanceId() const { return instanceId; }
+    // The store the object lives in (nullptr for a component not yet added):
+    // the engine reaches an object's world through it.
+    ObjectStore* GetStore() const { return store; }
     // True from the Destroy call until the object is freed.
     bool IsDestroyRequested() const { return destroyRequested; }
 
     // Deferred: the object (a game object with its children, or a component)
-    // goes at the end of this frame. A null object is ignored.
+    // goes at the end of this frame. A null object, or a component never
+    // added to an object, is ignored.
     static void Destroy(Object* object);
 
     // Deep copy of the object and its children, components cloned through
@@ -70,7 +76,8 @@ private:
     static void CollectComponents(bool includeInactive, std::vector<Component*>& out);
 
     ObjectLink* link;
-    uint64_t instanceId;
+    ObjectStore* store = nullptr;
+    uint64_t instanceId = 0;
     bool destroyRequested = false;
 };
 

@@ -5,9 +5,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/GuardedCall.h"
 #include "engine/object/Transform.h"
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/SceneData.h"
-#include "engine/scene/SceneSystem.h"
+#include "engine/object/ObjectScenes.h"
+#include "engine/object/SceneData.h"
 #include "engine/time/RoutineScheduler.h"
 
 #include <algorithm>
@@ -42,7 +41,7 @@ void InsertByCreation(std::vector<GameObject*>& objects, GameObject* object) {
 
 } // namespace
 
-ObjectStore::ObjectStore(Runtime& runtime_) : runtime(runtime_) {}
+ObjectStore::ObjectStore(RoutineScheduler& routines_) : routines(routines_) {}
 
 ObjectStore::~ObjectStore() {
     for (ObjectLink* link : pendingDestroy) ObjectLink::Release(link);
@@ -53,10 +52,12 @@ ObjectStore::~ObjectStore() {
 GameObject* ObjectStore::CreateGameObject(std::string name, Transform* parent) {
     ++structureVersion;
     auto* object = new GameObject(std::move(name));
+    object->store = this;
+    object->instanceId = NextInstanceId();
     auto* transform = new Transform();
     object->AttachComponent(transform, ComponentType::Of<Transform>());
     SceneData* scene = parent ? parent->GetGameObject().scene
-                              : (buildScene ? buildScene : runtime.Scenes().SceneForNewObjects());
+                              : (buildScene ? buildScene : scenes->SceneForNewObjects());
     object->scene = scene;
     if (parent) {
         transform->parent = parent;
@@ -76,6 +77,8 @@ GameObject* ObjectStore::CreateGameObject(std::string name, Transform* parent) {
 
 void ObjectStore::Attach(GameObject& object, Component* component, const ComponentType& type) {
     ++structureVersion;
+    component->store = this;
+    if (component->instanceId == 0) component->instanceId = NextInstanceId();
     component->gameObject = &object;
     component->type = &type;
     object.components.push_back(component);
@@ -126,7 +129,7 @@ void ObjectStore::PropagateActive(GameObject& object) {
             UpdateLive(*c);
         } else {
             UpdateLive(*c);
-            runtime.Routines().StopAllOf(c);
+            routines.StopAllOf(c);
         }
     }
     std::vector<Transform*> children = object.transform->Children();
@@ -310,7 +313,7 @@ void ObjectStore::KeepAcrossSceneLoads(GameObject& object) {
         Log::Warning("Only root objects can be kept across scene loads: " + object.GetName());
         return;
     }
-    SceneData& persistent = runtime.Scenes().PersistentScene();
+    SceneData& persistent = scenes->PersistentScene();
     if (object.scene == &persistent) return;
     if (object.scene) std::erase(object.scene->roots, &object);
     persistent.roots.push_back(&object);
@@ -430,9 +433,9 @@ void ObjectStore::DestroyComponent(Component& c) {
     if (c.gameObject->dying) return;
     c.enabled = false;
     UpdateLive(c);
-    runtime.Routines().StopAllOf(&c);
+    routines.StopAllOf(&c);
     if (c.awoken) GuardedCall(c, "OnDestroy", [&] { c.OnDestroy(); });
-    runtime.Routines().StopAllOf(&c);
+    routines.StopAllOf(&c);
     std::erase(c.gameObject->components, &c);
     Free(c);
 }
@@ -456,14 +459,14 @@ void ObjectStore::DestroyTrees(const std::vector<GameObject*>& roots, bool whole
         for (size_t i = 0; i < object->components.size(); ++i) {
             Component* c = object->components[i];
             UpdateLive(*c);
-            runtime.Routines().StopAllOf(c);
+            routines.StopAllOf(c);
         }
     }
     for (GameObject* object : objects) {
         for (size_t i = 0; i < object->components.size(); ++i) {
             Component* c = object->components[i];
             if (c->awoken) GuardedCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
-            runtime.Routines().StopAllOf(c);
+            routines.StopAllOf(c);
         }
     }
     // Objects made under the dying ones during the callbacks go too.
@@ -503,7 +506,7 @@ void ObjectStore::DestroyScene(SceneData& scene) {
 void ObjectStore::DestroyEverything() {
     for (int round = 0; round < 8; ++round) {
         bool any = false;
-        for (SceneData* scene : runtime.Scenes().AllInLoadOrder()) {
+        for (SceneData* scene : scenes->AllInLoadOrder()) {
             if (scene->roots.empty()) continue;
             any = true;
             DestroyScene(*scene);
@@ -518,7 +521,7 @@ void ObjectStore::DestroyEverything() {
 // ---------------------------------------------------------------- finds
 
 void ObjectStore::CollectComponents(bool includeInactive, std::vector<Component*>& out) const {
-    for (SceneData* scene : runtime.Scenes().AllInLoadOrder()) {
+    for (SceneData* scene : scenes->AllInLoadOrder()) {
         if (scene->state != SceneState::Loaded) continue;
         for (GameObject* object : scene->objects) {
             if (object->dying || object->pendingActivation) continue;

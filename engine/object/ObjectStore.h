@@ -15,7 +15,8 @@ namespace engine {
 class Component;
 class GameObject;
 class Object;
-class Runtime;
+class ObjectScenes;
+class RoutineScheduler;
 class Transform;
 struct ComponentType;
 struct SceneData;
@@ -23,15 +24,22 @@ struct SceneData;
 // The objects of one runtime and their lifecycle: activation and enabling
 // with their callbacks, the per-frame callback lists, Start, hierarchy
 // changes, cloning and (deferred) destruction. Game code reaches it through
-// GameObject, Component, Transform and Object.
+// GameObject, Component, Transform and Object; each object keeps the store it
+// belongs to, so nothing below the runtime needs the current one.
 class ObjectStore {
 public:
-    explicit ObjectStore(Runtime& runtime);
+    explicit ObjectStore(RoutineScheduler& routines);
     ~ObjectStore();
     ObjectStore(const ObjectStore&) = delete;
     ObjectStore& operator=(const ObjectStore&) = delete;
 
     uint64_t NextInstanceId() { return ++lastInstanceId; }
+
+    // The scenes that hold the objects; set once by whoever owns both.
+    void SetScenes(ObjectScenes& value) { scenes = &value; }
+    ObjectScenes& Scenes() const { return *scenes; }
+    // The routines of the objects' components.
+    RoutineScheduler& Routines() const { return routines; }
 
     // A new object, a root of its scene or the last child of the parent.
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -88,7 +96,8 @@ private:
     void Free(Component& component);
     GameObject* CloneTree(const GameObject& source, Transform* parent, std::vector<Component*>& made, CloneMap& map);
 
-    Runtime& runtime;
+    RoutineScheduler& routines;
+    ObjectScenes* scenes = nullptr;
     uint64_t lastInstanceId = 0;
     uint64_t structureVersion = 0;
     CallbackList lists[3] = {CallbackList(CallbackKind::Update), CallbackList(CallbackKind::FixedUpdate),

@@ -1,7 +1,6 @@
 #include "engine/object/Transform.h"
 
 #include "engine/object/ObjectStore.h"
-#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -97,7 +96,7 @@ void Transform::SetRight(Vector3 direction) { SetRotation(Quaternion::FromToRota
 void Transform::SetUp(Vector3 direction) { SetRotation(Quaternion::FromToRotation(Vector3::Up(), direction)); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
-    Runtime::Current().Objects().Reparent(*this, newParent, worldPositionStays);
+    GetStore()->Reparent(*this, newParent, worldPositionStays);
 }
 
 Transform& Transform::Root() {
@@ -143,10 +142,10 @@ bool Transform::IsChildOf(const Transform& other) const {
 }
 
 int Transform::GetSiblingIndex() const {
-    return Runtime::Current().Objects().SiblingIndex(*this);
+    return GetStore()->SiblingIndex(*this);
 }
 
-void Transform::SetSiblingIndex(int index) { Runtime::Current().Objects().SetSiblingIndex(*this, index); }
+void Transform::SetSiblingIndex(int index) { GetStore()->SetSiblingIndex(*this, index); }
 
 Vector3 Transform::TransformPoint(Vector3 point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
 Vector3 Transform::InverseTransformPoint(Vector3 point) const { return WorldToLocalMatrix().MultiplyPoint3x4(point); }

@@ -11,7 +11,7 @@
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -93,9 +93,9 @@ void CallComponents(GameObject& object, const char* callback, const F& call) {
 
 } // namespace
 
-PhysicsSystem::PhysicsSystem(Runtime& runtime) : world(std::make_unique<PhysicsWorld>()) {
+PhysicsSystem::PhysicsSystem(AssetStore& assets) : world(std::make_unique<PhysicsWorld>()) {
     world->SetContactListener(this);
-    runtime.Assets().SetLoader<HeightfieldData>(&LoadHeightfield);
+    assets.SetLoader<HeightfieldData>(&LoadHeightfield);
 }
 
 PhysicsSystem::~PhysicsSystem() {
@@ -113,8 +113,7 @@ PhysicsSystem::~PhysicsSystem() {
 }
 
 PhysicsSystem* PhysicsSystem::Current() {
-    Runtime* current = Runtime::CurrentOrNull();
-    return current ? current->GetSystem<PhysicsSystem>() : nullptr;
+    return Installed<PhysicsSystem>::Get();
 }
 
 // ---------------------------------------------------------------- membership

@@ -21,7 +21,7 @@ class PhysicsBody;
 class PhysicsCollider;
 class PhysicsWorld;
 class Rigidbody;
-class Runtime;
+class AssetStore;
 
 // The physics of a runtime: the world of the Rigidbody and Collider
 // components, stepped once in every fixed step of the frame. The runtime makes
@@ -36,7 +36,7 @@ class Runtime;
 // the older collider first.
 class PhysicsSystem : public FrameSystem, private PhysicsContactListener {
 public:
-    explicit PhysicsSystem(Runtime& runtime);
+    explicit PhysicsSystem(AssetStore& assets);
     ~PhysicsSystem() override;
 
     // The current runtime's, or null.

@@ -10,7 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
 
 #include <algorithm>
 
@@ -50,8 +50,7 @@ RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend_) : backend(st
 RenderSystem::~RenderSystem() = default;
 
 RenderSystem* RenderSystem::Current() {
-    Runtime* runtime = Runtime::CurrentOrNull();
-    return runtime ? runtime->GetSystem<RenderSystem>() : nullptr;
+    return Installed<RenderSystem>::Get();
 }
 
 int RenderSystem::AddLayer(Layer2D layer) {

@@ -81,6 +81,8 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
         std::unique_ptr<GlRenderBackend> gl = GlRenderBackend::Create();
         if (!gl) return 1;
         render = &runtime.AddSystem<RenderSystem>(std::move(gl));
+        // The device's sound in place of the null backend the runtime is built with.
+        runtime.RemoveSystem(runtime.Audio());
         runtime.AddSystem<AudioSystem>(std::make_unique<SdlAudioBackend>());
     } else {
         render = &runtime.AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());

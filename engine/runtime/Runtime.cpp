@@ -1,11 +1,17 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Installed.h"
 #include "engine/input/InputSystem.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/StaticReset.h"
-#include "engine/time/FrameLoop.h"
+#include "engine/runtime/FrameLoop.h"
+#include "engine/services/AnalyticsService.h"
+#include "engine/services/CrashReportService.h"
+#include "engine/services/LocalAdService.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
 
@@ -26,29 +32,83 @@ Runtime::Runtime(RuntimeOptions options_)
       content(options.contentRoots.empty() ? ContentFiles::DefaultRoots() : options.contentRoots),
       assets(content),
       routines(clock),
-      objects(*this),
-      scenes(*this) {
-    g_current = this;
+      objects(routines),
+      scenes(objects, assets, content) {
+    Install(this);
     RegisterEngineAssetLoaders(assets);
     // Device time follows the runtime's real-time clock (virtual when headless).
     device->SetClock([this] { return clock.RealtimeSinceStartup(); });
     // The first system, so that the physics of a fixed step runs before any other system's.
-    AddSystem<PhysicsSystem>(*this);
+    physics = &AddSystem<PhysicsSystem>(assets);
     // The engine's own frame systems; backends and the game add theirs after.
-    AddSystem<InputSystem>();
-    AddSystem<UiSystem>(*this);
-    AddSystem<TweenSystem>();
+    input = &AddSystem<InputSystem>();
+    ui = &AddSystem<UiSystem>(assets);
+    tweens = &AddSystem<TweenSystem>();
+    AddSystem<AudioSystem>();
+    AddSystem<LocalAdService>();
+    AddSystem<AnalyticsService>(DataDirectory());
+    AddSystem<CrashReportService>(DataDirectory());
+    Install(this);
 }
 
 Runtime::~Runtime() {
     Runtime* saved = g_current;
-    g_current = this;
+    Install(this);
     scenes.UnloadEverything();
     routines.StopAll();
-    while (!systems.empty()) systems.pop_back();
+    // Last first; a system going away is no longer the facades'.
+    while (!systems.empty()) {
+        Forget(systems.back().get());
+        Install(this);
+        systems.pop_back();
+    }
+    Install(this);
     StaticReset::RunAll();
     device->SetClock({});
-    g_current = saved == this ? previous : saved;
+    Install(saved == this ? previous : saved);
+}
+
+void Runtime::Install(Runtime* runtime) {
+    g_current = runtime;
+    Installed<Clock>::Set(runtime ? &runtime->clock : nullptr);
+    Installed<ObjectStore>::Set(runtime ? &runtime->objects : nullptr);
+    Installed<RoutineScheduler>::Set(runtime ? &runtime->routines : nullptr);
+    Installed<SceneSystem>::Set(runtime ? &runtime->scenes : nullptr);
+    Installed<AssetStore>::Set(runtime ? &runtime->assets : nullptr);
+    Installed<PhysicsSystem>::Set(runtime ? runtime->physics : nullptr);
+    Installed<InputSystem>::Set(runtime ? runtime->input : nullptr);
+    Installed<UiSystem>::Set(runtime ? runtime->ui : nullptr);
+    Installed<TweenSystem>::Set(runtime ? runtime->tweens : nullptr);
+    Installed<AudioSystem>::Set(runtime ? runtime->audio : nullptr);
+    Installed<RenderSystem>::Set(runtime ? runtime->render : nullptr);
+    Installed<AdService>::Set(runtime ? runtime->ads : nullptr);
+    Installed<AnalyticsService>::Set(runtime ? runtime->analytics : nullptr);
+    Installed<CrashReportService>::Set(runtime ? runtime->crashReports : nullptr);
+}
+
+void Runtime::Forget(FrameSystem* system) {
+    auto clear = [system](auto*& slot) {
+        if (static_cast<FrameSystem*>(slot) == system) slot = nullptr;
+    };
+    clear(physics);
+    clear(input);
+    clear(ui);
+    clear(tweens);
+    clear(audio);
+    clear(render);
+    clear(ads);
+    clear(analytics);
+    clear(crashReports);
+}
+
+void Runtime::Adopt(FrameSystem* system) {
+    // The first one of each kind is the runtime's; the facades see it while this runtime is current.
+    if (auto* a = dynamic_cast<AudioSystem*>(system); a && !audio) audio = a;
+    if (auto* r = dynamic_cast<RenderSystem*>(system); r && !render) render = r;
+    if (auto* a = dynamic_cast<AdService*>(system); a && !ads) ads = a;
+    if (auto* a = dynamic_cast<AnalyticsService*>(system); a && !analytics) analytics = a;
+    if (auto* c = dynamic_cast<CrashReportService*>(system); c && !crashReports) crashReports = c;
+    if (g_current == this) Install(this);
 }
 
 Runtime& Runtime::Current() {
@@ -75,6 +135,13 @@ void Runtime::RunFrame() {
 void Runtime::RunFrame(double unscaledDelta) { FrameLoop::RunFrame(*this, unscaledDelta); }
 
 void Runtime::RemoveSystem(FrameSystem* system) {
+    if (!system) return;
+    if (system == physics || system == input || system == ui || system == tweens) {
+        Log::Error("The runtime's physics, input, UI and tween systems cannot be removed");
+        return;
+    }
+    Forget(system);
+    if (g_current == this) Install(this);
     std::erase_if(systems, [&](const std::unique_ptr<FrameSystem>& s) { return s.get() == system; });
 }
 

@@ -1,15 +1,19 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/runtime/Runtime.h"
-#include "engine/scene/SceneData.h"
+#include "engine/core/Installed.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneData.h"
 #include "engine/scene/SceneSystem.h"
 
 namespace engine {
 
 SceneData* Scene::Data() const {
-    Runtime* runtime = Runtime::CurrentOrNull();
-    return runtime ? runtime->Scenes().Find(handle) : nullptr;
+    SceneSystem* scenes = Installed<SceneSystem>::Get();
+    return scenes ? scenes->Find(handle) : nullptr;
 }
+
+// Declared with GameObject, defined here so that the object layer needs no scene.
+Scene GameObject::GetScene() const { return Scene(scene ? scene->handle : 0); }
 
 bool Scene::IsValid() const { return Data() != nullptr; }
 

@@ -1,10 +1,10 @@
 #include "engine/scene/SceneManager.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
 
 namespace engine {
 
-SceneSystem& SceneManager::Scenes() { return Runtime::Current().Scenes(); }
+SceneSystem& SceneManager::Scenes() { return Installed<SceneSystem>::Require(); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     return Scenes().LoadAsync(name, mode);

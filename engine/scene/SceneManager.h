@@ -13,7 +13,7 @@
 namespace engine {
 
 // Scene loading for game code, on the current runtime. Loads and unloads
-// happen in frame step 9 (see FrameLoop.h). Activation builds the objects,
+// happen in frame step 9 (see runtime/FrameLoop.h). Activation builds the objects,
 // runs Awake and OnEnable, then raises SceneLoaded.
 class SceneManager {
 public:

@@ -1,9 +1,9 @@
 #include "engine/scene/SceneSystem.h"
 
+#include "engine/asset/AssetStore.h"
 #include "engine/asset/ContentFiles.h"
 #include "engine/log/Log.h"
 #include "engine/object/ObjectStore.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/serial/JsonSerializer.h"
 
@@ -17,7 +17,10 @@ std::string ScenePath(std::string_view name) { return "scenes/" + std::string(na
 constexpr float HeldProgress = 0.9f;
 } // namespace
 
-SceneSystem::SceneSystem(Runtime& runtime_) : runtime(runtime_) {}
+SceneSystem::SceneSystem(ObjectStore& objects_, AssetStore& assets_, ContentFiles& content_)
+    : objects(objects_), assets(assets_), content(content_) {
+    objects.SetScenes(*this);
+}
 
 SceneSystem::~SceneSystem() {
     for (SceneData* scene : scenes) delete scene;
@@ -31,16 +34,16 @@ void SceneSystem::Define(std::string name, SceneBuilder builder) {
 void SceneSystem::DefineJson(std::string name, std::string json) {
     builders.erase(name);
     documents.erase(name);
-    runtime.Content().Add(ScenePath(name), std::move(json));
+    content.Add(ScenePath(name), std::move(json));
 }
 
 bool SceneSystem::Exists(std::string_view name) const {
-    return builders.find(name) != builders.end() || runtime.Content().Exists(ScenePath(name));
+    return builders.find(name) != builders.end() || content.Exists(ScenePath(name));
 }
 
 std::shared_ptr<const JsonValue> SceneSystem::Document(const std::string& name) {
     if (auto it = documents.find(name); it != documents.end()) return it->second;
-    std::optional<std::string> text = runtime.Content().Read(ScenePath(name));
+    std::optional<std::string> text = content.Read(ScenePath(name));
     if (!text) return nullptr;
     Result<JsonValue> json = JsonSerializer::ParseJson(*text);
     if (!json) {
@@ -71,7 +74,7 @@ std::shared_ptr<AsyncOperation> SceneSystem::StartLoad(std::string_view name, Lo
     PendingLoad load;
     if (auto builder = builders.find(key); builder != builders.end()) {
         load.builder = builder->second;
-    } else if (runtime.Content().Exists(ScenePath(key))) {
+    } else if (content.Exists(ScenePath(key))) {
         load.document = Document(key);
         if (!load.document) return nullptr;
     } else {
@@ -195,14 +198,13 @@ void SceneSystem::Activate(PendingLoad& load) {
             RemoveScene(other);
         }
     }
-    ObjectStore& objects = runtime.Objects();
     objects.HoldActivation();
     objects.SetBuildScene(scene);
     try {
         if (load.builder)
             load.builder(Scene(scene->handle));
         else if (load.document)
-            SceneLoader::Build(*load.document, scene->name, objects, runtime.Assets());
+            SceneLoader::Build(*load.document, scene->name, objects, assets);
     } catch (const std::exception& e) {
         Log::Error("Scene \"" + scene->name + "\" failed while being built: " + e.what());
     }
@@ -216,7 +218,7 @@ void SceneSystem::Activate(PendingLoad& load) {
 
 void SceneSystem::RemoveScene(SceneData* scene) {
     scene->state = SceneState::Unloading;
-    runtime.Objects().DestroyScene(*scene);
+    objects.DestroyScene(*scene);
     std::erase(scenes, scene);
     if (persistent == scene) persistent = nullptr;
     if (active == scene) PickActiveAfterRemoval();
@@ -237,7 +239,7 @@ void SceneSystem::UnloadEverything() {
     for (PendingUnload& unload : unloads) unload.operation->done = true;
     unloads.clear();
     loads.clear();
-    runtime.Objects().DestroyEverything();
+    objects.DestroyEverything();
     for (SceneData* scene : scenes) delete scene;
     scenes.clear();
     active = nullptr;

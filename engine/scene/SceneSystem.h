@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/object/ObjectScenes.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/LoadSceneMode.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneData.h"
+#include "engine/object/SceneData.h"
 #include "engine/serial/JsonValue.h"
 
 #include <functional>
@@ -16,7 +17,9 @@
 
 namespace engine {
 
-class Runtime;
+class AssetStore;
+class ContentFiles;
+class ObjectStore;
 
 // Builds a scene's objects in code (a scene defined in memory). Objects it
 // creates go into the scene being built; they wake once it returns.
@@ -25,11 +28,12 @@ using SceneBuilder = std::function<void(Scene scene)>;
 // The scenes of one runtime: where they come from (content files
 // "scenes/<Name>.json" or builders defined in memory), loads and unloads,
 // the active scene, the scene of the objects kept across loads. The static
-// facade SceneManager is what game code calls.
-class SceneSystem {
+// facade SceneManager is what game code calls. It builds into the object
+// store it is given and tells that store where its objects live.
+class SceneSystem final : public ObjectScenes {
 public:
-    explicit SceneSystem(Runtime& runtime);
-    ~SceneSystem();
+    SceneSystem(ObjectStore& objects, AssetStore& assets, ContentFiles& content);
+    ~SceneSystem() override;
     SceneSystem(const SceneSystem&) = delete;
     SceneSystem& operator=(const SceneSystem&) = delete;
 
@@ -61,9 +65,9 @@ public:
     SceneData* Find(int handle) const;
     // Where new objects go: the active scene (an empty "Untitled" one is made
     // when there is none).
-    SceneData* SceneForNewObjects();
-    SceneData& PersistentScene();
-    const std::vector<SceneData*>& AllInLoadOrder() const { return scenes; }
+    SceneData* SceneForNewObjects() override;
+    SceneData& PersistentScene() override;
+    const std::vector<SceneData*>& AllInLoadOrder() const override { return scenes; }
 
 private:
     struct PendingLoad {
@@ -90,7 +94,9 @@ private:
     void RemoveScene(SceneData* scene);
     void PickActiveAfterRemoval();
 
-    Runtime& runtime;
+    ObjectStore& objects;
+    AssetStore& assets;
+    ContentFiles& content;
     std::vector<SceneData*> scenes;
     SceneData* active = nullptr;
     SceneData* persistent = nullptr;

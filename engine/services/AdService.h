@@ -8,7 +8,6 @@
 
 namespace engine {
 
-class Runtime;
 
 // Kinds of advertisement; Initialize takes a set of them (or-ed bits).
 enum class AdType : uint32_t {
@@ -31,10 +30,8 @@ enum class AdLogLevel { None, Debug, Verbose };
 // caused them, never inside it.
 class AdService : public FrameSystem {
 public:
-    // The current runtime's service: the one added to it (AddSystem of an
-    // implementation), else a LocalAdService made on first use.
+    // The current runtime's service: a LocalAdService, made with the runtime.
     static AdService& Current();
-    static AdService& Of(Runtime& runtime);
 
     virtual void SetLogLevel(AdLogLevel level) = 0;
     virtual void SetTesting(bool testing) = 0;

@@ -2,7 +2,7 @@
 
 #include "engine/device/Files.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
 #include "engine/text/DateTime.h"
 
 #include <nlohmann/json.hpp>
@@ -13,12 +13,7 @@ AnalyticsService::AnalyticsService(std::filesystem::path dataFolder) : file(std:
 
 AnalyticsService::~AnalyticsService() { Flush(); }
 
-AnalyticsService& AnalyticsService::Current() { return Of(Runtime::Current()); }
-
-AnalyticsService& AnalyticsService::Of(Runtime& runtime) {
-    if (auto* existing = runtime.GetSystem<AnalyticsService>()) return *existing;
-    return runtime.AddSystem<AnalyticsService>(runtime.DataDirectory());
-}
+AnalyticsService& AnalyticsService::Current() { return Installed<AnalyticsService>::Require(); }
 
 void AnalyticsService::Activate(std::string key_, bool isUpdate_) {
     key = std::move(key_);

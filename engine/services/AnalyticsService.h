@@ -9,7 +9,6 @@
 
 namespace engine {
 
-class Runtime;
 
 // The analytics service, kept on this machine: events are buffered and, on
 // Flush (and when the service goes away), appended to "analytics.jsonl" in
@@ -24,9 +23,8 @@ public:
     explicit AnalyticsService(std::filesystem::path dataFolder);
     ~AnalyticsService() override;
 
-    // The current runtime's, made on first use.
+    // The current runtime's, made with the runtime.
     static AnalyticsService& Current();
-    static AnalyticsService& Of(Runtime& runtime);
 
     // A later activation replaces the earlier one.
     void Activate(std::string key, bool isUpdate);

@@ -2,7 +2,7 @@
 
 #include "engine/device/Files.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
 #include "engine/services/FatalErrorHandlers.h"
 #include "engine/text/DateTime.h"
 
@@ -23,12 +23,7 @@ CrashReportService::CrashReportService(std::filesystem::path dataFolder)
 
 CrashReportService::~CrashReportService() { FatalErrorHandlers::Uninstall(this); }
 
-CrashReportService& CrashReportService::Current() { return Of(Runtime::Current()); }
-
-CrashReportService& CrashReportService::Of(Runtime& runtime) {
-    if (auto* existing = runtime.GetSystem<CrashReportService>()) return *existing;
-    return runtime.AddSystem<CrashReportService>(runtime.DataDirectory());
-}
+CrashReportService& CrashReportService::Current() { return Installed<CrashReportService>::Require(); }
 
 void CrashReportService::CheckAndFixDependencies(std::function<void(DependencyCheck)> done) {
     pending.After(scriptedFrames, [this, done = std::move(done), answer = scriptedAnswer] {

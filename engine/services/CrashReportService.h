@@ -10,7 +10,6 @@
 
 namespace engine {
 
-class Runtime;
 
 // What the crash-report service's dependency check found.
 enum class DependencyStatus { Available, Unavailable };
@@ -43,9 +42,8 @@ public:
     CrashReportService(const CrashReportService&) = delete;
     CrashReportService& operator=(const CrashReportService&) = delete;
 
-    // The current runtime's, made on first use.
+    // The current runtime's, made with the runtime.
     static CrashReportService& Current();
-    static CrashReportService& Of(Runtime& runtime);
 
     // The answer arrives `frames` frames later (at least one), at the start of
     // the frame. Several checks each get an answer.

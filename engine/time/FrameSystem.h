@@ -4,7 +4,7 @@ namespace engine {
 
 // A subsystem that plugs into the frame loop (input, physics, UI events,
 // tweens, renderer, audio, ...). Register it on the Runtime (AddSystem); each
-// hook is called at its place in the frame (see FrameLoop.h), systems in
+// hook is called at its place in the frame (see runtime/FrameLoop.h), systems in
 // registration order. Override only the hooks you need.
 class FrameSystem {
 public:

@@ -1,11 +1,12 @@
 #include "engine/time/Time.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
 namespace {
-Clock& C() { return Runtime::Current().GetClock(); }
+Clock& C() { return Installed<Clock>::Require(); }
 } // namespace
 
 float Time::DeltaTime() { return C().DeltaTime(); }

@@ -10,7 +10,7 @@ namespace engine {
 // of 0 seconds or a condition that already holds resumes next frame at the
 // earliest, never at once.
 //
-// Resumption places in the frame (see FrameLoop.h): the fixed step in step 2
+// Resumption places in the frame (see runtime/FrameLoop.h): the fixed step in step 2
 // after the physics step; NextFrame, Frames, Seconds, RealSeconds, Until and
 // While in step 5; EndOfFrame in step 9. Routines resume in the order they
 // were started.

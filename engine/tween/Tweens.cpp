@@ -1,16 +1,13 @@
 #include "engine/tween/Tweens.h"
 
 #include "engine/object/Object.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Installed.h"
 #include "engine/tween/TweenSystem.h"
 
 namespace engine {
 
 TweenManager& Tweens::Manager() {
-    Runtime& runtime = Runtime::Current();
-    TweenSystem* system = runtime.GetSystem<TweenSystem>();
-    if (!system) system = &runtime.AddSystem<TweenSystem>();
-    return system->Manager();
+    return Installed<TweenSystem>::Require().Manager();
 }
 
 int Tweens::Kill(const Object* target, bool complete) {

@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/object/ObjectStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/Graphic.h"
@@ -196,9 +196,9 @@ void RectTransform::RefreshChildren(bool force) {
 }
 
 const RectTransform::Parts& RectTransform::GetParts() const {
-    Runtime* runtime = Runtime::CurrentOrNull();
-    const uint64_t version = runtime ? runtime->Objects().StructureVersion() : 0;
-    if (version == partsVersion && runtime) return parts;
+    const ObjectStore* store = GetStore();
+    const uint64_t version = store ? store->StructureVersion() : 0;
+    if (version == partsVersion && store) return parts;
     partsVersion = version;
     parts = Parts{};
     for (Component* component : GetGameObject().Components()) {

@@ -2,7 +2,8 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/asset/AssetStore.h"
+#include "engine/core/Installed.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 
@@ -10,8 +11,8 @@
 
 namespace engine {
 
-UiSystem::UiSystem(Runtime& runtime) : events(*this), alive(std::make_shared<UiSystem*>(this)) {
-    runtime.Assets().SetLoader<Sprite>(&Sprite::Load);
+UiSystem::UiSystem(AssetStore& assets) : events(*this), alive(std::make_shared<UiSystem*>(this)) {
+    assets.SetLoader<Sprite>(&Sprite::Load);
     AttachToRenderer();
 }
 
@@ -30,16 +31,9 @@ void UiSystem::AttachToRenderer() {
     });
 }
 
-UiSystem* UiSystem::CurrentOrNull() {
-    Runtime* runtime = Runtime::CurrentOrNull();
-    return runtime ? runtime->GetSystem<UiSystem>() : nullptr;
-}
+UiSystem* UiSystem::CurrentOrNull() { return Installed<UiSystem>::Get(); }
 
-UiSystem& UiSystem::Current() {
-    if (UiSystem* system = CurrentOrNull()) return *system;
-    Runtime& runtime = Runtime::Current();
-    return runtime.AddSystem<UiSystem>(runtime);
-}
+UiSystem& UiSystem::Current() { return Installed<UiSystem>::Require(); }
 
 const std::vector<Canvas*>& UiSystem::Canvases() const {
     if (drawOrderValid)

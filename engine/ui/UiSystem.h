@@ -11,7 +11,7 @@ namespace engine {
 
 class Canvas;
 class RenderSystem;
-class Runtime;
+class AssetStore;
 
 // The UI of one runtime: its canvases and event system. In frame step 3 it
 // lays out every canvas, then turns the frame's pointer input into events.
@@ -20,11 +20,11 @@ class Runtime;
 // cameras (added at the first frame the render system is there).
 class UiSystem : public FrameSystem {
 public:
-    explicit UiSystem(Runtime& runtime);
+    explicit UiSystem(AssetStore& assets);
     ~UiSystem() override;
 
     static UiSystem* CurrentOrNull();
-    // Adds one to the current runtime when it has none.
+    // The current runtime's (made with it); aborts when there is none.
     static UiSystem& Current();
 
     EventSystem& Events() { return events; }

@@ -22,7 +22,7 @@ class AudioSourceTest : public testing::Test {
 protected:
     AudioSourceTest() { harness.GetRuntime().Assets().Put<AudioClip>("horn", test::SilentClip("horn", 1.0f)); }
 
-    NullAudioBackend& Recorder() { return *AudioSystem::Ensure().Recorder(); }
+    NullAudioBackend& Recorder() { return *AudioSystem::Get().Recorder(); }
 
     std::vector<AudioEventType> TypesOf(const AudioSource& source) {
         std::vector<AudioEventType> types;
@@ -101,7 +101,7 @@ TEST_F(AudioSourceTest, PositionalSourceFollowsItsObjectAndTheListener) {
     source->Play();
     harness.Step();
 
-    auto voiceOf = [&] { return AudioSystem::Ensure().Mixer().Voices(source->SourceId()).at(0); };
+    auto voiceOf = [&] { return AudioSystem::Get().Mixer().Voices(source->SourceId()).at(0); };
     auto gains = voiceOf();
     EXPECT_NEAR(gains.gainLeft, 0.0f, 1e-5f) << "heard from the right only";
     EXPECT_NEAR(gains.gainRight, 0.1f, 1e-5f) << "min distance 1 over distance 10";
@@ -131,10 +131,10 @@ TEST_F(AudioSourceTest, InactiveSourcesRefuseToPlayAndDestroyedOnesGoFromTheMixe
     source->GetGameObject().SetActive(true);
     source->Play();
     AudioSourceId id = source->SourceId();
-    ASSERT_TRUE(AudioSystem::Ensure().Mixer().HasSource(id));
+    ASSERT_TRUE(AudioSystem::Get().Mixer().HasSource(id));
     Object::Destroy(&source->GetGameObject());
     harness.Step();
-    EXPECT_FALSE(AudioSystem::Ensure().Mixer().HasSource(id));
+    EXPECT_FALSE(AudioSystem::Get().Mixer().HasSource(id));
 }
 
 TEST_F(AudioSourceTest, ClonesGetSourcesOfTheirOwn) {
@@ -150,7 +150,7 @@ TEST_F(AudioSourceTest, ClonesGetSourcesOfTheirOwn) {
 TEST_F(AudioSourceTest, SoundsOutliveTheirSystem) {
     AudioSource* source = MakeSource();
     source->Play();
-    harness.GetRuntime().RemoveSystem(&AudioSystem::Ensure());
+    harness.GetRuntime().RemoveSystem(&AudioSystem::Get());
     // Silent from now on, and no new system is made for it.
     source->Play();
     source->Stop();

@@ -65,7 +65,7 @@ TEST(AudioSourceHandler, PlaysOnlyOnAnActiveObject) {
     source->Stop();
 
     handler->PlayOnce();
-    auto& recorder = *engine::AudioSystem::Ensure().Recorder();
+    auto& recorder = *engine::AudioSystem::Get().Recorder();
     ASSERT_EQ(recorder.Events(AudioEventType::OneShot).size(), 1u);
     EXPECT_EQ(recorder.Events(AudioEventType::OneShot)[0].clip, "coin");
 

@@ -1,4 +1,4 @@
-#include "engine/time/FrameLoop.h"
+#include "engine/runtime/FrameLoop.h"
 
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
