@@ -3,7 +3,7 @@
 // of the world step (bench_physics_bodies).
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/HeightfieldData.h"
+#include "engine/terrain/HeightfieldData.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/runtime/Runtime.h"

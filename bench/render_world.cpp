@@ -99,7 +99,7 @@ bool BuildStartArea(Runtime& runtime, int& objects) {
         ground->GetTransform().SetPosition(Vec(chunk["Origin"]));
         Terrain* terrain = ground->AddComponent<Terrain>();
         terrain->heightfield = AssetRef<HeightfieldData>::Resolve(&runtime.Assets(), "terrain/" + name);
-        terrain->groundTypes = AssetRef<GroundTypeMap>::Resolve(&runtime.Assets(), "terrain/" + name);
+        terrain->surfaces = AssetRef<SurfaceMap>::Resolve(&runtime.Assets(), "terrain/" + name);
         for (const auto& tree : chunk["Trees"]) {
             GameObject* object = Place(tree);
             Transform& t = object->GetTransform();

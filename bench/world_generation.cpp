@@ -2,7 +2,7 @@
 #include "tools/worldgen/WorldGenerator.h"
 #include "tools/worldgen/WorldPreview.h"
 
-#include "engine/physics/HeightfieldData.h"
+#include "engine/terrain/HeightfieldData.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,23 +1,27 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace engine {
 
-// The physics layers the game's world uses (GameObject layers 0..31; the
-// others are free). Terrain is on Ground, trees and rocks a winch can anchor
-// to on Anchor, deformable mud and snow on Mud, open water on Water.
-struct LayerNames {
+// The 32 object layers (GameObject layers 0..31, the bits of a physics layer
+// mask) and their names. The engine names only layer 0, "Default"; the game
+// names the layers it uses at start-up.
+class LayerNames {
+public:
+    static constexpr int Count = 32;
     static constexpr int Default = 0;
-    static constexpr int Water = 4;
-    static constexpr int Ground = 8;
-    static constexpr int Anchor = 9;
-    static constexpr int Mud = 10;
 
-    // "Default", "Water", "Ground", "Anchor", "Mud"; -1 for any other name.
+    // Names a layer. Refused with an error (false) for a layer outside 1..31,
+    // an empty name, or a name another layer has.
+    static bool SetName(int layer, std::string_view name);
+    // The layer of that name; -1 for a name no layer has.
     static int NameToLayer(std::string_view name);
-    // The name of a layer above, or "" for an unnamed one.
+    // The layer's name, or "" for an unnamed one or a number outside 0..31.
     static std::string_view LayerToName(int layer);
+    // Every layer but Default unnamed again.
+    static void ClearNames();
 };
 
 } // namespace engine

@@ -6,7 +6,7 @@
 #include "engine/object/GuardedCall.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/HeightfieldData.h"
+#include "engine/terrain/HeightfieldData.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -1,4 +1,4 @@
-#include "engine/physics/SampleGridHeader.h"
+#include "engine/terrain/SampleGridHeader.h"
 
 #include <cstring>
 

@@ -9,7 +9,7 @@ void TerrainCollider::SetHeightfield(std::shared_ptr<HeightfieldData> data) {
 
 std::optional<ColliderGeometry> TerrainCollider::MakeGeometry(Vector3 scale) const {
     if (!heightfield) return std::nullopt;
-    HeightfieldGeometry field = heightfield->Geometry();
+    HeightfieldGeometry field = GeometryOf(*heightfield);
     field.cellSizeX *= scale.x;
     field.cellSizeZ *= scale.z;
     if (scale.y != 1.0f)

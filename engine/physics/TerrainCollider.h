@@ -2,7 +2,7 @@
 
 #include "engine/asset/AssetRef.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/HeightfieldData.h"
+#include "engine/terrain/HeightfieldData.h"
 
 #include <memory>
 
@@ -17,6 +17,11 @@ namespace engine {
 // is not simulated.
 class TerrainCollider : public Collider {
 public:
+    // The collider shape of a field; place the collider at its origin.
+    static HeightfieldGeometry GeometryOf(const HeightfieldData& data) {
+        return {data.samplesX, data.samplesZ, data.cellSize, data.cellSize, data.heights};
+    }
+
     const std::shared_ptr<HeightfieldData>& Heightfield() const { return heightfield.Shared(); }
     void SetHeightfield(std::shared_ptr<HeightfieldData> data);
 

@@ -1,7 +1,9 @@
 #include "engine/render/MeshBuilder.h"
 
 #include "engine/math/Mathf.h"
-#include "engine/physics/HeightfieldData.h"
+#include "engine/render/TerrainSurfaces.h"
+#include "engine/terrain/HeightfieldData.h"
+#include "engine/terrain/SurfaceMap.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,25 +187,6 @@ std::shared_ptr<Mesh> MeshBuilder::Tube(std::span<const Vector3> points, float r
     return b.Finish("Tube");
 }
 
-void MeshBuilder::GroundLayer(GroundType type, Color& weights, float& soilBrightness) {
-    soilBrightness = 1.0f;
-    switch (type) {
-    case GroundType::Grass: weights = {1, 0, 0, 0}; break;
-    case GroundType::DirtRoad: weights = {0, 1, 0, 0}; break;
-    case GroundType::Mud:
-        weights = {0, 1, 0, 0};
-        soilBrightness = 0.6f;
-        break;
-    case GroundType::Sand:
-        weights = {0, 1, 0, 0};
-        soilBrightness = 1.45f;
-        break;
-    case GroundType::Rock: weights = {0, 0, 1, 0}; break;
-    case GroundType::Snow: weights = {0, 0, 0, 1}; break;
-    default: weights = {1, 0, 0, 0}; break;
-    }
-}
-
 namespace {
 
 // Sample indices from first to last, every step apart, the last always included.
@@ -216,7 +199,7 @@ std::vector<int> SampleRun(int first, int last, int step) {
 
 } // namespace
 
-std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const GroundTypeMap* groundTypes,
+std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const SurfaceMap* surfaces,
                                            const TerrainPatch& patch) {
     const int sx = field.samplesX, sz = field.samplesZ;
     if (sx < 2 || sz < 2 || field.heights.size() != static_cast<size_t>(sx) * sz) return nullptr;
@@ -226,8 +209,8 @@ std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const G
     const std::vector<int> xs = SampleRun(x0, x1, std::max(patch.step, 1));
     const std::vector<int> zs = SampleRun(z0, z1, std::max(patch.step, 1));
     const int nx = static_cast<int>(xs.size()), nz = static_cast<int>(zs.size());
-    const bool typed = groundTypes && groundTypes->samplesX == sx && groundTypes->samplesZ == sz &&
-                       groundTypes->types.size() == field.heights.size();
+    const bool typed = surfaces && surfaces->samplesX == sx && surfaces->samplesZ == sz &&
+                       surfaces->surfaces.size() == field.heights.size();
     const float cell = field.cellSize;
 
     std::vector<Vector3> positions;
@@ -254,7 +237,11 @@ std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const G
         uvs.push_back({static_cast<float>(x) / (sx - 1), static_cast<float>(z) / (sz - 1)});
         Color weights(1, 0, 0, 0);
         float brightness = 1.0f;
-        if (typed) GroundLayer(groundTypes->At(x, z), weights, brightness);
+        if (typed) {
+            const TerrainSurface& surface = TerrainSurfaces::Get(surfaces->At(x, z));
+            weights = surface.weights;
+            brightness = surface.brightness;
+        }
         colors.push_back(weights);
         soil.push_back({brightness, 0.0f});
         return static_cast<int>(positions.size()) - 1;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/physics/GroundTypeMap.h"
 #include "engine/render/Mesh.h"
 
 #include <memory>
@@ -9,6 +8,7 @@
 namespace engine {
 
 struct HeightfieldData;
+struct SurfaceMap;
 
 // Generated meshes. Primitives are centred on the origin, with normals,
 // texture coordinates and bounds.
@@ -42,16 +42,13 @@ public:
     // One vertex per heightfield sample at (x * cellSize, height, z * cellSize),
     // local to the heightfield's origin (place the object there), split into
     // triangles as the collider splits its cells. Texture coordinates run 0..1
-    // over the field. Each vertex colour holds the weights of four ground
-    // layers (r grass, g soil, b rock, a snow) and uv2.x a brightness for the
-    // soil layer (mud darker, sand lighter), from the ground-type map when it
-    // has the field's size, else all grass. A patch limits it to part of the
-    // field at a level of detail. Null for an empty field.
-    static std::shared_ptr<Mesh> Terrain(const HeightfieldData& field, const GroundTypeMap* groundTypes = nullptr,
+    // over the field. Each vertex colour holds the weights of the terrain
+    // shader's four layers and uv2.x a brightness for the second one, from
+    // the TerrainSurfaces entry of the sample's surface when the surface map
+    // has the field's size, else the first layer. A patch limits it to part
+    // of the field at a level of detail. Null for an empty field.
+    static std::shared_ptr<Mesh> Terrain(const HeightfieldData& field, const SurfaceMap* surfaces = nullptr,
                                          const TerrainPatch& patch = {});
-
-    // Layer weights and soil brightness of a ground type, as Terrain writes them.
-    static void GroundLayer(GroundType type, Color& weights, float& soilBrightness);
 };
 
 } // namespace engine

@@ -2,12 +2,12 @@
 
 #include "engine/asset/AssetStore.h"
 #include "engine/log/Log.h"
-#include "engine/physics/GroundTypeMap.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/serial/JsonSerializer.h"
+#include "engine/terrain/SurfaceMap.h"
 
 #include <span>
 
@@ -78,15 +78,15 @@ void RenderAssets::RegisterLoaders(AssetStore& store) {
         return nullptr;
     });
     store.SetLoader<Mesh>([](AssetStore&, const std::string& name) { return LoadPrimitive(name); });
-    store.SetLoader<GroundTypeMap>([](AssetStore& s, const std::string& name) -> std::shared_ptr<GroundTypeMap> {
+    store.SetLoader<SurfaceMap>([](AssetStore& s, const std::string& name) -> std::shared_ptr<SurfaceMap> {
         std::optional<std::string> bytes = s.Content().Read(name + ".ground");
         if (!bytes) return nullptr;
-        auto parsed = GroundTypeMap::Parse(Bytes(*bytes));
+        auto parsed = SurfaceMap::Parse(Bytes(*bytes));
         if (!parsed) {
-            Log::Error("Ground map \"" + name + "\": " + parsed.Error());
+            Log::Error("Surface map \"" + name + "\": " + parsed.Error());
             return nullptr;
         }
-        return std::make_shared<GroundTypeMap>(std::move(parsed).Value());
+        return std::make_shared<SurfaceMap>(std::move(parsed).Value());
     });
 }
 

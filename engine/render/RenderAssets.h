@@ -10,7 +10,7 @@ class AssetStore;
 //   RenderTexture    "<name>.json" (a RenderTextureDescriptor), created at once
 //   Mesh             the generated "primitives/Box", "primitives/Cylinder", "primitives/Cone",
 //                    "primitives/Sphere", "primitives/Quad", "primitives/Plane"
-//   GroundTypeMap    "<name>.ground"
+//   SurfaceMap       "<name>.ground"
 // Materials are records ("<name>.json", see Material) and need no loader;
 // HeightfieldData ("<name>.height") loads through the physics system's loader.
 class RenderAssets {

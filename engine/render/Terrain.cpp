@@ -9,9 +9,9 @@
 
 namespace engine {
 
-void Terrain::SetHeightfield(std::shared_ptr<HeightfieldData> field, std::shared_ptr<GroundTypeMap> types) {
+void Terrain::SetHeightfield(std::shared_ptr<HeightfieldData> field, std::shared_ptr<SurfaceMap> surfaceMap) {
     heightfield = AssetRef<HeightfieldData>({}, std::move(field));
-    groundTypes = AssetRef<GroundTypeMap>({}, std::move(types));
+    surfaces = AssetRef<SurfaceMap>({}, std::move(surfaceMap));
     built = false;
 }
 
@@ -21,10 +21,10 @@ const Material& Terrain::DefaultMaterial() const {
 }
 
 bool Terrain::Refresh() {
-    if (built && builtField == heightfield.Get() && builtTypes == groundTypes.Get()) return !patches.empty();
+    if (built && builtField == heightfield.Get() && builtTypes == surfaces.Get()) return !patches.empty();
     built = true;
     builtField = heightfield.Get();
-    builtTypes = groundTypes.Get();
+    builtTypes = surfaces.Get();
     mesh.reset();
     patches.clear();
     localBounds = Bounds();

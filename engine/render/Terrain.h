@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/asset/AssetRef.h"
-#include "engine/physics/GroundTypeMap.h"
-#include "engine/physics/HeightfieldData.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
+#include "engine/terrain/HeightfieldData.h"
+#include "engine/terrain/SurfaceMap.h"
 
 #include <memory>
 #include <vector>
@@ -13,8 +13,8 @@
 namespace engine {
 
 // Terrain drawn from a heightfield asset (a ".height" file by name, e.g.
-// "terrain/Chunk_07") with its ground-type map ("terrain/Chunk_07", a
-// ".ground" file) picking the ground layers per vertex. Place the object at
+// "terrain/Chunk_07") with its surface map ("terrain/Chunk_07", a ".ground"
+// file) picking the layers per vertex through TerrainSurfaces. Place the object at
 // the heightfield's origin, as its collider is placed. Without a material it
 // draws with "materials/Terrain" when that exists, else a plain "Terrain"
 // material. It draws in square patches of 32 cells, each culled on its own
@@ -22,25 +22,25 @@ namespace engine {
 // the quality's detail scale), at every second sample within three times
 // that, and every fourth beyond; skirts hide the seams between levels.
 // Meshes are built when first needed and again after the heightfield or
-// ground map is replaced.
+// surface map is replaced.
 class Terrain final : public Renderer {
 public:
     static constexpr int PatchCells = 32;
     static constexpr int LevelCount = 3;
 
     AssetRef<HeightfieldData> heightfield;
-    AssetRef<GroundTypeMap> groundTypes;
+    AssetRef<SurfaceMap> surfaces;
     float detailDistance = 40.0f;
 
     template <class V>
     void Fields(V& v) {
         Renderer::Fields(v);
         v.Field("heightfield", heightfield);
-        v.Field("groundTypes", groundTypes);
+        v.Field("surfaces", surfaces);
         v.Field("detailDistance", detailDistance);
     }
 
-    void SetHeightfield(std::shared_ptr<HeightfieldData> field, std::shared_ptr<GroundTypeMap> types = nullptr);
+    void SetHeightfield(std::shared_ptr<HeightfieldData> field, std::shared_ptr<SurfaceMap> surfaceMap = nullptr);
     // Forces a rebuild (after editing the heightfield's heights in place).
     void MarkChanged() { built = false; }
     // The whole field as one mesh at full detail (built if needed); null
@@ -62,7 +62,7 @@ private:
         std::shared_ptr<Mesh> levels[LevelCount];
     };
 
-    // Rebuilds the patch list when the heightfield or ground map changed.
+    // Rebuilds the patch list when the heightfield or surface map changed.
     bool Refresh();
     const Mesh& PatchMesh(Patch& patch, int level);
 
@@ -70,7 +70,7 @@ private:
     std::vector<Patch> patches;
     Bounds localBounds;
     const HeightfieldData* builtField = nullptr;
-    const GroundTypeMap* builtTypes = nullptr;
+    const SurfaceMap* builtTypes = nullptr;
     bool built = false;
 };
 

@@ -15,7 +15,9 @@
 #include "game/core/GlobalGameInit.h"
 #include "game/core/PhysicsUpdateRate.h"
 #include "game/cameras/FrostkarrCameraView.h"
+#include "game/core/GameLayers.h"
 #include "game/core/GameManager.h"
+#include "game/core/GroundTypes.h"
 #include "game/world/CarSpawnStandIn.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
@@ -49,6 +51,10 @@ namespace game {
 void RegisterGameTypes() {
     using engine::ComponentRegistry;
     using engine::UiMethods;
+
+    // The engine knows no game names: the game gives it its layers and ground surfaces.
+    GameLayers::NameLayers();
+    GroundTypes::RegisterTerrainSurfaces();
 
     ComponentRegistry::Register<CarView>("CarView");
     ComponentRegistry::Register<ChunkStreamingSystem>("ChunkStreamingSystem");

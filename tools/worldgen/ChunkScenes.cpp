@@ -2,7 +2,7 @@
 
 #include "tools/worldgen/JsonNumbers.h"
 
-#include "engine/physics/LayerNames.h"
+#include "game/core/GameLayers.h"
 
 namespace worldgen {
 
@@ -79,7 +79,7 @@ json Visuals(SceneIds& ids, const PlacedObject& o, int layer) {
         const float d = 2.0f * c.radius;
         parts.push_back(Visual(ids, "Mesh", layer, "Sphere", "materials/Rock", c.center, {d, d, d}));
     } else {
-        parts.push_back(Visual(ids, "Mesh", layer, "Box", layer == engine::LayerNames::Anchor ? "materials/Rock" : "materials/Building",
+        parts.push_back(Visual(ids, "Mesh", layer, "Box", layer == game::GameLayers::Anchor ? "materials/Rock" : "materials/Building",
                                c.center, c.size));
     }
     return parts;
@@ -100,7 +100,7 @@ json Scene(json root) { return {{"objects", json::array({std::move(root)})}}; }
 // A root holding groups of placed things, each group on its layer.
 json PlacedScene(const std::string& name, std::initializer_list<std::pair<const std::vector<PlacedObject>*, int>> groups) {
     SceneIds ids;
-    json root = Object(ids, name, engine::LayerNames::Default, {});
+    json root = Object(ids, name, game::GameLayers::Default, {});
     json children = json::array();
     for (const auto& [objects, layer] : groups) AddPlaced(ids, children, *objects, layer);
     root["children"] = std::move(children);
@@ -111,21 +111,21 @@ json PlacedScene(const std::string& name, std::initializer_list<std::pair<const 
 
 json ChunkScenes::Terrain(const ChunkLayout& chunk) {
     SceneIds ids;
-    json root = Object(ids, chunk.name, engine::LayerNames::Ground, chunk.origin);
+    json root = Object(ids, chunk.name, game::GameLayers::Ground, chunk.origin);
     const std::string data = "terrain/" + chunk.name;
     root["components"].push_back(Component(ids, "TerrainCollider", {{"heightfield", data}}));
-    root["components"].push_back(Component(ids, "Terrain", {{"heightfield", data}, {"groundTypes", data}}));
+    root["components"].push_back(Component(ids, "Terrain", {{"heightfield", data}, {"surfaces", data}}));
     return Scene(std::move(root));
 }
 
 json ChunkScenes::Dirt(const ChunkLayout& chunk) {
     SceneIds ids;
-    json root = Object(ids, chunk.dirtScene, engine::LayerNames::Default, {});
-    json container = Object(ids, "Dirts", engine::LayerNames::Default, {});
+    json root = Object(ids, chunk.dirtScene, game::GameLayers::Default, {});
+    json container = Object(ids, "Dirts", game::GameLayers::Default, {});
     json patches = json::array();
     for (size_t i = 0; i < chunk.mudPatches.size(); ++i) {
         const MudPatch& p = chunk.mudPatches[i];
-        json patch = Object(ids, p.kind + "_" + std::to_string(i), engine::LayerNames::Mud, p.position, p.yaw);
+        json patch = Object(ids, p.kind + "_" + std::to_string(i), game::GameLayers::Mud, p.position, p.yaw);
         json box = Component(ids, "BoxCollider",
                              {{"isTrigger", true},
                               {"center", Xyz({0.0f, -0.5f * MudDepth, 0.0f})},
@@ -139,12 +139,12 @@ json ChunkScenes::Dirt(const ChunkLayout& chunk) {
 }
 
 json ChunkScenes::Trees(const ChunkLayout& chunk) {
-    return PlacedScene(chunk.treeScene, {{&chunk.trees, engine::LayerNames::Anchor}});
+    return PlacedScene(chunk.treeScene, {{&chunk.trees, game::GameLayers::Anchor}});
 }
 
 json ChunkScenes::Environment(const ChunkLayout& chunk) {
     return PlacedScene(chunk.environmentScene,
-                       {{&chunk.rocks, engine::LayerNames::Anchor}, {&chunk.props, engine::LayerNames::Default}});
+                       {{&chunk.rocks, game::GameLayers::Anchor}, {&chunk.props, game::GameLayers::Default}});
 }
 
 std::vector<ChunkScenes::SceneFile> ChunkScenes::Build(const ChunkLayout& chunk) {

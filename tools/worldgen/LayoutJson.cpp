@@ -2,7 +2,7 @@
 
 #include "tools/worldgen/JsonNumbers.h"
 
-#include "engine/physics/GroundTypeMap.h"
+#include "game/core/GroundTypes.h"
 
 #include <cmath>
 
@@ -101,8 +101,8 @@ json LayoutJson::ToJson(const WorldLayout& layout) {
     j["WorldSize"] = json::array({Metres(s.WorldWidth()), Metres(s.WorldLength())});
     j["WaterLevel"] = Metres(layout.waterLevel);
     json types = json::array();
-    for (int t = 0; t < engine::GroundTypeCount; ++t)
-        types.push_back(engine::GroundTypeMap::Name(static_cast<engine::GroundType>(t)));
+    for (int t = 0; t < game::GroundTypeCount; ++t)
+        types.push_back(game::GroundTypes::Name(static_cast<game::GroundType>(t)));
     j["GroundTypes"] = types;
 
     const StartBase& base = layout.startBase;

@@ -3,8 +3,8 @@
 #include "tools/worldgen/WorldLayout.h"
 #include "tools/worldgen/WorldSettings.h"
 
-#include "engine/physics/GroundTypeMap.h"
-#include "engine/physics/HeightfieldData.h"
+#include "engine/terrain/SurfaceMap.h"
+#include "engine/terrain/HeightfieldData.h"
 
 #include <vector>
 
@@ -14,9 +14,9 @@ namespace worldgen {
 struct GeneratedWorld {
     WorldLayout layout;
     std::vector<engine::HeightfieldData> chunkHeights; // one per chunk, by index
-    std::vector<engine::GroundTypeMap> chunkGround;    // one per chunk, by index
+    std::vector<engine::SurfaceMap> chunkGround;    // one per chunk, by index
     engine::HeightfieldData worldHeights;             // the whole world as one field
-    engine::GroundTypeMap worldGround;
+    engine::SurfaceMap worldGround;
 };
 
 // Builds the world from its settings. The same settings give the same world,

@@ -1,5 +1,7 @@
 #include "tools/worldgen/WorldPreview.h"
 
+#include "game/core/GroundTypes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -7,7 +9,7 @@
 namespace worldgen {
 
 using engine::Color;
-using engine::GroundType;
+using game::GroundType;
 using engine::RgbaImage;
 
 namespace {
@@ -68,7 +70,7 @@ RgbaImage WorldPreview::Render(const GeneratedWorld& world) {
             double light = std::clamp((-gx * lx + ly - gz * lz) / n, 0.0, 1.0);
             double height = (h.At(x, z) - h.minHeight) / std::max(1.0f, h.maxHeight - h.minHeight);
             auto shade = static_cast<float>((0.3 + 0.85 * light) * (0.85 + 0.3 * height));
-            Color c = GroundColor(world.worldGround.At(x, z));
+            Color c = GroundColor(static_cast<GroundType>(world.worldGround.At(x, z)));
             if (h.At(x, z) < water) {
                 float depth = std::min(1.0f, (water - h.At(x, z)) / 1.6f);
                 c = {0.20f - 0.1f * depth, 0.45f - 0.15f * depth, 0.75f - 0.1f * depth, 1.0f};

@@ -1,5 +1,7 @@
 #include "tools/worldgen/WorldTerrain.h"
 
+#include "game/core/GroundTypes.h"
+
 #include "tools/worldgen/Shaping.h"
 
 #include <algorithm>
@@ -9,7 +11,7 @@
 
 namespace worldgen {
 
-using engine::GroundType;
+using game::GroundType;
 using engine::Vector2;
 
 namespace {
@@ -112,7 +114,7 @@ WorldTerrain::WorldTerrain(const WorldPlan& plan_) : plan(plan_) {
 
     ground.samplesX = heights.samplesX;
     ground.samplesZ = heights.samplesZ;
-    ground.types.assign(count, GroundType::Grass);
+    ground.surfaces.assign(count, static_cast<uint8_t>(GroundType::Grass));
 }
 
 void WorldTerrain::RasterRoads() {
@@ -169,7 +171,7 @@ void WorldTerrain::PaintGround(const std::vector<MudPatch>& patches) {
             t = GroundType::Sand;
         else if (roadDistance[i] < WorldPlan::RoadHalfWidth || plan.BaseDistance(x, z) <= 1.0)
             t = GroundType::DirtRoad;
-        ground.types[i] = t;
+        ground.surfaces[i] = static_cast<uint8_t>(t);
     });
     const double cell = heights.cellSize;
     for (const MudPatch& p : patches) {
@@ -187,7 +189,7 @@ void WorldTerrain::PaintGround(const std::vector<MudPatch>& patches) {
                 double u = dx * right[0] + dz * right[1], v = dx * forward[0] + dz * forward[1];
                 if (std::abs(u) > 0.5 * p.size.x || std::abs(v) > 0.5 * p.size.y) continue;
                 if (heights.At(x, z) < w) continue;
-                ground.At(x, z) = type;
+                ground.At(x, z) = static_cast<uint8_t>(type);
             }
         }
     }
@@ -218,10 +220,10 @@ engine::HeightfieldData WorldTerrain::ChunkHeights(int chunkIndex) const {
     return d;
 }
 
-engine::GroundTypeMap WorldTerrain::ChunkGround(int chunkIndex) const {
-    engine::GroundTypeMap m;
+engine::SurfaceMap WorldTerrain::ChunkGround(int chunkIndex) const {
+    engine::SurfaceMap m;
     m.samplesX = m.samplesZ = plan.Settings().chunkSamples;
-    m.types = ChunkWindow(ground.types, chunkIndex);
+    m.surfaces = ChunkWindow(ground.surfaces, chunkIndex);
     return m;
 }
 

@@ -3,8 +3,8 @@
 #include "tools/worldgen/WorldLayout.h"
 #include "tools/worldgen/WorldPlan.h"
 
-#include "engine/physics/GroundTypeMap.h"
-#include "engine/physics/HeightfieldData.h"
+#include "engine/terrain/SurfaceMap.h"
+#include "engine/terrain/HeightfieldData.h"
 
 #include <vector>
 
@@ -18,7 +18,7 @@ public:
     explicit WorldTerrain(const WorldPlan& plan);
 
     const engine::HeightfieldData& Heights() const { return heights; }
-    const engine::GroundTypeMap& Ground() const { return ground; }
+    const engine::SurfaceMap& Ground() const { return ground; }
 
     float Height(double x, double z) const {
         return heights.SampleHeight(static_cast<float>(x), static_cast<float>(z));
@@ -32,7 +32,7 @@ public:
     void PaintGround(const std::vector<MudPatch>& patches);
 
     engine::HeightfieldData ChunkHeights(int chunkIndex) const;
-    engine::GroundTypeMap ChunkGround(int chunkIndex) const;
+    engine::SurfaceMap ChunkGround(int chunkIndex) const;
     // Open water of one chunk as rectangles along X strips of 10 m.
     std::vector<WaterArea> ChunkWater(int chunkIndex) const;
 
@@ -46,7 +46,7 @@ private:
 
     const WorldPlan& plan;
     engine::HeightfieldData heights;
-    engine::GroundTypeMap ground;
+    engine::SurfaceMap ground;
     std::vector<float> slope;
     std::vector<float> roadDistance;
     std::vector<float> roadHeight;

@@ -2,13 +2,22 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/LayerNames.h"
 #include "engine/physics/Physics.h"
 #include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
 using namespace engine;
+
+namespace {
+// Numbered layers for the tests; the engine names none but Default.
+struct TestLayers {
+    static constexpr int Default = 0;
+    static constexpr int Ground = 8;
+    static constexpr int Anchor = 9;
+    static constexpr int Mud = 10;
+};
+} // namespace
 using namespace physics_components_test;
 using testsupport::ExpectNear;
 
@@ -94,12 +103,12 @@ TEST(Collider, ShapesFollowTheObjectsPoseAndLossyScale) {
 TEST(Collider, LayersFollowTheObjectAndTheCollisionMatrix) {
     test::EngineHarness harness;
     GameObject* floor = MakeBox("Floor", {0, -0.5f, 0}, {20, 1, 20}, false);
-    floor->SetLayer(LayerNames::Ground);
-    Physics::IgnoreLayerCollision(LayerNames::Ground, LayerNames::Anchor);
-    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(LayerNames::Anchor, LayerNames::Ground));
-    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(LayerNames::Ground, LayerNames::Mud));
+    floor->SetLayer(TestLayers::Ground);
+    Physics::IgnoreLayerCollision(TestLayers::Ground, TestLayers::Anchor);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(TestLayers::Anchor, TestLayers::Ground));
+    EXPECT_FALSE(Physics::GetIgnoreLayerCollision(TestLayers::Ground, TestLayers::Mud));
     GameObject* ghost = GameObject::Create("Ghost");
-    ghost->SetLayer(LayerNames::Anchor);
+    ghost->SetLayer(TestLayers::Anchor);
     ghost->GetTransform().SetPosition({-3, 1, 0});
     ghost->AddComponent<Rigidbody>();
     ghost->AddComponent<BoxCollider>();
@@ -110,7 +119,7 @@ TEST(Collider, LayersFollowTheObjectAndTheCollisionMatrix) {
     EXPECT_NEAR(crate->GetTransform().Position().y, 0.5f, 0.02f);
 
     // Moving the resting crate to the ignored layer drops it through.
-    crate->SetLayer(LayerNames::Anchor);
+    crate->SetLayer(TestLayers::Anchor);
     harness.StepSeconds(1.0);
     EXPECT_LT(crate->GetTransform().Position().y, -1.0f);
 }

@@ -1,7 +1,7 @@
 #include "engine/log/Log.h"
-#include "engine/physics/GroundTypeMap.h"
-#include "engine/physics/HeightfieldData.h"
+#include "engine/terrain/HeightfieldData.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TerrainCollider.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -91,7 +91,7 @@ TEST(HeightfieldData, SampleHeightAgreesWithTheCollider) {
     for (int i = 0; i < d.samplesX * d.samplesZ; ++i) d.heights.push_back(static_cast<float>((i * 7) % 5) - 1.0f);
     d.UpdateBounds();
     PhysicsWorld world;
-    world.CreateCollider(d.Geometry(), nullptr, d.origin);
+    world.CreateCollider(TerrainCollider::GeometryOf(d), nullptr, d.origin);
     for (float z = 7.1f; z < 7.0f + d.Length(); z += 0.37f) {
         for (float x = -2.9f; x < -3.0f + d.Width(); x += 0.41f) {
             RaycastHit hit;
@@ -149,37 +149,4 @@ TEST(HeightfieldData, LoadLogsTheFileThatFailed) {
     auto loaded = HeightfieldData::Load(path);
     ASSERT_TRUE(loaded.Ok()) << loaded.Error();
     EXPECT_EQ(loaded.Value().heights, SmallField().heights);
-}
-
-TEST(GroundTypeMap, RoundTripsAndRejectsBrokenFiles) {
-    GroundTypeMap map;
-    map.samplesX = 2;
-    map.samplesZ = 3;
-    map.types = {GroundType::Grass, GroundType::DirtRoad, GroundType::Mud,
-                 GroundType::Snow,  GroundType::Rock,     GroundType::Sand};
-    const std::vector<uint8_t> good = map.Serialize();
-    ASSERT_EQ(good.size(), GroundTypeMap::HeaderSize + 6);
-    auto back = GroundTypeMap::Parse(good);
-    ASSERT_TRUE(back.Ok()) << back.Error();
-    EXPECT_EQ(back.Value().types, map.types);
-    EXPECT_EQ(back.Value().At(1, 2), GroundType::Sand);
-
-    struct Case {
-        const char* name;
-        std::function<void(std::vector<uint8_t>&)> damage;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"header cut short", [](auto& b) { b.resize(10); }, "too short"},
-        {"types cut short", [](auto& b) { b.pop_back(); }, "bytes of ground types"},
-        {"wrong magic", [](auto& b) { b[3] = '?'; }, "magic"},
-        {"unknown type", [](auto& b) { b.back() = 6; }, "unknown ground type 6"},
-    };
-    for (const Case& c : cases) {
-        std::vector<uint8_t> bytes = good;
-        c.damage(bytes);
-        auto result = GroundTypeMap::Parse(bytes);
-        EXPECT_FALSE(result.Ok()) << c.name;
-        EXPECT_NE(result.Error().find(c.reason), std::string::npos) << c.name << ": " << result.Error();
-    }
 }

@@ -1,6 +1,5 @@
 #include "ComponentTestSupport.h"
 
-#include "engine/physics/LayerNames.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/SceneManager.h"
@@ -11,6 +10,16 @@
 #include <array>
 
 using namespace engine;
+
+namespace {
+// Numbered layers for the tests; the engine names none but Default.
+struct TestLayers {
+    static constexpr int Default = 0;
+    static constexpr int Ground = 8;
+    static constexpr int Anchor = 9;
+    static constexpr int Mud = 10;
+};
+} // namespace
 using namespace physics_components_test;
 using testsupport::ExpectNear;
 
@@ -20,7 +29,7 @@ TEST(PhysicsQueries, RaycastsReturnTheColliderComponentItsBodyAndTheTextureCoord
     test::EngineHarness harness;
     // Covers x, z in [-10, 10] at y = 1.
     GameObject* ground = MakeTerrain("Ground", 10, 1.0f);
-    ground->SetLayer(LayerNames::Ground);
+    ground->SetLayer(TestLayers::Ground);
     auto* terrain = ground->GetComponent<TerrainCollider>();
     // A crate whose collider is on a child, resting on nothing (no gravity).
     GameObject* crate = GameObject::Create("Crate");
@@ -58,9 +67,9 @@ TEST(PhysicsQueries, RaycastsReturnTheColliderComponentItsBodyAndTheTextureCoord
     EXPECT_EQ(hit.collider.Get(), lidCollider);
     Physics::SetQueriesHitTriggers(false);
     EXPECT_EQ(Physics::RaycastAll({0, 10, 0}, {0, -1, 0}).size(), 2u);
-    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, Physics::Infinity, LayerBit(LayerNames::Ground)));
+    ASSERT_TRUE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, hit, Physics::Infinity, LayerBit(TestLayers::Ground)));
     EXPECT_EQ(hit.collider.Get(), terrain);
-    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 8.5f, LayerBit(LayerNames::Ground)));
+    EXPECT_FALSE(Physics::Raycast({0, 10, 0}, {0, -1, 0}, 8.5f, LayerBit(TestLayers::Ground)));
     ASSERT_TRUE(Physics::SphereCast({0.6f, 10, 0}, 0.5f, {0, -1, 0}, hit));
     EXPECT_EQ(hit.collider.Get(), lidCollider);
 
@@ -91,7 +100,7 @@ TEST(PhysicsQueries, OverlapSphereFillsTheCallersBufferOldestFirst) {
     std::vector<Collider*> made;
     for (int i = 0; i < 5; ++i) {
         GameObject* rock = MakeBox("Rock " + std::to_string(i), {static_cast<float>(i), 0, 0}, {0.5f, 0.5f, 0.5f}, false);
-        rock->SetLayer(i == 2 ? LayerNames::Default : LayerNames::Anchor);
+        rock->SetLayer(i == 2 ? TestLayers::Default : TestLayers::Anchor);
         made.push_back(rock->GetComponent<BoxCollider>());
     }
     harness.Step(); // the layers set after the colliders were made
@@ -103,7 +112,7 @@ TEST(PhysicsQueries, OverlapSphereFillsTheCallersBufferOldestFirst) {
     EXPECT_EQ(small[2], made[2]);
 
     std::array<Collider*, 8> anchors{};
-    int found = Physics::OverlapSphere({2, 0, 0}, 10.0f, anchors, LayerBit(LayerNames::Anchor));
+    int found = Physics::OverlapSphere({2, 0, 0}, 10.0f, anchors, LayerBit(TestLayers::Anchor));
     ASSERT_EQ(found, 4);
     EXPECT_EQ(anchors[2], made[3]);
     EXPECT_EQ(Physics::OverlapSphere({4.5f, 0, 0}, 0.3f, anchors), 1);

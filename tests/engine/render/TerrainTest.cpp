@@ -2,7 +2,8 @@
 
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/GroundTypeMap.h"
+#include "engine/render/TerrainSurfaces.h"
+#include "engine/terrain/SurfaceMap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RenderSystem.h"
@@ -47,24 +48,27 @@ TEST(TerrainMesh, OneVertexPerSampleAtItsHeight) {
     EXPECT_EQ(MeshBuilder::Terrain(line), nullptr);
 }
 
-TEST(TerrainMesh, GroundTypesPickLayers) {
+TEST(TerrainMesh, SurfacesPickLayersFromTheTableTheGameFills) {
     auto field = rendertest::RollingField(3, 1.0f, 1.0f);
-    GroundTypeMap types;
-    types.samplesX = types.samplesZ = 3;
-    types.types = {GroundType::Grass, GroundType::DirtRoad, GroundType::Mud, GroundType::Snow, GroundType::Rock,
-                   GroundType::Sand, GroundType::Grass, GroundType::Grass, GroundType::Grass};
-    auto mesh = MeshBuilder::Terrain(*field, &types);
+    TerrainSurfaces::Set(1, {Color(0, 1, 0, 0), 0.5f});
+    TerrainSurfaces::Set(7, {Color(0, 0, 0.5f, 0.5f), 2.0f});
+    SurfaceMap map;
+    map.samplesX = map.samplesZ = 3;
+    map.surfaces = {0, 1, 7, 200, 1, 7, 0, 0, 0};
+    auto mesh = MeshBuilder::Terrain(*field, &map);
     ASSERT_EQ(mesh->Colors().size(), 9u);
     EXPECT_EQ(mesh->Colors()[0], Color(1, 0, 0, 0));
     EXPECT_EQ(mesh->Colors()[1], Color(0, 1, 0, 0));
-    EXPECT_EQ(mesh->Colors()[3], Color(0, 0, 0, 1));
-    EXPECT_EQ(mesh->Colors()[4], Color(0, 0, 1, 0));
-    // Mud is darker soil than a road, sand lighter.
-    EXPECT_LT(mesh->Uv2()[2].x, mesh->Uv2()[1].x);
-    EXPECT_GT(mesh->Uv2()[5].x, mesh->Uv2()[1].x);
+    EXPECT_EQ(mesh->Colors()[2], Color(0, 0, 0.5f, 0.5f));
+    EXPECT_FLOAT_EQ(mesh->Uv2()[1].x, 0.5f);
+    EXPECT_FLOAT_EQ(mesh->Uv2()[5].x, 2.0f);
+    // A surface nobody named draws as the first layer.
+    EXPECT_EQ(mesh->Colors()[3], Color(1, 0, 0, 0));
+    EXPECT_FLOAT_EQ(mesh->Uv2()[3].x, 1.0f);
     // A map of another size is not used.
-    types.samplesX = 2;
-    EXPECT_EQ(MeshBuilder::Terrain(*field, &types)->Colors()[1], Color(1, 0, 0, 0));
+    map.samplesX = 2;
+    EXPECT_EQ(MeshBuilder::Terrain(*field, &map)->Colors()[1], Color(1, 0, 0, 0));
+    TerrainSurfaces::Clear();
 }
 
 TEST(TerrainMesh, CoarsePatchesKeepEdgesAndHangSkirts) {

@@ -4,7 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/LayerNames.h"
+#include "game/core/GameLayers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,7 +20,7 @@
 #include <map>
 #include <string>
 
-using engine::LayerNames;
+using game::GameLayers;
 using engine::LogCapture;
 using engine::LogLevel;
 using engine::Vector3;
@@ -79,7 +79,7 @@ TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
         auto roots = terrain.GetRootGameObjects();
         ASSERT_EQ(roots.size(), 1u);
         EXPECT_EQ(roots[0]->GetName(), name);
-        EXPECT_EQ(roots[0]->GetLayer(), LayerNames::Ground);
+        EXPECT_EQ(roots[0]->GetLayer(), GameLayers::Ground);
         const Vector3 origin = Vec(chunk["Origin"]);
         EXPECT_NEAR((roots[0]->GetTransform().Position() - origin).Magnitude(), 0.0f, 1e-3f);
         auto* collider = roots[0]->GetComponent<engine::TerrainCollider>();
@@ -94,16 +94,16 @@ TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
         ASSERT_NE(dirts, nullptr);
         EXPECT_EQ(dirts->ChildCount(), static_cast<int>(chunk["MudPatches"].size()));
         ColliderCounts mud = Count(dirt);
-        EXPECT_EQ(mud.byLayer[LayerNames::Mud], static_cast<int>(chunk["MudPatches"].size()));
+        EXPECT_EQ(mud.byLayer[GameLayers::Mud], static_cast<int>(chunk["MudPatches"].size()));
         EXPECT_EQ(mud.triggers, static_cast<int>(chunk["MudPatches"].size()));
 
-        EXPECT_EQ(Count(trees).byLayer[LayerNames::Anchor], static_cast<int>(chunk["Trees"].size()));
+        EXPECT_EQ(Count(trees).byLayer[GameLayers::Anchor], static_cast<int>(chunk["Trees"].size()));
         // A trunk and a crown per tree, one mesh per rock and prop.
         EXPECT_EQ(Renderers(trees), 2 * static_cast<int>(chunk["Trees"].size()));
         EXPECT_EQ(Renderers(env), static_cast<int>(chunk["Rocks"].size() + chunk["Props"].size()));
         ColliderCounts environment = Count(env);
-        EXPECT_EQ(environment.byLayer[LayerNames::Anchor], static_cast<int>(chunk["Rocks"].size()));
-        EXPECT_EQ(environment.byLayer[LayerNames::Default], static_cast<int>(chunk["Props"].size()));
+        EXPECT_EQ(environment.byLayer[GameLayers::Anchor], static_cast<int>(chunk["Rocks"].size()));
+        EXPECT_EQ(environment.byLayer[GameLayers::Default], static_cast<int>(chunk["Props"].size()));
         EXPECT_EQ(environment.triggers, 0);
 
         for (const char* scene : {"DirtScene", "TreeScene", "EnvironmentScene"})
@@ -135,17 +135,17 @@ TEST(ChunkScenes, PatchesTreesAndTerrainStandWhereTheLayoutPutsThem) {
     const Vector3 down(0, -1, 0);
     const Vector3 patch = Vec((*chunk)["MudPatches"][0]["Position"]);
     engine::PhysicsHit hit;
-    ASSERT_TRUE(engine::Physics::Raycast(patch + Vector3(0, 20, 0), down, hit, 40.0f, engine::LayerBit(LayerNames::Mud)));
+    ASSERT_TRUE(engine::Physics::Raycast(patch + Vector3(0, 20, 0), down, hit, 40.0f, engine::LayerBit(GameLayers::Mud)));
     EXPECT_NEAR(hit.point.y, patch.y, 1e-3f);
-    ASSERT_TRUE(engine::Physics::Raycast(patch + Vector3(0, 20, 0), down, hit, 40.0f, engine::LayerBit(LayerNames::Ground)));
+    ASSERT_TRUE(engine::Physics::Raycast(patch + Vector3(0, 20, 0), down, hit, 40.0f, engine::LayerBit(GameLayers::Ground)));
     EXPECT_NEAR(hit.point.y, patch.y, 0.05f); // the patch centre lies on the terrain
 
     const nlohmann::json& tree = (*chunk)["Trees"][0];
     const Vector3 foot = Vec(tree["Position"]);
     ASSERT_TRUE(engine::Physics::Raycast(foot + Vector3(0, 1.0f, -5.0f), Vector3(0, 0, 1), hit, 10.0f,
-                                         engine::LayerBit(LayerNames::Anchor)));
+                                         engine::LayerBit(GameLayers::Anchor)));
     EXPECT_NEAR(hit.point.z, foot.z - tree["Collider"]["Radius"].get<float>() * tree["Scale"].get<float>(), 0.02f);
     ASSERT_TRUE(engine::Physics::Raycast(foot + Vector3(0, 30, 0), down, hit, 60.0f,
-                                         engine::LayerBit(LayerNames::Ground)));
+                                         engine::LayerBit(GameLayers::Ground)));
     EXPECT_NEAR(hit.point.y, foot.y, 0.3f);
 }

@@ -1,8 +1,9 @@
 #include "tools/worldgen/LayoutJson.h"
 #include "tools/worldgen/WorldGenerator.h"
 
-#include "engine/physics/GroundTypeMap.h"
-#include "engine/physics/HeightfieldData.h"
+#include "engine/terrain/SurfaceMap.h"
+#include "game/core/GroundTypes.h"
+#include "engine/terrain/HeightfieldData.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 #include <string>
 
 using namespace worldgen;
-using engine::GroundType;
+using game::GroundType;
 using engine::HeightfieldData;
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(WorldGeneratorTest, NeighbouringChunksShareTheirEdgesExactly) {
     int pairs = 0;
     for (int i = 0; i < Settings().ChunkCount(); ++i) {
         const HeightfieldData& a = world->chunkHeights[i];
-        const engine::GroundTypeMap& ga = world->chunkGround[i];
+        const engine::SurfaceMap& ga = world->chunkGround[i];
         ASSERT_EQ(a.samplesX, n);
         ASSERT_EQ(a.samplesZ, n);
         if (i % perRow + 1 < perRow) { // right neighbour: last column = its first column
@@ -166,7 +167,7 @@ TEST_F(WorldGeneratorTest, PlacedThingsStandOnDryGroundInTheirChunk) {
             // The ground map under a patch's centre carries its kind.
             int sx = static_cast<int>(std::lround((p.position.x - h.origin.x) / h.cellSize));
             int sz = static_cast<int>(std::lround((p.position.z - h.origin.z) / h.cellSize));
-            EXPECT_EQ(world->chunkGround[c.index].At(sx, sz), p.kind == "Snow" ? GroundType::Snow : GroundType::Mud);
+            EXPECT_EQ(static_cast<GroundType>(world->chunkGround[c.index].At(sx, sz)), p.kind == "Snow" ? GroundType::Snow : GroundType::Mud);
         }
     }
 }
@@ -201,8 +202,8 @@ TEST_F(WorldGeneratorTest, WorldHasItsLandscapes) {
     EXPECT_GE(snow, 5u);
     EXPECT_EQ(waterColumns.size(), 4u) << "the river should cross the whole width";
 
-    std::set<GroundType> kinds(world->worldGround.types.begin(), world->worldGround.types.end());
-    EXPECT_EQ(kinds.size(), static_cast<size_t>(engine::GroundTypeCount));
+    std::set<uint8_t> kinds(world->worldGround.surfaces.begin(), world->worldGround.surfaces.end());
+    EXPECT_EQ(kinds.size(), static_cast<size_t>(game::GroundTypeCount));
 }
 
 TEST_F(WorldGeneratorTest, BuiltContentMatchesTheGenerator) {
@@ -212,9 +213,9 @@ TEST_F(WorldGeneratorTest, BuiltContentMatchesTheGenerator) {
         auto h = HeightfieldData::Load(folder + "/terrain/" + WorldSettings::ChunkName(i) + ".height");
         ASSERT_TRUE(h.Ok()) << h.Error();
         EXPECT_EQ(h.Value().Serialize(), world->chunkHeights[i].Serialize());
-        auto g = engine::GroundTypeMap::Load(folder + "/terrain/" + WorldSettings::ChunkName(i) + ".ground");
+        auto g = engine::SurfaceMap::Load(folder + "/terrain/" + WorldSettings::ChunkName(i) + ".ground");
         ASSERT_TRUE(g.Ok()) << g.Error();
-        EXPECT_EQ(g.Value().types, world->chunkGround[i].types);
+        EXPECT_EQ(g.Value().surfaces, world->chunkGround[i].surfaces);
     }
     auto layout = nlohmann::json::parse(std::ifstream(folder + "/world/layout.json"), nullptr, false);
     ASSERT_FALSE(layout.is_discarded());

@@ -1,7 +1,7 @@
-#include "engine/physics/HeightfieldData.h"
+#include "engine/terrain/HeightfieldData.h"
 
 #include "engine/math/Mathf.h"
-#include "engine/physics/SampleGridHeader.h"
+#include "engine/terrain/SampleGridHeader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "engine/physics/ColliderGeometry.h"
 #include "engine/core/Result.h"
 
 #include <cstdint>
@@ -12,7 +11,7 @@
 namespace engine {
 
 // A terrain heightfield as stored in a ".height" file and handed to the
-// physics and render code.
+// physics and render code (both sit above this folder, neither knows the other).
 //
 // Sample (x, z) lies at world (origin.x + x * cellSize, origin.y + heights[z * samplesX + x],
 // origin.z + z * cellSize): rows run along +Z, x is the fastest index. The
@@ -55,9 +54,6 @@ struct HeightfieldData {
     // World height of the surface above a world point on the XZ plane, on the
     // same triangles as the collider; points outside are clamped to the edge.
     float SampleHeight(float worldX, float worldZ) const;
-
-    // The collider shape of this field; place the collider at origin.
-    HeightfieldGeometry Geometry() const { return {samplesX, samplesZ, cellSize, cellSize, heights}; }
 
     // Sets minHeight and maxHeight from the heights.
     void UpdateBounds();
