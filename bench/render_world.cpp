@@ -8,7 +8,7 @@
 // (aim: the UI in at most 50).
 #include "engine/asset/AssetStore.h"
 #include "engine/device/Application.h"
-#include "engine/device/WindowSystem.h"
+#include "engine/runtime/WindowSystem.h"
 #include "engine/device/sdl/SdlWindow.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"

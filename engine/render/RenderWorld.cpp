@@ -1,7 +1,7 @@
 #include "engine/render/RenderWorld.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/runtime/StaticReset.h"
+#include "engine/core/StaticReset.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/device/Application.h"
-#include "engine/device/WindowSystem.h"
+#include "engine/runtime/WindowSystem.h"
 #include "engine/device/sdl/SdlWindow.h"
 #include "engine/input/script/ScriptedInputSystem.h"
 #include "engine/input/sdl/SdlInput.h"

@@ -7,7 +7,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/runtime/StaticReset.h"
+#include "engine/core/StaticReset.h"
 #include "engine/runtime/FrameLoop.h"
 #include "engine/services/AnalyticsService.h"
 #include "engine/services/CrashReportService.h"

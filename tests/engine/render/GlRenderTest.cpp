@@ -1,7 +1,7 @@
 #include "RenderTestScene.h"
 
 #include "engine/device/Application.h"
-#include "engine/device/WindowSystem.h"
+#include "engine/runtime/WindowSystem.h"
 #include "engine/device/sdl/SdlWindow.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"

@@ -5,7 +5,7 @@
 // into docs/.
 #include "engine/asset/Assets.h"
 #include "engine/device/Screen.h"
-#include "engine/device/WindowSystem.h"
+#include "engine/runtime/WindowSystem.h"
 #include "engine/device/sdl/SdlWindow.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"

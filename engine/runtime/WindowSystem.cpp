@@ -1,4 +1,4 @@
-#include "engine/device/WindowSystem.h"
+#include "engine/runtime/WindowSystem.h"
 
 #include "engine/device/Application.h"
 #include "engine/device/Window.h"

@@ -1,4 +1,4 @@
-#include "engine/runtime/StaticReset.h"
+#include "engine/core/StaticReset.h"
 
 #include <algorithm>
 #include <vector>
