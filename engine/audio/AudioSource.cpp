@@ -4,6 +4,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
 
 #include <algorithm>
@@ -70,7 +71,8 @@ void AudioSource::SetClip(std::string_view assetName) {
 }
 
 void AudioSource::SetVolume(float value) {
-    volume = std::clamp(value, 0.0f, 1.0f);
+    // Not-a-number reads as 0: it would turn every mixed sample into NaN.
+    volume = Mathf::Clamp01(value);
     if (sourceId) system->Mixer().SetVolume(sourceId, volume);
 }
 
@@ -90,7 +92,7 @@ void AudioSource::SetMute(bool value) {
 }
 
 void AudioSource::SetSpatialBlend(float value) {
-    spatialBlend = std::clamp(value, 0.0f, 1.0f);
+    spatialBlend = Mathf::Clamp01(value);
     if (sourceId) system->Mixer().SetSpatialBlend(sourceId, spatialBlend);
 }
 

@@ -22,7 +22,9 @@ inline int Max(int a, int b) { return a > b ? a : b; }
 inline float Sign(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
 inline float Sqrt(float v) { return std::sqrt(v); }
 
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+// Not-a-number clamps to lo: a NaN that got through a clamp would reach
+// indexes, volumes and sample buffers.
+inline float Clamp(float v, float lo, float hi) { return v >= lo ? (v > hi ? hi : v) : lo; }
 inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
 

@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -10,10 +11,10 @@
 #include "game/core/GameWorld.h"
 #include "game/core/PlatformController.h"
 #include "game/data/SaveSystem.h"
-#include "game/world/LevelSpawnerController.h"
-#include "game/world/LoadingManager.h"
 #include "game/services/AmbientController.h"
 #include "game/services/MusicController.h"
+#include "game/world/LevelSpawnerController.h"
+#include "game/world/LoadingManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -255,7 +256,7 @@ GameManager::TutorialSinkAssist GameManager::GetTutorialSinkAssist(engine::Vecto
     const float dz = carWorldPosition.z - point.z;
     const float distance = std::sqrt(dx * dx + dz * dz);
     const float span = nearDistance - farDistance;
-    assist.sinkPerMeterMultiplier = span == 0.0f ? 0.0f : std::clamp((distance - farDistance) / span, 0.0f, 1.0f);
+    assist.sinkPerMeterMultiplier = span == 0.0f ? 0.0f : engine::Mathf::Clamp01((distance - farDistance) / span);
     if (currentSink < 0.999f && distance <= std::max(tutorialSinkForceRadiusMeters, 0.1f))
         assist.extraSinkPerSecond = std::max(tutorialSinkForceUnitsPerSecond, 0.0f);
     return assist;

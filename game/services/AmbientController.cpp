@@ -1,6 +1,7 @@
 #include "game/services/AmbientController.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/math/Mathf.h"
 #include "game/core/GameWorld.h"
 #include "game/data/AudioConfig.h"
 #include "game/services/AudioManager.h"
@@ -42,7 +43,7 @@ void AmbientController::Execute() {
     const AudioConfig* config = ConfigOf(gameWorld);
     if (!IsEnabled || !gameWorld || !audioManager || !config || !baseLoopSource) return;
     const float factor = config->ambientBaseVolumeMax > 0.0f ? config->ambientBaseVolumeMax : config->ambientBaseVolumeMin;
-    const float target = gameWorld->volumeEnvironment * std::clamp(factor, 0.0f, 1.0f);
+    const float target = gameWorld->volumeEnvironment * engine::Mathf::Clamp01(factor);
     const float volume = baseLoopSource->Volume();
     baseLoopSource->SetVolume(volume + (target - volume) * EaseRate);
 }

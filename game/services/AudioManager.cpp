@@ -3,6 +3,7 @@
 #include "engine/asset/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextFormat.h"
@@ -19,7 +20,7 @@ bool Contains(const std::vector<std::string>& ids, std::string_view id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float Clamp01(float value) { return engine::Mathf::Clamp01(value); }
 
 } // namespace
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace engine;
 using testsupport::ExpectNear;
 
@@ -61,6 +63,17 @@ TEST(Mathf, AnglesWrapTheShortWay) {
     EXPECT_NEAR(Mathf::LerpAngle(350, 10, 2.0f), 370.0f, 1e-4f); // t clamps to 1
     EXPECT_NEAR(Mathf::PingPong(2.5f, 2.0f), 1.5f, 1e-6f);
     EXPECT_NEAR(Mathf::Repeat(-1.0f, 3.0f), 2.0f, 1e-6f);
+}
+
+TEST(Mathf, ClampsTakeNotANumberToTheLowerBound) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(Mathf::Clamp(nan, -2.0f, 3.0f), -2.0f);
+    EXPECT_EQ(Mathf::Clamp01(nan), 0.0f);
+    EXPECT_EQ(Mathf::Clamp01(Mathf::Infinity), 1.0f);
+    EXPECT_EQ(Mathf::Clamp01(-Mathf::Infinity), 0.0f);
+    EXPECT_EQ(Mathf::Clamp(2.5f, -2.0f, 3.0f), 2.5f);
+    EXPECT_EQ(Mathf::Lerp(1.0f, 5.0f, nan), 1.0f);
+    EXPECT_EQ(Mathf::InverseLerp(0.0f, 0.0f, nan), 0.0f);
 }
 
 TEST(Mathf, RoundsHalvesToEven) {

@@ -77,6 +77,8 @@ TEST(HeightfieldData, SamplesOnTheColliderTriangles) {
         {11.0f, 21.0f, 1.0f + 2.5f},                  // on the diagonal: halfway between h10 and h01
         {0.0f, 0.0f, 1.0f + 0.0f},                    // outside: clamped to the nearest corner
         {99.0f, 21.0f, 1.0f + 2.5f},                  // outside on X: clamped to the last column, halfway up
+        {std::nanf(""), 20.0f, 1.0f + 0.0f},          // not a number: the first column, never an index
+        {10.0f, std::nanf(""), 1.0f + 0.0f},
     };
     for (const Case& c : cases) EXPECT_NEAR(d.SampleHeight(c.x, c.z), c.expected, 1e-5f) << c.x << ", " << c.z;
 }
