@@ -61,19 +61,22 @@ template <class T>
 void JsonReader::ReadInteger(const JsonValue& json, T& value, ReadContext& context) {
     if (json.is_number_unsigned()) {
         auto raw = json.get<uint64_t>();
-        if (!std::in_range<T>(raw)) return context.Fail("integer " + std::to_string(raw) + " is out of range");
+        if (!std::in_range<T>(raw)) return context.BadNumber("integer " + std::to_string(raw) + " is out of range");
         value = static_cast<T>(raw);
     } else if (json.is_number_integer()) {
         auto raw = json.get<int64_t>();
-        if (!std::in_range<T>(raw)) return context.Fail("integer " + std::to_string(raw) + " is out of range");
+        if (!std::in_range<T>(raw)) return context.BadNumber("integer " + std::to_string(raw) + " is out of range");
         value = static_cast<T>(raw);
     } else if (json.is_number_float()) {
         double raw = json.get<double>();
+        if (raw != std::floor(raw)) return Mismatch(context, "an integer", json);
         // max() + 1 is exact for narrow types; for 64-bit ones max() already
         // rounds up to the first value out of range.
-        if (raw != std::floor(raw) || raw < static_cast<double>(std::numeric_limits<T>::min()) ||
-            raw >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
+        if (raw < static_cast<double>(std::numeric_limits<T>::min()) ||
+            raw >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0) {
+            if (context.KeepFieldOnBadNumber()) return context.BadNumber("integer " + json.dump() + " is out of range");
             return Mismatch(context, "an integer", json);
+        }
         value = static_cast<T>(raw);
     } else {
         Mismatch(context, "an integer", json);
@@ -121,11 +124,15 @@ void JsonReader::ReadValue(const JsonValue& json, T& value, ReadContext& context
     } else if constexpr (std::is_floating_point_v<T>) {
         // Not-a-number is written as null (JSON has no word for it).
         if (json.is_null()) {
+            if (context.KeepFieldOnBadNumber()) return context.BadNumber("null is not a number");
             value = std::numeric_limits<T>::quiet_NaN();
             return;
         }
         if (!json.is_number()) return Mismatch(context, "a number", json);
-        value = static_cast<T>(json.get<double>());
+        const T read = static_cast<T>(json.get<double>());
+        // 1e39 in a float, 1e400 in a double: infinity.
+        if (!std::isfinite(read)) return context.BadNumber(json.dump() + " is out of range");
+        value = read;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!json.is_string()) return Mismatch(context, "a string", json);
         value = json.get_ref<const std::string&>();

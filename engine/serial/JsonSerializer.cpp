@@ -1,12 +1,20 @@
 #include "engine/serial/JsonSerializer.h"
 
+#include "engine/log/Log.h"
+
 namespace engine {
+
+namespace {
+constexpr size_t ParseErrorLimit = 300;
+} // namespace
 
 Result<JsonValue> JsonSerializer::ParseJson(std::string_view text) {
     try {
         return JsonValue::parse(text.begin(), text.end());
     } catch (const JsonValue::exception& e) {
-        return Failure{std::string("malformed JSON: ") + e.what()};
+        // The parser's message quotes the text it stopped in, which may be a
+        // whole line of the file: bounded and escaped for the log.
+        return Failure{"malformed JSON: " + Log::Printable(e.what(), ParseErrorLimit)};
     }
 }
 

@@ -23,12 +23,19 @@ std::string ReadContext::Path() const {
     return out;
 }
 
-void ReadContext::Fail(std::string_view message) {
-    std::string where = Path();
-    if (where.empty())
-        errors.emplace_back(message);
+namespace {
+std::string At(const std::string& where, std::string_view message) {
+    return where.empty() ? std::string(message) : where + ": " + std::string(message);
+}
+} // namespace
+
+void ReadContext::Fail(std::string_view message) { errors.push_back(At(Path(), message)); }
+
+void ReadContext::BadNumber(std::string_view message) {
+    if (keepFieldOnBadNumber)
+        warnings.push_back(At(Path(), std::string(message) + "; the field keeps its default"));
     else
-        errors.push_back(where + ": " + std::string(message));
+        Fail(message);
 }
 
 } // namespace engine

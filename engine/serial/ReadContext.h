@@ -34,6 +34,16 @@ public:
     void Fail(std::string_view message);
     const std::vector<std::string>& Errors() const { return errors; }
 
+    // For data that must not be thrown away whole for one bad number (a saved
+    // game): a number the field cannot hold (out of its type's range, or not
+    // finite: null, 1e39 in a float) keeps the field's current value and is
+    // recorded as a warning instead of an error.
+    void SetKeepFieldOnBadNumber(bool keep) { keepFieldOnBadNumber = keep; }
+    bool KeepFieldOnBadNumber() const { return keepFieldOnBadNumber; }
+    // A bad number: a warning when the field is kept, else an error.
+    void BadNumber(std::string_view message);
+    const std::vector<std::string>& Warnings() const { return warnings; }
+
 private:
     struct Step {
         std::string_view key;
@@ -45,6 +55,8 @@ private:
     const std::unordered_map<int64_t, Object*>* ids = nullptr;
     std::vector<Step> path;
     std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    bool keepFieldOnBadNumber = false;
 };
 
 } // namespace engine

@@ -22,7 +22,10 @@ public:
 
     // The saved game, or a new one built from the configuration when there is
     // no usable file. A file that cannot be used is first moved aside as
-    // "player.data.bad". A saved game whose tutorial was not passed restarts
+    // "player.data.bad" (or "player.data.bad.1", ".2", ... when that name is
+    // taken, so every such file is kept). A number that no field can hold
+    // reads as that field's default (warned), as does a volume outside 0..1.
+    // A saved game whose tutorial was not passed restarts
     // as a new game that keeps the player's settings.
     static GameData Load(const GameConfig* config);
 

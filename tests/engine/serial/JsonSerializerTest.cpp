@@ -233,3 +233,50 @@ TEST(JsonSerializer, PlainStringMapsReadAndWrite) {
 }
 
 } // namespace
+
+TEST(JsonSerializer, NumbersAFieldCannotHoldFailOrKeepTheDefaultWhenAsked) {
+    struct Case {
+        const char* text;
+        const char* where;
+        bool strictFails = true;
+    };
+    const Case cases[] = {
+        {R"({"Fuel": 1e39})", "Fuel: 1e+39 is out of range"},
+        {R"({"Fuel": -1e300})", "Fuel: -1e+300 is out of range"},
+        {R"({"Level": 1e39})", "Level: integer 1e+39 is out of range"},
+        {R"({"Small": 300})", "Small: integer 300 is out of range"},
+        {R"({"Fuel": null})", "Fuel: null is not a number", false}, // NaN when strict
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Car strict;
+        EXPECT_EQ(!JsonSerializer::FromText(c.text, strict), c.strictFails) << "an out-of-range number is an error by default";
+
+        ReadContext context;
+        context.SetKeepFieldOnBadNumber(true);
+        Car kept;
+        ASSERT_TRUE(JsonSerializer::FromText(c.text, kept, &context));
+        EXPECT_EQ(JsonSerializer::ToText(kept), JsonSerializer::ToText(Car())) << "every field keeps its default";
+        ASSERT_EQ(context.Warnings().size(), 1u);
+        EXPECT_NE(context.Warnings()[0].find(c.where), std::string::npos) << context.Warnings()[0];
+    }
+
+    // Inside a list the element is kept and only the bad field keeps its default.
+    ReadContext context;
+    context.SetKeepFieldOnBadNumber(true);
+    Car car;
+    ASSERT_TRUE(JsonSerializer::FromText(R"({"Wheels": [{"Grip": 1e300}], "Level": 3})", car, &context));
+    ASSERT_EQ(car.Wheels.size(), 1u);
+    EXPECT_EQ(car.Wheels[0].Grip, 1.0f);
+    EXPECT_EQ(car.Level, 3);
+    ASSERT_EQ(context.Warnings().size(), 1u);
+    EXPECT_NE(context.Warnings()[0].find("Wheels[0].Grip"), std::string::npos);
+}
+
+TEST(JsonSerializer, AParseErrorQuotesABoundedEscapedPieceOfTheText) {
+    const std::string text = "{\"Id\": \"" + std::string(5000, 'x') + "\n\"}";
+    Result<Car> car = JsonSerializer::Parse<Car>(text);
+    ASSERT_FALSE(car);
+    EXPECT_LT(car.Error().size(), 500u) << car.Error();
+    EXPECT_EQ(car.Error().find('\n'), std::string::npos);
+}

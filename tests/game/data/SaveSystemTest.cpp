@@ -152,6 +152,7 @@ TEST_F(SaveSystemTest, UnusableFilesAreKeptAsideAndAFreshGameStarts) {
         {"not an object", "[1, 2]", true},
         {"wrong type", Progress(R"({"CurrentPlayerLevel": "seven"})"), true},
     };
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteSave(c.text);
@@ -160,11 +161,17 @@ TEST_F(SaveSystemTest, UnusableFilesAreKeptAsideAndAFreshGameStarts) {
         EXPECT_EQ(data.CurrentPlayerLevel, 0);
         EXPECT_EQ(data.Vehicles.size(), 2u);
         EXPECT_EQ(log.Has(LogLevel::Error, "Load failed: "), c.logsLoadFailed);
-        EXPECT_TRUE(log.Has(LogLevel::Error, BadPath().string()));
-        // The bad file is kept whole, replacing the copy of an earlier case.
-        EXPECT_EQ(Files::Read(BadPath()).text, c.text);
+        // Each bad file is kept whole under a name of its own: the first as
+        // "player.data.bad", the later ones numbered, none replaced.
+        const std::filesystem::path kept =
+            n == 0 ? BadPath() : harness.DataDir() / ("player.data.bad." + std::to_string(n));
+        EXPECT_TRUE(log.Has(LogLevel::Error, kept.string()));
+        EXPECT_EQ(Files::Read(kept).text, c.text);
         EXPECT_FALSE(SaveSystem::CheckSaveFileExist());
+        ++n;
     }
+    EXPECT_EQ(Files::Read(BadPath()).text, cases[0].text);
+    EXPECT_EQ(Files::Read(harness.DataDir() / "player.data.bad.2").text, cases[2].text);
     // The next save writes the fresh game beside the kept file.
     SaveSystem::Save(GameData(&config));
     EXPECT_TRUE(SaveSystem::CheckSaveFileExist());
@@ -239,9 +246,68 @@ TEST_F(SaveSystemTest, VolumesAndIndexesAreRepairedOnLoad) {
         EXPECT_EQ(data.SelectedVehicleIndex, c.selected);
         EXPECT_EQ(data.CurrentPlayerLevel, c.level);
     }
-    // Without a configuration there is no car to select but the first.
+    // Without a configuration, or one without cars, the choice cannot be
+    // checked and stays the player's.
     WriteSave(Progress("{}"));
-    EXPECT_EQ(SaveSystem::Load(nullptr).SelectedVehicleIndex, 0);
+    const GameConfig noCars;
+    EXPECT_EQ(SaveSystem::Load(nullptr).SelectedVehicleIndex, 1);
+    EXPECT_EQ(SaveSystem::Load(&noCars).SelectedVehicleIndex, 1);
+}
+
+TEST_F(SaveSystemTest, NumbersNoFieldCanHoldReadAsTheFieldsDefault) {
+    struct Case {
+        std::string changes;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"VolumeMusic": 1e39})", "VolumeMusic"},
+        {R"({"VolumeSFX": -1e300})", "VolumeSFX"},
+        {R"({"VolumeMusic": 1.5})", "VolumeMusic"},
+        {R"({"CurrentPlayerExperience": 1e300})", "CurrentPlayerExperience"},
+        {R"({"QualityGraphics": 3000000000})", "QualityGraphics"},
+        {R"({"Vehicles": [{"vehicleID": 1, "fuelAmount": 1e39, "lastPosition": {"x": 1e300, "y": 2, "z": 3}}]})",
+         "Vehicles[0].fuelAmount"},
+        {R"({"Vehicles": [{"vehicleID": 1, "trialExpiryTime": null, "decalDirtiness": [0.5, 1e39, 7]}]})",
+         "Vehicles[0].decalDirtiness"},
+        {R"({"Vehicles": [{"vehicleID": 1, "trialExpiryTime": null}]})", "Vehicles[0].trialExpiryTime: null"},
+    };
+    const GameData fresh;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.changes);
+        WriteSave(Progress(c.changes));
+        LogCapture log;
+        GameData data = SaveSystem::Load(&config);
+        EXPECT_TRUE(log.Has(LogLevel::Warning, c.field));
+        EXPECT_FALSE(Files::Exists(BadPath())) << "the saved game is not thrown away for one number";
+        // The rest of the progress is kept.
+        EXPECT_EQ(data.CurrentPlayerLevel, 7);
+        EXPECT_EQ(data.SelectedVehicleIndex, 1);
+        EXPECT_EQ(data.VolumeMusic, fresh.VolumeMusic);
+        EXPECT_EQ(data.VolumeSFX, fresh.VolumeSFX);
+        EXPECT_EQ(data.VolumeEnvironment, fresh.VolumeEnvironment);
+        EXPECT_EQ(data.QualityGraphics, fresh.QualityGraphics);
+        EXPECT_EQ(data.CurrentPlayerExperience, c.field == std::string("CurrentPlayerExperience") ? 0 : 40);
+        for (const VehicleData& vehicle : data.Vehicles) {
+            EXPECT_EQ(vehicle.fuelAmount, 0.0f);
+            EXPECT_EQ(vehicle.lastPosition.x, 0.0f);
+            EXPECT_EQ(vehicle.trialExpiryTime, 0.0);
+            for (float dirt : vehicle.decalDirtiness) EXPECT_TRUE(dirt >= 0.0f && dirt <= 1.0f) << dirt;
+        }
+        // Written back, every number is a number again.
+        SaveSystem::Save(data);
+        EXPECT_EQ(Files::Read(SaveSystem::SavePath()).text.find("null"), std::string::npos);
+    }
+}
+
+TEST_F(SaveSystemTest, ABadLineIsQuotedShortAndOnOneLine) {
+    WriteSave("{\"CurrentPlayerLevel\": \"" + std::string(100000, 'x') + "\n\x1B[2J\"}");
+    LogCapture log;
+    SaveSystem::Load(&config);
+    ASSERT_TRUE(log.Has(LogLevel::Error, "Load failed: "));
+    for (const engine::LogEntry& entry : log.Entries()) {
+        EXPECT_LT(entry.text.size(), 600u);
+        EXPECT_EQ(entry.text.find_first_of("\n\x1B"), std::string::npos) << entry.text;
+    }
 }
 
 TEST_F(SaveSystemTest, ClearSaveDeletesTheFileOrWarns) {
