@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -44,7 +45,8 @@ void PreferenceStore::Load() const {
         return &*it;
     };
     auto skip = [&](const std::string& key) {
-        Log::Warning("Preferences file " + file.string() + ": the value of \"" + key + "\" has the wrong type, ignored");
+        Log::Warning("Preferences file " + file.string() + ": the value of \"" + Log::Printable(key) +
+                     "\" has the wrong type or is out of range, ignored");
     };
     if (const nlohmann::json* ints = section(IntsKey)) {
         for (auto it = ints->begin(); it != ints->end(); ++it) {
@@ -61,7 +63,9 @@ void PreferenceStore::Load() const {
     }
     if (const nlohmann::json* floats = section(FloatsKey)) {
         for (auto it = floats->begin(); it != floats->end(); ++it) {
-            if (it->is_number()) values[it.key()] = static_cast<float>(it->get<double>());
+            // A number too large for a float would read as infinity.
+            const double wide = it->is_number() ? it->get<double>() : 0.0;
+            if (it->is_number() && std::isfinite(static_cast<float>(wide))) values[it.key()] = static_cast<float>(wide);
             else skip(it.key());
         }
     }
@@ -94,7 +98,15 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
     return Get(key, defaultValue);
 }
 void PreferenceStore::SetInt(const std::string& key, int value) { Set(key, value); }
-void PreferenceStore::SetFloat(const std::string& key, float value) { Set(key, value); }
+bool PreferenceStore::SetFloat(const std::string& key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error("Preference \"" + Log::Printable(key) + "\" not set: " + (std::isnan(value) ? "NaN" : "an infinite value") +
+                   " cannot be stored");
+        return false;
+    }
+    Set(key, value);
+    return true;
+}
 void PreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 bool PreferenceStore::HasKey(const std::string& key) const {

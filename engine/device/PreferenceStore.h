@@ -22,7 +22,10 @@ public:
     float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
     std::string GetString(const std::string& key, const std::string& defaultValue = {}) const;
     void SetInt(const std::string& key, int value);
-    void SetFloat(const std::string& key, float value);
+    // A value that is not finite cannot be stored (the file could not hold it
+    // and the key would be gone at the next load): refused with an error, the
+    // key keeps what it had, and false is returned.
+    bool SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);

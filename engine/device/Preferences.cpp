@@ -14,7 +14,7 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
     return Store().GetString(key, defaultValue);
 }
 void Preferences::SetInt(const std::string& key, int value) { Store().SetInt(key, value); }
-void Preferences::SetFloat(const std::string& key, float value) { Store().SetFloat(key, value); }
+bool Preferences::SetFloat(const std::string& key, float value) { return Store().SetFloat(key, value); }
 void Preferences::SetString(const std::string& key, const std::string& value) { Store().SetString(key, value); }
 bool Preferences::HasKey(const std::string& key) { return Store().HasKey(key); }
 void Preferences::DeleteKey(const std::string& key) { Store().DeleteKey(key); }

@@ -13,7 +13,8 @@ public:
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);
     static std::string GetString(const std::string& key, const std::string& defaultValue = {});
     static void SetInt(const std::string& key, int value);
-    static void SetFloat(const std::string& key, float value);
+    // False (and an error logged) for a value that is not finite.
+    static bool SetFloat(const std::string& key, float value);
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);

@@ -11,7 +11,67 @@ std::mutex& WriteMutex() {
 }
 LogCapture* g_capture = nullptr;
 bool g_echo = true;
+
+bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+void AppendEscape(std::string& out, unsigned char c) {
+    switch (c) {
+    case '\n': out += "\\n"; return;
+    case '\r': out += "\\r"; return;
+    case '\t': out += "\\t"; return;
+    default: break;
+    }
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    out += "\\x";
+    out.push_back(Hex[c >> 4]);
+    out.push_back(Hex[c & 0xF]);
+}
+
+// The entry as it is written: line feeds and tabs kept (entries may span
+// lines on purpose), every other control character escaped.
+std::string Sanitized(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsControl(c) && c != '\n' && c != '\t')
+            AppendEscape(out, c);
+        else
+            out.push_back(ch);
+    }
+    return out;
+}
+
+bool NeedsSanitizing(std::string_view text) {
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsControl(c) && c != '\n' && c != '\t') return true;
+    }
+    return false;
+}
+
 } // namespace
+
+std::string Log::Printable(std::string_view input, size_t maxBytes) {
+    std::string_view shown = input;
+    if (shown.size() > maxBytes) {
+        size_t cut = maxBytes;
+        // Back off continuation bytes so a multi-byte character is not split.
+        while (cut > 0 && (static_cast<unsigned char>(input[cut]) & 0xC0) == 0x80) --cut;
+        shown = input.substr(0, cut);
+    }
+    std::string out;
+    out.reserve(shown.size());
+    for (char ch : shown) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsControl(c))
+            AppendEscape(out, c);
+        else
+            out.push_back(ch);
+    }
+    if (shown.size() < input.size()) out += "... (" + std::to_string(input.size()) + " bytes)";
+    return out;
+}
 
 const char* Log::Prefix(LogLevel level) {
     switch (level) {
@@ -26,7 +86,13 @@ void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view raw) {
+    std::string sanitized;
+    std::string_view text = raw;
+    if (NeedsSanitizing(raw)) {
+        sanitized = Sanitized(raw);
+        text = sanitized;
+    }
     std::lock_guard lock(WriteMutex());
     if (g_capture) g_capture->Record(level, text);
     if (g_echo) {

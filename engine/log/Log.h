@@ -16,9 +16,20 @@ struct LogEntry {
 
 // The process log. Entries go to standard error, one a line, prefixed
 // "info: ", "warning: " or "error: ". While a LogCapture is alive the entries
-// are also recorded there (tests assert on them).
+// are also recorded there (tests assert on them). Control characters other
+// than line feed and tab never reach the log raw: they are written as
+// escapes (\r, \x1B, ...). Text that comes from outside (a file, the command
+// line) goes through Printable, so its line breaks are escaped too.
 class Log {
 public:
+    // How much of an outside text a log line quotes.
+    static constexpr size_t InputQuoteLimit = 200;
+
+    // Outside text made fit for one log line: line breaks, tabs and other
+    // control characters escaped ("\n", "\t", "\x07"), and anything past
+    // maxBytes bytes cut (at a character boundary) with "... (N bytes)" added.
+    static std::string Printable(std::string_view input, size_t maxBytes = InputQuoteLimit);
+
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

@@ -9,29 +9,41 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace game {
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
+// The pairs in table order, with an index from key to place: the file may
+// hold many lines and each one is looked up as it is read.
+struct Entries {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::unordered_map<std::string, size_t> places;
+
+    const std::string* Find(const std::string& key) const {
+        auto it = places.find(key);
+        return it == places.end() ? nullptr : &pairs[it->second].second;
+    }
+    // Replaces the value of a key already there (it keeps its place), else appends the pair.
+    void Put(std::string key, std::string value) {
+        auto [it, added] = places.try_emplace(std::move(key), pairs.size());
+        if (added)
+            pairs.emplace_back(it->first, std::move(value));
+        else
+            pairs[it->second].second = std::move(value);
+    }
+    void Clear() {
+        pairs.clear();
+        places.clear();
+    }
+};
 
 // One table per runtime: it belongs to that runtime's data folder.
 std::unique_ptr<Entries> table;
 
 void ResetTable() { table.reset(); }
-
-// Replaces the value of a key already there, else appends the pair.
-void Put(Entries& entries, std::string key, std::string value) {
-    for (auto& entry : entries) {
-        if (entry.first == key) {
-            entry.second = std::move(value);
-            return;
-        }
-    }
-    entries.emplace_back(std::move(key), std::move(value));
-}
 
 void ReadFile(Entries& entries) {
     const std::filesystem::path path = SettingsTable::GetSavePath();
@@ -51,7 +63,7 @@ void ReadFile(Entries& entries) {
         size_t equals = line.find('=');
         // Exactly one "=" splits a line into a key and a value.
         if (equals == std::string_view::npos || line.find('=', equals + 1) != std::string_view::npos) continue;
-        Put(entries, std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)));
+        entries.Put(std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)));
     }
 }
 
@@ -64,14 +76,10 @@ Entries& Table() {
     return *table;
 }
 
-const std::string* Find(const std::string& key) {
-    for (const auto& entry : Table())
-        if (entry.first == key) return &entry.second;
-    return nullptr;
-}
+const std::string* Find(const std::string& key) { return Table().Find(key); }
 
 // Stores without writing the file.
-void Store(const std::string& key, const std::string& value) { Put(Table(), key, value); }
+void Store(const std::string& key, const std::string& value) { Table().Put(key, value); }
 
 void SetWithDefault(const std::string& key, const std::string& value, const std::string& defaultValue) {
     if (!Find(key)) Store(key, defaultValue);
@@ -114,11 +122,11 @@ std::string SettingsTable::GetString(const std::string& key, const std::string& 
 
 bool SettingsTable::HasKey(const std::string& key) { return Find(key) != nullptr; }
 
-void SettingsTable::DeleteAll() { Table().clear(); }
+void SettingsTable::DeleteAll() { Table().Clear(); }
 
 void SettingsTable::Save() {
     std::string text;
-    for (const auto& [key, value] : Table()) {
+    for (const auto& [key, value] : Table().pairs) {
         text += key;
         text += '=';
         text += value;
@@ -137,8 +145,8 @@ std::filesystem::path SettingsTable::GetSavePath() { return engine::DataFolder::
 
 std::vector<std::string> SettingsTable::GetAllKeys() {
     std::vector<std::string> keys;
-    keys.reserve(Table().size());
-    for (const auto& entry : Table()) keys.push_back(entry.first);
+    keys.reserve(Table().pairs.size());
+    for (const auto& entry : Table().pairs) keys.push_back(entry.first);
     return keys;
 }
 
@@ -148,16 +156,17 @@ void SettingsTable::SetAllKeys(const std::map<std::string, std::string>& values)
 }
 
 void SettingsTable::LogAllValues() {
-    if (Table().empty()) {
+    if (Table().pairs.empty()) {
         engine::Log::Info("<color=white>No data saved.</color>");
         return;
     }
     std::string text = "List of all data:\n";
-    for (const auto& [key, value] : Table()) {
+    // Keys and values come from the file: escaped, so each entry stays one line.
+    for (const auto& [key, value] : Table().pairs) {
         text += "Key: ";
-        text += key;
+        text += engine::Log::Printable(key);
         text += ", Value: ";
-        text += value;
+        text += engine::Log::Printable(value);
         text += '\n';
     }
     engine::Log::Info(text);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using engine::Device;
 using engine::DeviceInstall;
 using engine::Files;
@@ -121,4 +123,32 @@ TEST(Preferences, FailedSaveIsLoggedAndKeepsTheChanges) {
     device.Faults().failWrites = false;
     EXPECT_TRUE(device.Prefs().SaveIfChanged());
     EXPECT_EQ(Device(temp.Path()).Prefs().GetInt("a"), 2);
+}
+
+TEST(Preferences, ValuesAFileCannotHoldAreRefused) {
+    TempFolder temp;
+    {
+        Device device(temp.Path());
+        DeviceInstall install(device);
+        Preferences::SetFloat("volume", 0.25f);
+        LogCapture capture;
+        for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                          -std::numeric_limits<float>::infinity()}) {
+            EXPECT_FALSE(Preferences::SetFloat("volume", bad));
+            EXPECT_FALSE(Preferences::SetFloat("fresh", bad));
+        }
+        EXPECT_EQ(capture.Count(LogLevel::Error, "\"volume\" not set"), 3u);
+        EXPECT_EQ(Preferences::GetFloat("volume"), 0.25f) << "the key keeps what it had";
+        EXPECT_FALSE(Preferences::HasKey("fresh"));
+        ASSERT_TRUE(Preferences::Save());
+    }
+    EXPECT_EQ(Device(temp.Path()).Prefs().GetFloat("volume"), 0.25f);
+
+    // A number too large for a float in the file is skipped, not read as infinity.
+    ASSERT_TRUE(Files::WriteAtomic(temp / "prefs.json", R"({"floats": {"huge": 1e300, "ok": 0.5}})"));
+    LogCapture capture;
+    Device device(temp.Path());
+    EXPECT_FALSE(device.Prefs().HasKey("huge"));
+    EXPECT_EQ(device.Prefs().GetFloat("ok"), 0.5f);
+    EXPECT_TRUE(capture.Has(LogLevel::Warning, "\"huge\""));
 }
