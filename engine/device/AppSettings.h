@@ -36,8 +36,14 @@ public:
     float RenderScale() const { return renderScale; }
     void SetRenderScale(float scale);
 
-    void Quit() { quitRequested = true; }
+    // The exit code is the program's: the first non-zero one asked for wins,
+    // so a later plain quit does not hide a failure.
+    void Quit(int exitCode = 0) {
+        quitRequested = true;
+        if (quitExitCode == 0) quitExitCode = exitCode;
+    }
     bool QuitRequested() const { return quitRequested; }
+    int QuitExitCode() const { return quitExitCode; }
     // Raised once by the loop when the program is about to end (a quit, a
     // closed window or the last --frames frame), before anything is torn down.
     Event<>& Quitting() { return quitting; }
@@ -49,6 +55,7 @@ private:
     int vsyncCount = 1;
     float renderScale = 1.0f;
     bool quitRequested = false;
+    int quitExitCode = 0;
     Event<> quitting;
     std::vector<std::pair<int, QualityListener>> qualityListeners;
     int nextListenerId = 1;

@@ -20,8 +20,9 @@ int Application::VSyncCount() { return Settings().VSyncCount(); }
 void Application::SetVSyncCount(int count) { Settings().SetVSyncCount(count); }
 float Application::RenderScale() { return Settings().RenderScale(); }
 void Application::SetRenderScale(float scale) { Settings().SetRenderScale(scale); }
-void Application::Quit() { Settings().Quit(); }
+void Application::Quit(int exitCode) { Settings().Quit(exitCode); }
 bool Application::QuitRequested() { return Settings().QuitRequested(); }
+int Application::QuitExitCode() { return Settings().QuitExitCode(); }
 Event<>& Application::Quitting() { return Settings().Quitting(); }
 bool Application::OpenURL(std::string_view url) { return Device::Current().Links().Open(url); }
 

@@ -25,9 +25,11 @@ public:
     static float RenderScale();
     static void SetRenderScale(float scale);
 
-    // Asks the loop to stop after the current frame.
-    static void Quit();
+    // Asks the loop to stop after the current frame; the program then exits
+    // with the code given (the first non-zero one asked for).
+    static void Quit(int exitCode = 0);
     static bool QuitRequested();
+    static int QuitExitCode();
     // The program is about to end: subscribe to send or save what is still buffered.
     static Event<>& Quitting();
 

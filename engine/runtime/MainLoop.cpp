@@ -109,7 +109,7 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
         if (!render->SaveLastCapture(options.screenshotFile.string())) return 1;
         Log::Info("Screenshot written to " + options.screenshotFile.string());
     }
-    return 0;
+    return Application::QuitExitCode();
 }
 
 } // namespace engine

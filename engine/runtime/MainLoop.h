@@ -15,7 +15,8 @@ class Runtime;
 // window does). In a window, frames are paced to the target frame rate when
 // vertical sync is off. When the frames end it raises Application::Quitting,
 // with everything still running; with --screenshot the last frame is then
-// written as a PNG. Returns the process exit code.
+// written as a PNG. Returns the process exit code: the one given to
+// Application::Quit, 0 for a plain end.
 class MainLoop {
 public:
     // Called once the runtime and its window and render systems exist, before

@@ -29,6 +29,8 @@ constexpr const char* LowResolutionModel = "Infinix X669D";
 constexpr int MobileTargetHeight = 720;
 constexpr int TargetFrameRate = 30;
 constexpr float AnalyticsDelaySeconds = 0.1f;
+// The exit code of a start refused for broken content.
+constexpr int ContentErrorExitCode = 1;
 
 // The template keeps a copy of a new game: shared with the game in play, it
 // would carry that game's progress into every later new game.
@@ -37,6 +39,16 @@ std::shared_ptr<GameData> TemplateOf(const GameData& fresh) { return std::make_s
 } // namespace
 
 void GlobalGameInit::Start() {
+    // Without its configuration the game has no cars to check the saved game
+    // against, and a start would repair and save the player's data against
+    // nothing: the program stops before the saved game is touched.
+    if (!gameConfig) {
+        const std::string name = gameConfig.Name().empty() ? std::string("(none)") : gameConfig.Name();
+        engine::Log::Error("The game configuration \"" + engine::Log::Printable(name) +
+                           "\" is missing or broken: the game cannot start; the saved game is left as it is");
+        engine::Application::Quit(ContentErrorExitCode);
+        return;
+    }
     GameWorld* world = GameWorld::GetOrMake();
 
     if (SaveSystem::CheckSaveFileExist()) {
@@ -87,7 +99,7 @@ std::string GlobalGameInit::StartSceneName() {
     const std::string wanted = runtime ? runtime->Options().startScene : std::string();
     if (wanted.empty()) return MenuScene;
     if (!engine::SceneManager::SceneExists(wanted)) {
-        engine::Log::Error("The scene \"" + wanted + "\" given by --scene does not exist; going to \"" +
+        engine::Log::Error("The scene \"" + engine::Log::Printable(wanted) + "\" given by --scene does not exist; going to \"" +
                            std::string(MenuScene) + "\"");
         return MenuScene;
     }
@@ -95,17 +107,18 @@ std::string GlobalGameInit::StartSceneName() {
 }
 
 std::shared_ptr<GameData> GlobalGameInit::CreateInitialGameDataFromInspector() {
-    std::shared_ptr<GameData> fresh;
-    if (currentData) {
-        engine::Result<GameData> copy = engine::JsonSerializer::DeepCopy(*currentData);
-        if (copy)
-            fresh = std::make_shared<GameData>(std::move(copy).Value());
-        else
-            engine::Log::Error("The authored new-game template could not be copied: " + copy.Error());
-    }
-    if (!fresh) fresh = std::make_shared<GameData>(gameConfig.Get());
+    std::shared_ptr<GameData> fresh = FreshGameData();
     NormalizeTemplateTrialExpiries(fresh.get());
     return fresh;
+}
+
+std::shared_ptr<GameData> GlobalGameInit::FreshGameData() const {
+    if (currentData) {
+        engine::Result<GameData> copy = engine::JsonSerializer::DeepCopy(*currentData);
+        if (copy) return std::make_shared<GameData>(std::move(copy).Value());
+        engine::Log::Error("The authored new-game template could not be copied: " + copy.Error());
+    }
+    return std::make_shared<GameData>(gameConfig.Get());
 }
 
 void GlobalGameInit::NormalizeTemplateTrialExpiries(GameData* data) {
@@ -118,14 +131,17 @@ void GlobalGameInit::NormalizeTemplateTrialExpiries(GameData* data) {
 void GlobalGameInit::PrepareDataForTutorialIfNeeded() {
     GameWorld* world = GameWorld::Self;
     if (!world || !world->currentGameData || world->currentGameData->TutorialPassed) return;
-    std::shared_ptr<GameData> fresh = CreateInitialGameDataFromInspector();
+    std::shared_ptr<GameData> fresh = FreshGameData();
     if (!fresh) return;
     const GameData& old = *world->currentGameData;
     fresh->HasAppliedInitialAcceptedOrder = false;
     fresh->TutorialPassed = false;
     fresh->CopySettingsFrom(old);
-    world->currentGameData = fresh;
+    // The template keeps the remaining test-drive times; only the game in play
+    // gets them as expiries, or the next new game would add the clock again.
     currentData = TemplateOf(*fresh);
+    NormalizeTemplateTrialExpiries(fresh.get());
+    world->currentGameData = fresh;
     SaveSystem::Save(*fresh);
 }
 
@@ -178,8 +194,9 @@ void GlobalGameInit::ClampMobileResolution(int targetHeight) {
 void GlobalGameInit::ResetAllProgress() {
     SaveSystem::ClearSave();
     engine::Preferences::DeleteAll();
-    std::shared_ptr<GameData> fresh = CreateInitialGameDataFromInspector();
+    std::shared_ptr<GameData> fresh = FreshGameData();
     currentData = TemplateOf(*fresh);
+    NormalizeTemplateTrialExpiries(fresh.get());
     if (GameWorld::Self) GameWorld::Self->currentGameData = fresh;
     SaveSystem::Save(*fresh);
 }

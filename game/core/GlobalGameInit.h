@@ -25,7 +25,8 @@ namespace game {
 // configuration to the world state, starts sound, language, analytics, ads
 // and crash reports, applies the platform's performance settings, saves,
 // keeps its object across scene loads and goes to "Menu" (or the scene
-// named by --scene) behind the loading screen.
+// named by --scene) behind the loading screen. Without its configuration it
+// stops the program (exit code 1) and leaves the saved game untouched.
 class GlobalGameInit : public engine::Component {
 public:
     static constexpr const char* MenuScene = "Menu";
@@ -82,6 +83,9 @@ public:
     }
 
 private:
+    // A new game as authored: a copy of the template, else one built from
+    // gameConfig; its test-drive times still the remaining ones.
+    std::shared_ptr<GameData> FreshGameData() const;
     engine::Routine DelayedAnalyticsInit();
 
     engine::RoutineHandle analyticsRoutine;

@@ -1,8 +1,11 @@
 #include "game/services/AudioSourceHandler.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "game/data/SettingsTable.h"
+
+#include <cmath>
 
 namespace game {
 
@@ -27,7 +30,15 @@ void AudioSourceHandler::ApplySettings() {
 void AudioSourceHandler::Apply(const std::string& enableKey, const std::string& volumeKey) {
     if (!source) return;
     if (enableKey.empty() || SettingsTable::GetInt(enableKey, 0) == 1) {
-        float volume = volumeKey.empty() ? volumeMultiplier : SettingsTable::GetFloat(volumeKey, 0.0f) * volumeMultiplier;
+        // The table holds any text: "NaN", "Infinity" and 1e30 read as numbers.
+        float stored = volumeKey.empty() ? 1.0f : SettingsTable::GetFloat(volumeKey, 0.0f);
+        if (!std::isfinite(stored)) {
+            engine::Log::Warning("The volume \"" + engine::Log::Printable(volumeKey) +
+                                 "\" in the settings table is not a finite number; read as 0");
+            stored = 0.0f;
+        }
+        // The source clamps to 0..1, not-a-number included.
+        const float volume = stored * volumeMultiplier;
         source->SetVolume(volume);
         source->SetMute(false);
     } else {

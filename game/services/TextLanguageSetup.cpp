@@ -14,12 +14,13 @@ void TextLanguageSetup::OnEnable() { UpdateLanguage(); }
 void TextLanguageSetup::Start() { UpdateLanguage(); }
 
 void TextLanguageSetup::UpdateLanguage() {
-    int32_t index = SettingsTable::GetInt(LanguagePrefKey, 0) - 1;
-    if (index < 0 || index >= static_cast<int32_t>(languageTexts.size())) {
+    // Checked before the one is taken off: the stored number may be any integer.
+    const int32_t stored = SettingsTable::GetInt(LanguagePrefKey, 0);
+    if (stored < 1 || static_cast<size_t>(stored) > languageTexts.size()) {
         engine::Log::Error("Language Installation Error: Invalid language index.");
         return;
     }
-    if (textComponent) textComponent->SetText(languageTexts[static_cast<size_t>(index)]);
+    if (textComponent) textComponent->SetText(languageTexts[static_cast<size_t>(stored) - 1]);
 }
 
 void TextLanguageSetup::SetLanguageTexts(std::string english, std::string french, std::string german,

@@ -5,7 +5,9 @@
 namespace game {
 
 ChunkGrid::ChunkGrid(int count_, int perRow_)
-    : count(count_ < 0 ? 0 : count_), perRow(perRow_ < 1 ? 1 : perRow_), rows((count + perRow - 1) / perRow) {}
+    : count(count_ < 0 ? 0 : count_), perRow(perRow_ < 1 ? 1 : perRow_),
+      // Rounded up without count + perRow, which overflows for a huge width.
+      rows(count == 0 ? 0 : (count - 1) / perRow + 1) {}
 
 int ChunkGrid::IndexAt(int row, int column) const {
     if (row < 0 || row >= rows || column < 0 || column >= perRow) return -1;

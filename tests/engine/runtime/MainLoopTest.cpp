@@ -26,3 +26,20 @@ TEST(MainLoop, TellsSubscribersWhenTheProgramEnds) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(framesSeen, 5);
 }
+
+TEST(MainLoop, ReturnsTheExitCodeAQuitAskedFor) {
+    testsupport::TempFolder data;
+    CommandLineOptions options;
+    options.headless = true;
+    options.frames = 5;
+    options.dataDir = data.Path();
+    int frames = -1;
+    const int exitCode = MainLoop::Run(options, [&](Runtime&) {
+        Application::Quit(3);
+        // A later plain quit does not hide the failure.
+        Application::Quit();
+        Application::Quitting().Subscribe([&] { frames = static_cast<int>(Time::FrameCount()); });
+    });
+    EXPECT_EQ(exitCode, 3);
+    EXPECT_EQ(frames, 0);
+}

@@ -327,3 +327,76 @@ TEST(GlobalGameInit, TheSceneOptionPicksTheFirstSceneAfterTheStart) {
         EXPECT_EQ(log.Has(LogLevel::Error, "given by --scene does not exist"), c.error) << c.scene;
     }
 }
+
+// The restart of an unfinished tutorial, then a reset: each new game's test
+// drives end the authored time after the clock, not twice the clock.
+TEST(GlobalGameInit, TestDriveExpiriesAreMadeAbsoluteOnce) {
+    Startup startup;
+    Device::Current().SetUtcClock([] { return 1.7e9; });
+    auto authored = std::make_shared<GameData>();
+    VehicleData trial(ECarID::GAZ66, false, false, {}, {}, Color::White(), 10.0f);
+    trial.isTrialByAd = true;
+    trial.trialExpiryTime = 120.0;
+    authored->Vehicles = {trial};
+    startup.init->currentData = authored;
+    GameWorld* world = GameWorld::GetOrMake();
+    world->currentGameData = std::make_shared<GameData>();
+
+    startup.init->PrepareDataForTutorialIfNeeded();
+    ASSERT_EQ(world->currentGameData->Vehicles.size(), 1u);
+    EXPECT_DOUBLE_EQ(world->currentGameData->Vehicles[0].trialExpiryTime, 1.7e9 + 120.0);
+    EXPECT_DOUBLE_EQ(startup.init->currentData->Vehicles[0].trialExpiryTime, 120.0) << "the template keeps the time left";
+
+    startup.init->ResetAllProgress();
+    ASSERT_EQ(world->currentGameData->Vehicles.size(), 1u);
+    EXPECT_DOUBLE_EQ(world->currentGameData->Vehicles[0].trialExpiryTime, 1.7e9 + 120.0);
+    EXPECT_DOUBLE_EQ(Startup::Saved().Vehicles[0].trialExpiryTime, 1.7e9 + 120.0);
+    startup.init->ResetAllProgress();
+    EXPECT_DOUBLE_EQ(world->currentGameData->Vehicles[0].trialExpiryTime, 1.7e9 + 120.0);
+}
+
+// A content error never rewrites the player's data: without its
+// configuration the start stops the program with an error, before the saved
+// game is read or written.
+TEST(GlobalGameInit, WithoutItsConfigurationTheStartStopsAndLeavesTheSavedGameAlone) {
+    Startup startup;
+    GameData old;
+    old.TutorialPassed = true;
+    old.SelectedVehicleIndex = 3;
+    old.CurrentPlayerLevel = 12;
+    SaveSystem::Save(old);
+    const std::string before = Files::Read(SaveSystem::SavePath()).text;
+    startup.init->gameConfig = AssetRef<GameConfig>("config/GameConfig", nullptr);
+    LogCapture log;
+    startup.Run();
+    startup.harness.StepSeconds(2.0);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "The game configuration \"config/GameConfig\" is missing or broken"));
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Application::QuitExitCode(), 1);
+    EXPECT_EQ(Files::Read(SaveSystem::SavePath()).text, before);
+    EXPECT_NE(SceneManager::GetActiveScene().Name(), "Menu");
+}
+
+// The same through the program: a broken configuration file in the content
+// makes the run exit non-zero with "player.data" byte for byte as it was.
+TEST(GlobalGameInit, ABrokenConfigurationFileEndsTheRunWithAnErrorCode) {
+    for (const char* text : {"{ \"cars\": [", "{\"chunkStreamingChunksPerRow\": \"four\"}"}) {
+        SCOPED_TRACE(text);
+        testsupport::TempFolder data;
+        const std::string saved = "{\n    \"SelectedVehicleIndex\": 3,\n    \"TutorialPassed\": true\n}\n";
+        ASSERT_TRUE(Files::WriteAtomic(data / "player.data", saved));
+        LogCapture log;
+        CommandLineOptions options;
+        options.headless = true;
+        options.frames = 30;
+        options.dataDir = data.Path();
+        RegisterGameTypes();
+        const int exitCode = MainLoop::Run(options, [&](Runtime& runtime) {
+            runtime.Assets().Content().Add("config/GameConfig.json", text);
+        });
+        EXPECT_NE(exitCode, 0);
+        EXPECT_TRUE(log.Has(LogLevel::Error, "is missing or broken"));
+        EXPECT_EQ(Files::Read(data / "player.data").text, saved);
+        EXPECT_FALSE(Files::Exists(data / "player.data.bad"));
+    }
+}

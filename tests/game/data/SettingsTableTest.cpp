@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,10 +77,27 @@ TEST_F(SettingsTableTest, DeleteAllLastsOnlyUntilTheNextWrite) {
     EXPECT_EQ(SettingsTable::GetInt("QualityGraphics", 2), 1);
 }
 
+// Switches the process to a locale with a decimal comma for one scope.
+// scripts/setup installs it; without it the test cannot show anything.
+class DecimalCommaLocale {
+public:
+    DecimalCommaLocale() : previous(std::setlocale(LC_ALL, nullptr)) {
+        switched = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr && std::localeconv()->decimal_point[0] == ',';
+    }
+    ~DecimalCommaLocale() { std::setlocale(LC_ALL, previous.c_str()); }
+    bool Switched() const { return switched; }
+
+private:
+    std::string previous;
+    bool switched = false;
+};
+
 TEST_F(SettingsTableTest, NumbersUseTheInvariantCultureWhateverTheProcessLocale) {
-    // A locale with a decimal comma, where one is installed (else the C locale).
-    const std::string previous = std::setlocale(LC_ALL, nullptr);
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    DecimalCommaLocale locale;
+    ASSERT_TRUE(locale.Switched()) << "the locale de_DE.UTF-8 is not installed (scripts/setup installs it)";
+    char formatted[16];
+    std::snprintf(formatted, sizeof formatted, "%.1f", 1.5);
+    ASSERT_STREQ(formatted, "1,5") << "the C library formats with the process locale";
     SettingsTable::SetFloat("Scale", 0.75f, 1.0f);
     SettingsTable::SetFloat("Tiny", 1e-5f, 0.0f);
     SettingsTable::SetInt("Negative", -12, 0);
@@ -93,7 +111,6 @@ TEST_F(SettingsTableTest, NumbersUseTheInvariantCultureWhateverTheProcessLocale)
     EXPECT_EQ(SettingsTable::GetInt("Spaced", 0), 42);
     EXPECT_EQ(SettingsTable::GetInt("Junk", 7), 7);
     EXPECT_EQ(SettingsTable::GetInt("Scale", 7), 7);
-    std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST_F(SettingsTableTest, ReadAndWriteFailuresAreLoggedAndTheGameGoesOn) {

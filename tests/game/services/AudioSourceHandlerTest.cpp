@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/null/NullAudioBackend.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "game/data/SettingsTable.h"
 #include "support/EngineHarness.h"
@@ -74,4 +75,26 @@ TEST(AudioSourceHandler, PlaysOnlyOnAnActiveObject) {
     handler->PlayOnce();
     EXPECT_EQ(recorder.Events(AudioEventType::OneShot).size(), 1u);
     EXPECT_EQ(recorder.Events(AudioEventType::Play).size(), 1u) << "only the play on awake";
+}
+
+TEST(AudioSourceHandler, AVolumeThatIsNotAFiniteNumberReadsAsZero) {
+    engine::test::EngineHarness harness;
+    AudioSourceHandler* handler = MakeHandled(false);
+    auto* source = handler->GetComponent<AudioSource>();
+    SettingsTable::SetInt("activitySound", 1, 0);
+    handler->soundVolumeKey = "coinVolume";
+    for (const char* text : {"NaN", "Infinity", "-Infinity"}) {
+        SCOPED_TRACE(text);
+        SettingsTable::SetString("coinVolume", text, "0");
+        engine::LogCapture log;
+        handler->SetEnabled(false);
+        handler->SetEnabled(true);
+        EXPECT_EQ(source->Volume(), 0.0f);
+        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "\"coinVolume\""));
+    }
+    // A finite value past the range is the source's to clamp.
+    SettingsTable::SetString("coinVolume", "1e30", "0");
+    handler->SetEnabled(false);
+    handler->SetEnabled(true);
+    EXPECT_EQ(source->Volume(), 1.0f);
 }

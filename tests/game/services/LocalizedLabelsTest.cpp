@@ -70,8 +70,12 @@ TEST(TextLanguageSetup, PicksTheTextBySettingMinusOne) {
     setup->SetLanguageTexts("Hello", "Bonjour", "Hallo", "Привет");
     EXPECT_EQ(label->Text(), "Hallo");
     log.Clear();
-    game::SettingsTable::SetInt("language", 5, 0);
-    setup->UpdateLanguage();
-    EXPECT_TRUE(log.Has(LogLevel::Error, "Invalid language index"));
-    EXPECT_EQ(label->Text(), "Hallo");
+    // Out of range either way, the lowest integer included (no overflow on the way).
+    for (int32_t stored : {5, 0, -2147483647 - 1, 2147483647}) {
+        log.Clear();
+        game::SettingsTable::SetInt("language", stored, 0);
+        setup->UpdateLanguage();
+        EXPECT_TRUE(log.Has(LogLevel::Error, "Invalid language index")) << stored;
+        EXPECT_EQ(label->Text(), "Hallo");
+    }
 }

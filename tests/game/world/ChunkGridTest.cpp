@@ -48,3 +48,13 @@ TEST(ChunkGrid, TheNearestCentreWinsAndTheLowerIndexBreaksATie) {
     EXPECT_EQ(ChunkGrid::Nearest({{0, 50, 0}, {30, 0, 0}}, {0, 0, 0}), 1);
     EXPECT_EQ(ChunkGrid::Nearest({}, {0, 0, 0}), -1);
 }
+
+TEST(ChunkGrid, AHugeRowWidthIsOneRowWithoutOverflow) {
+    const ChunkGrid grid(36, 2147483647);
+    EXPECT_EQ(grid.Rows(), 1);
+    EXPECT_EQ(grid.IndexAt(0, 35), 35);
+    EXPECT_EQ(grid.IndexAt(0, 36), -1);
+    EXPECT_EQ(grid.CrossAround(5), (Indices{4, 5, 6}));
+    EXPECT_EQ(ChunkGrid(0, 2147483647).Rows(), 0);
+    EXPECT_EQ(ChunkGrid(2147483647, 2147483647).Rows(), 1);
+}
