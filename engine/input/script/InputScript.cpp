@@ -2,6 +2,7 @@
 
 #include "engine/device/Files.h"
 #include "engine/input/KeyNames.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <cctype>
@@ -59,9 +60,10 @@ bool ParseNumber(std::string_view text, float& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size() && std::isfinite(out);
 }
 
+// A word of the file in a message: escaped and bounded for the log.
 std::string Quoted(std::string_view text) {
     std::string quoted(1, '"');
-    quoted.append(text).push_back('"');
+    quoted.append(Log::Printable(text)).push_back('"');
     return quoted;
 }
 

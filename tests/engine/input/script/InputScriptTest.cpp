@@ -85,6 +85,11 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
         ASSERT_FALSE(script) << c.text;
         EXPECT_TRUE(script.Error().starts_with(c.error)) << script.Error();
     }
+    // A huge word with a control character is quoted short and escaped.
+    auto script = InputScript::Parse("1 keydown \x1B" + std::string(100000, 'K'), "s.txt");
+    ASSERT_FALSE(script);
+    EXPECT_LT(script.Error().size(), 400u);
+    EXPECT_NE(script.Error().find("unknown key \"\\x1BKKK"), std::string::npos) << script.Error();
 }
 
 TEST(InputScript, LoadsFilesAndReportsMissingOnes) {
