@@ -160,6 +160,28 @@ private:
 
 } // namespace
 
+std::string SceneLoader::Check(const JsonValue& document) {
+    if (!document.is_object()) return {};
+    auto list = document.find("objects");
+    if (list == document.end()) return {};
+    // Walked with a list of its own, not by recursion, whatever the depth.
+    std::vector<std::pair<const JsonValue*, int>> open{{&*list, 1}};
+    while (!open.empty()) {
+        auto [objects, depth] = open.back();
+        open.pop_back();
+        if (!objects->is_array()) continue;
+        for (const JsonValue& entry : *objects) {
+            if (!entry.is_object()) continue;
+            auto children = entry.find("children");
+            if (children == entry.end() || !children->is_array() || children->empty()) continue;
+            if (depth >= MaxNesting)
+                return "objects are nested deeper than " + std::to_string(MaxNesting) + " levels";
+            open.emplace_back(&*children, depth + 1);
+        }
+    }
+    return {};
+}
+
 void SceneLoader::Build(const JsonValue& document, const std::string& sceneName, ObjectStore& objects,
                         AssetStore& assets) {
     if (!document.is_object()) {

@@ -24,6 +24,13 @@ class ObjectStore;
 // referred to by name. Bad entries are logged and skipped; the rest loads.
 class SceneLoader {
 public:
+    // Objects nested deeper than this ("children" of "children" ...) make the
+    // file unloadable: building and activating a hierarchy recurse per level.
+    static constexpr int MaxNesting = 100;
+
+    // Why the document cannot be built at all; empty when it can.
+    static std::string Check(const JsonValue& document);
+
     static void Build(const JsonValue& document, const std::string& sceneName, ObjectStore& objects,
                       AssetStore& assets);
 };

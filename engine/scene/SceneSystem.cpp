@@ -37,7 +37,18 @@ void SceneSystem::DefineJson(std::string name, std::string json) {
     content.Add(ScenePath(name), std::move(json));
 }
 
+bool SceneSystem::IsValidName(std::string_view name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '_' && c != '-') return false;
+    }
+    return true;
+}
+
 bool SceneSystem::Exists(std::string_view name) const {
+    if (!IsValidName(name)) return false;
     return builders.find(name) != builders.end() || content.Exists(ScenePath(name));
 }
 
@@ -48,6 +59,10 @@ std::shared_ptr<const JsonValue> SceneSystem::Document(const std::string& name) 
     Result<JsonValue> json = JsonSerializer::ParseJson(*text);
     if (!json) {
         Log::Error("Scene \"" + name + "\" cannot be loaded: " + json.Error());
+        return nullptr;
+    }
+    if (std::string problem = SceneLoader::Check(json.Value()); !problem.empty()) {
+        Log::Error("Scene \"" + name + "\" cannot be loaded: " + problem);
         return nullptr;
     }
     auto document = std::make_shared<const JsonValue>(std::move(json).Value());
@@ -67,6 +82,10 @@ SceneData* SceneSystem::NewScene(std::string name, SceneState state) {
 
 std::shared_ptr<AsyncOperation> SceneSystem::StartLoad(std::string_view name, LoadSceneMode mode, bool immediate) {
     std::string key(name);
+    if (!IsValidName(key)) {
+        Log::Error("Scene \"" + key + "\" cannot be loaded: a scene name has only letters, digits, _ and -");
+        return nullptr;
+    }
     if (HasFault(key, SceneLoadFault::FailToStart)) {
         Log::Error("Scene \"" + key + "\" failed to start loading");
         return nullptr;

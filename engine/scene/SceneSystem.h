@@ -37,6 +37,10 @@ public:
     SceneSystem(const SceneSystem&) = delete;
     SceneSystem& operator=(const SceneSystem&) = delete;
 
+    // Letters, digits, '_' and '-' only: a name becomes a file name, so
+    // anything else ("../x", "a/b", "") is refused by every load by name.
+    static bool IsValidName(std::string_view name);
+
     void Define(std::string name, SceneBuilder builder);
     void DefineJson(std::string name, std::string json);
     bool Exists(std::string_view name) const;

@@ -67,6 +67,10 @@ public:
         return copy;
     }
 
+    // Arrays and objects nested deeper than this are refused before parsing:
+    // copying, comparing and printing a JSON value recurse once per level.
+    static constexpr int MaxDepth = 512;
+
     static Result<JsonValue> ParseJson(std::string_view text);
     static std::string Dump(const JsonValue& json, bool pretty = true);
 };

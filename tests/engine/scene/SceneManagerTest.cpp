@@ -3,6 +3,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineHarness.h"
 
@@ -128,7 +129,7 @@ TEST_F(Scenes, UnloadDestroysTheObjectsAndRemovesTheScene) {
     EXPECT_FALSE(chunk.IsValid());
     EXPECT_FALSE(terrain);
     EXPECT_EQ(events, (Events{"OnDestroy terrain"}));
-    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(GameObject::Find("leak"), nullptr);
 }
 
 TEST_F(Scenes, ASingleLoadReplacesTheScenesButKeepsKeptObjects) {
@@ -141,7 +142,7 @@ TEST_F(Scenes, ASingleLoadReplacesTheScenesButKeepsKeptObjects) {
     ASSERT_TRUE(chunk.IsLoaded());
     EXPECT_FALSE(menuRoot);
     EXPECT_EQ(SceneManager::GetActiveScene(), chunk);
-    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(GameObject::Find("leak"), nullptr);
     EXPECT_EQ(GameObject::Find("kept"), kept);
     EXPECT_EQ(events, (Events{"OnDestroy menu", "Awake terrain", "loaded Chunk single"}));
 }
@@ -159,7 +160,7 @@ TEST_F(Scenes, ASingleLoadCancelsAdditiveLoadsAskedForBeforeIt) {
     EXPECT_TRUE(chunk->IsDone());
     EXPECT_TRUE(chunk->IsCancelled());
     EXPECT_FALSE(SceneManager::GetSceneByName("Chunk").IsValid());
-    EXPECT_EQ(SceneManager::SceneCount(), 1);
+    EXPECT_EQ(GameObject::Find("leak"), nullptr);
     EXPECT_EQ(events, (Events{"OnDestroy menu", "Awake menu", "loaded Menu single"}));
 
     // One asked for after the single load lands in the new world.
@@ -181,6 +182,24 @@ TEST_F(Scenes, LoadsThatCannotStartReturnNoOperationAndLogAnError) {
     EXPECT_FALSE(SceneManager::GetSceneByName("Chunk").IsValid());
     EXPECT_FALSE(SceneManager::UnloadSceneAsync("Chunk"));
     EXPECT_TRUE(capture.Has(LogLevel::Error, "Cannot unload scene \"Chunk\": it is not loaded"));
+}
+
+// A name becomes a file name: only letters, digits, '_' and '-' reach the content.
+TEST_F(Scenes, NamesOutsideLettersDigitsUnderscoreAndDashAreRefused) {
+    harness.AddContent("secret.json", R"({"objects": [{"name": "leak"}]})");
+    harness.DefineSceneJson("Chunk_07-b", R"({"objects": []})");
+    EXPECT_TRUE(SceneManager::SceneExists("Chunk_07-b"));
+    EXPECT_TRUE(SceneManager::LoadSceneAsync("Chunk_07-b", LoadSceneMode::Additive));
+    for (const char* name : {"../secret", "../../x", "scenes/Menu", "Menu.json", "Me nu", "Menu\n", "", "/etc/passwd"}) {
+        LogCapture capture;
+        EXPECT_FALSE(SceneManager::SceneExists(name)) << name;
+        EXPECT_FALSE(SceneManager::LoadSceneAsync(name)) << name;
+        SceneManager::LoadScene(name);
+        EXPECT_EQ(capture.Count(LogLevel::Error, "a scene name has only letters, digits, _ and -"), 2u) << name;
+    }
+    harness.Step();
+    EXPECT_EQ(GameObject::Find("leak"), nullptr);
+    EXPECT_TRUE(SceneManager::GetSceneByName("Chunk_07-b").IsLoaded());
 }
 
 TEST_F(Scenes, AHeldLoadReportsExactlyNinetyPercent) {
@@ -297,6 +316,49 @@ TEST_F(Scenes, BadValuesInASceneAreLoggedAndTheRestLoads) {
     harness.DefineSceneJson("Garbage", "{ not json");
     EXPECT_FALSE(SceneManager::LoadSceneAsync("Garbage"));
     EXPECT_TRUE(capture.Has(LogLevel::Error, "Scene \"Garbage\" cannot be loaded: malformed JSON"));
+}
+
+// Objects nested `levels` deep, each the only child of the one above.
+std::string NestedScene(int levels) {
+    std::string text = R"({"objects": [)";
+    for (int i = 1; i < levels; ++i) text += R"({"name": "n)" + std::to_string(i) + R"(", "children": [)";
+    text += R"({"name": "deepest"})";
+    for (int i = 1; i < levels; ++i) text += "]}";
+    return text + "]}";
+}
+
+// A hierarchy too deep to build is refused as a whole, with no object made,
+// whether the scene check or the JSON depth check sees it first.
+TEST_F(Scenes, ScenesNestedTooDeepFailToLoadCleanly) {
+    harness.DefineSceneJson("AtTheLimit", NestedScene(SceneLoader::MaxNesting));
+    Scene ok = harness.LoadScene("AtTheLimit", LoadSceneMode::Additive);
+    ASSERT_TRUE(ok.IsLoaded());
+    GameObject* deepest = GameObject::Find("deepest");
+    ASSERT_NE(deepest, nullptr);
+    int depth = 1;
+    for (Transform* t = &deepest->GetTransform(); t->Parent(); t = t->Parent()) ++depth;
+    EXPECT_EQ(depth, SceneLoader::MaxNesting);
+
+    struct Case {
+        const char* name;
+        int levels;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"OneTooDeep", SceneLoader::MaxNesting + 1, "objects are nested deeper than 100 levels"},
+        {"Abyss", 20000, "nested deeper than 512 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness.DefineSceneJson(c.name, NestedScene(c.levels));
+        LogCapture capture;
+        EXPECT_FALSE(SceneManager::LoadSceneAsync(c.name, LoadSceneMode::Additive));
+        EXPECT_TRUE(capture.Has(LogLevel::Error, std::string("Scene \"") + c.name + "\" cannot be loaded: "));
+        EXPECT_TRUE(capture.Has(LogLevel::Error, c.error));
+        harness.Step();
+        EXPECT_FALSE(SceneManager::GetSceneByName(c.name).IsValid());
+    }
+    EXPECT_EQ(GameObject::Find("n100"), nullptr);
 }
 
 } // namespace

@@ -199,6 +199,26 @@ TEST(JsonSerializer, BadInputGivesAnErrorThatNamesTheProblem) {
     }
 }
 
+// Brackets inside strings do not count; a text nested too deep is refused
+// before the parser sees it, the limit itself is read.
+TEST(JsonSerializer, TextNestedTooDeepIsRefused) {
+    auto nested = [](int depth, const std::string& inner) {
+        return std::string(depth, '[') + inner + std::string(depth, ']');
+    };
+    const int limit = JsonSerializer::MaxDepth;
+    Result<JsonValue> atLimit = JsonSerializer::ParseJson(nested(limit, R"("[[[{{{\"[[")"));
+    ASSERT_TRUE(atLimit) << atLimit.Error();
+    for (int depth : {limit + 1, 40000, 1000000}) {
+        Result<JsonValue> deep = JsonSerializer::ParseJson(nested(depth, "1"));
+        ASSERT_FALSE(deep) << depth;
+        EXPECT_NE(deep.Error().find("nested deeper than 512 levels"), std::string::npos) << deep.Error();
+    }
+    std::string objects;
+    for (int i = 0; i < 20000; ++i) objects += R"({"a":)";
+    objects += "1" + std::string(20000, '}');
+    EXPECT_FALSE(JsonSerializer::ParseJson(objects));
+}
+
 TEST(JsonSerializer, IntegralFloatsReadAsIntegersAndNullReadsAsNotANumber) {
     Result<Car> car = JsonSerializer::Parse<Car>(R"({"Level": 4.0, "Fuel": null, "Kind": 1})");
     ASSERT_TRUE(car) << car.Error();
