@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", engine::CommandLine::Usage());
         return engine::CommandLine::UsageExitCode;
     }
+    if (options.Value().help) {
+        std::printf("%s\n", engine::CommandLine::Help());
+        return 0;
+    }
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
     return engine::MainLoop::Run(options.Value());

@@ -1,5 +1,7 @@
 #include "engine/runtime/CommandLine.h"
 
+#include "engine/scene/SceneSystem.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -14,11 +16,24 @@ bool ParseNumber(const std::string& text, T& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size();
 }
 
+constexpr const char* UsageLine = "usage: offroad [--help] [--headless] [--frames N] [--dt SECONDS] "
+                                  "[--data-dir DIR] [--input FILE] [--screenshot FILE] [--scene NAME]";
+
 } // namespace
 
-const char* CommandLine::Usage() {
-    return "usage: offroad [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--input FILE] "
-           "[--screenshot FILE] [--scene NAME]";
+const char* CommandLine::Usage() { return UsageLine; }
+
+const char* CommandLine::Help() {
+    static const std::string help = std::string(UsageLine) + "\n"
+           "  -h, --help         print this help and exit\n"
+           "  --headless         run without window and sound on a virtual clock\n"
+           "  --frames N         stop after N frames\n"
+           "  --dt SECONDS       headless frame time, above 0 and at most 1 (default 1/30)\n"
+           "  --data-dir DIR     the data folder (default $XDG_DATA_HOME/offroad or ~/.local/share/offroad)\n"
+           "  --input FILE       play scripted input from FILE\n"
+           "  --screenshot FILE  write the last frame as a PNG (window only)\n"
+           "  --scene NAME       start in the scene NAME in place of the menu (letters, digits, _ and -)";
+    return help.c_str();
 }
 
 Result<CommandLineOptions> CommandLine::Parse(const std::vector<std::string>& arguments) {
@@ -28,7 +43,10 @@ Result<CommandLineOptions> CommandLine::Parse(const std::vector<std::string>& ar
         auto value = [&]() -> const std::string* {
             return i + 1 < arguments.size() ? &arguments[++i] : nullptr;
         };
-        if (option == "--headless") {
+        if (option == "--help" || option == "-h") {
+            options.help = true;
+            return options;
+        } else if (option == "--headless") {
             options.headless = true;
         } else if (option == "--frames") {
             const std::string* text = value();
@@ -39,8 +57,9 @@ Result<CommandLineOptions> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (option == "--dt") {
             const std::string* text = value();
             double seconds = 0.0;
-            if (!text || !ParseNumber(*text, seconds) || !std::isfinite(seconds) || seconds <= 0.0)
-                return Failure{"--dt needs a number of seconds above 0"};
+            if (!text || !ParseNumber(*text, seconds) || !std::isfinite(seconds) || seconds <= 0.0 ||
+                seconds > MaxFrameDelta)
+                return Failure{"--dt needs a number of seconds above 0 and at most 1"};
             options.frameDelta = seconds;
         } else if (option == "--data-dir" || option == "--input" || option == "--screenshot") {
             const std::string* text = value();
@@ -53,7 +72,8 @@ Result<CommandLineOptions> CommandLine::Parse(const std::vector<std::string>& ar
                 options.screenshotFile = *text;
         } else if (option == "--scene") {
             const std::string* text = value();
-            if (!text || text->empty()) return Failure{"--scene needs a scene name"};
+            if (!text || !SceneSystem::IsValidName(*text))
+                return Failure{"--scene needs a scene name (letters, digits, _ and - only)"};
             options.scene = *text;
         } else {
             return Failure{"unknown option " + option};

@@ -11,10 +11,12 @@
 namespace engine {
 
 struct CommandLineOptions {
+    // --help or -h: print the help and exit 0; what follows it is not read.
+    bool help = false;
     bool headless = false;
     // Stop after this many frames; none: run until quit.
     std::optional<int64_t> frames;
-    // Headless frame delta in seconds.
+    // Headless frame delta in seconds, above 0 and at most MaxFrameDelta.
     double frameDelta = 1.0 / 30.0;
     std::filesystem::path dataDir;
     // An input script (InputScript), played from the first frame.
@@ -25,13 +27,19 @@ struct CommandLineOptions {
 };
 
 // The game's command line:
-//   offroad [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--input FILE] [--screenshot FILE]
-//           [--scene NAME]
+//   offroad [--help] [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--input FILE]
+//           [--screenshot FILE] [--scene NAME]
 class CommandLine {
 public:
     // The arguments after the program name. A failure names the bad argument.
     static Result<CommandLineOptions> Parse(const std::vector<std::string>& arguments);
+    // The one-line usage printed with a command-line error.
     static const char* Usage();
+    // The usage and a line per option, for --help.
+    static const char* Help();
+    // The longest headless frame --dt accepts, in seconds: longer frames only
+    // make the game's timers fire in bursts.
+    static constexpr double MaxFrameDelta = 1.0;
     // What a run exits with when the command line is wrong.
     static constexpr int UsageExitCode = 2;
 };

@@ -19,10 +19,13 @@ void Clock::BeginFrame(double unscaledDelta) {
     if (!(unscaledDelta >= 0.0)) unscaledDelta = 0.0;
     ++frameCount;
     unscaledDeltaTime = unscaledDelta;
-    deltaTime = unscaledDelta * timeScale;
+    // A long frame (a stall, a debugger stop, a huge headless step) moves game
+    // time and the fixed steps by at most the maximum delta: timers and
+    // physics go on from where they were instead of catching up in a burst.
+    deltaTime = std::min(unscaledDelta * timeScale, static_cast<double>(maximumDeltaTime));
     unscaledTime += unscaledDeltaTime;
     gameTime += deltaTime;
-    accumulator += std::min(deltaTime, static_cast<double>(maximumDeltaTime));
+    accumulator += deltaTime;
     if (virtualRealtime) virtualNow += unscaledDelta;
 }
 

@@ -16,7 +16,8 @@ public:
     explicit Clock(bool virtualRealtime);
 
     // Frame step 1: the frame's unscaled delta; the scaled delta is it times the
-    // time scale. Adds the capped scaled delta to the fixed-step accumulator.
+    // time scale, at most the maximum delta, and goes to the game time and the
+    // fixed-step accumulator. The unscaled delta and real time are not capped.
     void BeginFrame(double unscaledDelta);
     // Frame step 2: true while the accumulator holds another fixed step; then
     // the fixed time has advanced by one step and InFixedStep() is true until
@@ -40,6 +41,7 @@ public:
     void SetTimeScale(float scale);
     float FixedDeltaTime() const { return fixedDeltaTime; }
     void SetFixedDeltaTime(float seconds);
+    // The longest scaled frame delta (default 1/3 s).
     float MaximumDeltaTime() const { return maximumDeltaTime; }
     void SetMaximumDeltaTime(float seconds);
 

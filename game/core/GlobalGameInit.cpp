@@ -7,6 +7,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/Object.h"
+#include "engine/runtime/ProjectSettings.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/serial/JsonSerializer.h"
@@ -98,6 +99,13 @@ std::string GlobalGameInit::StartSceneName() {
     engine::Runtime* runtime = engine::Runtime::CurrentOrNull();
     const std::string wanted = runtime ? runtime->Options().startScene : std::string();
     if (wanted.empty()) return MenuScene;
+    // The first scene again would run this start-up again, and so on for ever.
+    std::shared_ptr<engine::ProjectSettings> project = runtime->Assets().Load<engine::ProjectSettings>("project");
+    if (project && wanted == project->BootScene) {
+        engine::Log::Error("The scene \"" + wanted + "\" given by --scene is the start-up scene; going to \"" +
+                           std::string(MenuScene) + "\"");
+        return MenuScene;
+    }
     if (!engine::SceneManager::SceneExists(wanted)) {
         engine::Log::Error("The scene \"" + engine::Log::Printable(wanted) + "\" given by --scene does not exist; going to \"" +
                            std::string(MenuScene) + "\"");

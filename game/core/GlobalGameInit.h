@@ -66,7 +66,8 @@ public:
     void ResetAllProgress();
 
     // The scene the start-up goes to: the one named by --scene when it
-    // exists, else "Menu".
+    // exists and is not the start-up scene ("BootScene" of the project),
+    // else "Menu".
     static std::string StartSceneName();
 
     template <class V>

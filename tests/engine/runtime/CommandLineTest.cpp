@@ -33,12 +33,38 @@ TEST(CommandLine, ReadsEveryOption) {
 TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--frames"}, {"--frames", "-1"}, {"--frames", "ten"}, {"--frames", "5x"},
-        {"--dt", "0"}, {"--dt", "nan"}, {"--dt", "inf"}, {"--data-dir"}, {"headless"},
-        {"--scene"}, {"--scene", ""},
+        {"--dt", "0"}, {"--dt", "nan"}, {"--dt", "inf"}, {"--dt", "-0.5"}, {"--dt", "1.0001"}, {"--dt", "10"},
+        {"--dt", "1e308"}, {"--data-dir"}, {"headless"}, {"-help"},
+        {"--scene"}, {"--scene", ""}, {"--scene", "../../x"}, {"--scene", "scenes/Menu"}, {"--scene", "Menu.json"},
+        {"--scene", "Game World"},
     };
     for (const auto& arguments : bad) EXPECT_FALSE(CommandLine::Parse(arguments)) << arguments[0];
     EXPECT_EQ(CommandLine::Parse({"--bogus"}).Error(), "unknown option --bogus");
     EXPECT_EQ(CommandLine::UsageExitCode, 2);
+    EXPECT_EQ(CommandLine::Parse({"--dt", "10"}).Error(), "--dt needs a number of seconds above 0 and at most 1");
+}
+
+TEST(CommandLine, ADeltaOfUpToOneSecondIsTaken) {
+    for (const char* text : {"1", "0.5", "1e-6"}) {
+        Result<CommandLineOptions> parsed = CommandLine::Parse({"--dt", text});
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_DOUBLE_EQ(parsed.Value().frameDelta, std::stod(text));
+    }
+}
+
+TEST(CommandLine, HelpWinsOverTheRestOfTheLine) {
+    for (const char* flag : {"--help", "-h"}) {
+        Result<CommandLineOptions> parsed = CommandLine::Parse({"--headless", flag, "--bogus"});
+        ASSERT_TRUE(parsed) << flag;
+        EXPECT_TRUE(parsed.Value().help);
+    }
+    EXPECT_FALSE(CommandLine::Parse({"--headless"}).Value().help);
+    const std::string help = CommandLine::Help();
+    EXPECT_EQ(help.rfind(CommandLine::Usage(), 0), 0u) << "starts with the usage line";
+    // A line of its own for each option.
+    for (const char* option : {"-h, --help", "--headless", "--frames", "--dt", "--data-dir", "--input",
+                               "--screenshot", "--scene"})
+        EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 
 } // namespace

@@ -106,9 +106,23 @@ TEST_F(FrameOrder, StepsRunInTheDocumentedOrderWithFixedStepsByTheAccumulator) {
 
 TEST_F(FrameOrder, LongFramesAreCappedByTheMaximumDelta) {
     Time::SetMaximumDeltaTime(0.1f);
+    const double gameTime = Time::GameTime();
+    const double unscaledTime = Time::UnscaledTime();
     Frame(1.0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "physics"), 5);
-    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.1f);
+    EXPECT_NEAR(Time::GameTime() - gameTime, 0.1, 1e-6);
+    // Real time is what it is.
+    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 1.0f);
+    EXPECT_NEAR(Time::UnscaledTime() - unscaledTime, 1.0, 1e-9);
+
+    // The default cap is a third of a second, whatever the time scale.
+    Time::SetMaximumDeltaTime(1.0f / 3.0f);
+    Time::SetTimeScale(4.0f);
+    Frame(0.25);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1.0f / 3.0f);
+    Frame(0.05);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.2f);
 }
 
 TEST_F(FrameOrder, EndOfFrameDestroysThenActivatesLoadedScenes) {

@@ -300,14 +300,18 @@ TEST(GlobalGameInit, WithoutALoadingScreenTheMenuLoadsDirectly) {
 }
 
 // The program's own start with --scene: the named scene in place of "Menu",
-// through the loading screen; an unknown name falls back to "Menu".
+// through the loading screen; an unknown name, and the start-up scene itself
+// (which would start the game again and again), fall back to "Menu".
 TEST(GlobalGameInit, TheSceneOptionPicksTheFirstSceneAfterTheStart) {
     struct Case {
         const char* scene;
         const char* active;
-        bool error;
+        const char* error;
     };
-    const Case cases[] = {{"", "Menu", false}, {"Yard", "Yard", false}, {"Nowhere", "Menu", true}};
+    const Case cases[] = {{"", "Menu", nullptr},
+                          {"Yard", "Yard", nullptr},
+                          {"Nowhere", "Menu", "The scene \"Nowhere\" given by --scene does not exist"},
+                          {"Boot", "Menu", "The scene \"Boot\" given by --scene is the start-up scene"}};
     for (const Case& c : cases) {
         testsupport::TempFolder data;
         LogCapture log;
@@ -318,13 +322,20 @@ TEST(GlobalGameInit, TheSceneOptionPicksTheFirstSceneAfterTheStart) {
         options.scene = c.scene;
         RegisterGameTypes();
         std::string active;
+        int bootLoads = 0;
         const int exitCode = MainLoop::Run(options, [&](Runtime&) {
+            SceneManager::SceneLoaded().Subscribe(
+                [&](Scene scene, LoadSceneMode) { bootLoads += scene.Name() == "Boot" ? 1 : 0; });
             SceneManager::DefineScene("Yard", [](Scene) { GameObject::Create("Probe"); });
             Application::Quitting().Subscribe([&] { active = SceneManager::GetActiveScene().Name(); });
         });
         EXPECT_EQ(exitCode, 0);
         EXPECT_EQ(active, c.active) << c.scene;
-        EXPECT_EQ(log.Has(LogLevel::Error, "given by --scene does not exist"), c.error) << c.scene;
+        EXPECT_EQ(log.Count(LogLevel::Error, "given by --scene"), c.error ? 1u : 0u) << c.scene;
+        if (c.error) {
+            EXPECT_TRUE(log.Has(LogLevel::Error, c.error)) << c.scene;
+        }
+        EXPECT_EQ(bootLoads, 1) << c.scene;
     }
 }
 
