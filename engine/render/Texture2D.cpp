@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,16 @@ bool Texture2D::LoadImage(std::span<const uint8_t> png, std::string* error) {
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
         if (error) *error = image.message[0] ? image.message : "not a PNG";
+        png_image_free(&image);
+        return false;
+    }
+    // The header's size is only a claim: a few bytes can ask for terabytes.
+    if (image.width > MaxImageSide || image.height > MaxImageSide ||
+        uint64_t{image.width} * image.height > MaxImagePixels) {
+        if (error)
+            *error = "PNG of " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                     " pixels is over the size limit (" + std::to_string(MaxImageSide) + " a side, " +
+                     std::to_string(MaxImagePixels) + " pixels)";
         png_image_free(&image);
         return false;
     }

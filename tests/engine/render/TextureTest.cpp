@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -47,6 +48,48 @@ TEST(Texture, PngKeepsRowsBottomFirst) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(rgba.Version(), version);  // left as it was
     EXPECT_EQ(rgba.Width(), 3);
+}
+
+// The PNG's bytes with the header claiming another size (and a matching checksum).
+std::vector<uint8_t> WithClaimedSize(std::vector<uint8_t> png, uint32_t width, uint32_t height) {
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 12; i < 29; ++i) {  // the chunk type and its 13 bytes
+        crc ^= png[i];
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    put(29, ~crc);
+    return png;
+}
+
+// A header is checked against the limits before any pixel is allocated: a few
+// hundred bytes claiming a million pixels a side fail cleanly.
+TEST(Texture, PngClaimingAHugeSizeIsRefusedBeforeAllocating) {
+    testsupport::TempFolder folder;
+    ASSERT_TRUE(RgbaImage(4, 4, Color::White()).SavePng((folder / "small.png").string()));
+    const std::vector<uint8_t> small = ReadFile(folder / "small.png");
+    Texture2D control;
+    ASSERT_TRUE(control.LoadImage(WithClaimedSize(small, 4, 4))) << "the patching keeps a readable file";
+
+    struct Case {
+        uint32_t width, height;
+    };
+    const Case cases[] = {{1000000, 1000000}, {20000, 20000}, {Texture2D::MaxImageSide + 1, 1},
+                          {1, Texture2D::MaxImageSide + 1}, {Texture2D::MaxImageSide, Texture2D::MaxImageSide}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        Texture2D texture(2, 2);
+        const uint32_t version = texture.Version();
+        std::string error;
+        EXPECT_FALSE(texture.LoadImage(WithClaimedSize(small, c.width, c.height), &error));
+        EXPECT_NE(error.find("over the size limit"), std::string::npos) << error;
+        EXPECT_EQ(texture.Width(), 2);
+        EXPECT_EQ(texture.Version(), version);
+    }
 }
 
 // Ground maps: a stamp is a blended blit, a refill fades toward white.
