@@ -1,5 +1,7 @@
 #include "engine/audio/WavReader.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -80,9 +82,13 @@ AudioClipResult WavReader::Decode(std::span<const uint8_t> bytes, std::string na
         for (size_t i = 0; i < count; ++i)
             samples[i] = static_cast<float>(static_cast<int16_t>(U16(data + 2 * i))) / 32768.0f;
     } else {
+        // Full scale is -1..1: louder values would clip at the mixer anyway,
+        // and huge finite ones overflow to infinity (then NaN) when resampled.
         for (size_t i = 0; i < count; ++i) {
             uint32_t u = U32(data + 4 * i);
-            std::memcpy(&samples[i], &u, sizeof u);
+            float v;
+            std::memcpy(&v, &u, sizeof u);
+            samples[i] = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
         }
     }
     auto clip = AudioClip::FromSamples(std::move(name), channels, static_cast<int>(rate), std::move(samples));

@@ -18,7 +18,8 @@ struct AudioClipResult {
 };
 
 // Reads RIFF/WAVE sounds: PCM 16-bit and IEEE float 32-bit (plain or
-// extensible format), mono or stereo, at 4 to 768 kHz. Bad input gives an
+// extensible format), mono or stereo, at 4 to 768 kHz. Float samples are
+// bounded to -1..1 (non-finite ones read as silence). Bad input gives an
 // error result, never a partial clip.
 class WavReader {
 public:

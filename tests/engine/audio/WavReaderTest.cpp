@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 using namespace engine;
 
@@ -129,11 +131,28 @@ TEST(WavReader, ResamplesToMixerRate) {
     EXPECT_NEAR(r.clip->Samples()[201], -0.25f, 1e-3f);
 }
 
-TEST(WavReader, NonFiniteFloatSamplesBecomeSilence) {
-    std::vector<float> samples{0.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
+TEST(WavReader, NonFiniteFloatSamplesBecomeSilenceAndLoudOnesFullScale) {
+    const float big = std::numeric_limits<float>::max();
+    std::vector<float> samples{0.5f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                               big, -big, 3.0f, -1.5f};
     AudioClipResult r = WavReader::Decode(MakeWav({3, 1, 48000, 32, false}, samples), "bad");
     ASSERT_TRUE(r);
-    EXPECT_EQ(r.clip->Samples(), (std::vector<float>{0.5f, 0.0f, 0.0f}));
+    EXPECT_EQ(r.clip->Samples(), (std::vector<float>{0.5f, 0.0f, 0.0f, 1.0f, -1.0f, 1.0f, -1.0f}));
+
+    // At another rate the clip is resampled: neighbours of opposite huge
+    // values must not overflow into infinity and NaN on the way.
+    for (int rate : {22050, 44100, 96000}) {
+        SCOPED_TRACE(rate);
+        std::vector<float> loud;
+        for (int i = 0; i < 200; ++i) loud.insert(loud.end(), {big, -big});
+        r = WavReader::Decode(MakeWav({3, 1, static_cast<uint32_t>(rate), 32, false}, loud), "loud");
+        ASSERT_TRUE(r) << r.error;
+        ASSERT_GT(r.clip->Frames(), 0u);
+        for (float v : r.clip->Samples()) {
+            ASSERT_TRUE(std::isfinite(v));
+            ASSERT_LE(std::abs(v), 1.0f);
+        }
+    }
 }
 
 TEST(WavReader, MalformedInputIsAnError) {
