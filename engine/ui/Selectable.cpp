@@ -7,8 +7,10 @@
 namespace engine {
 
 void Selectable::SetInteractable(bool value) {
+    const bool changed = interactable != value;
     interactable = value;
     UpdateTint();
+    if (changed) OnInteractableChanged();
 }
 
 bool Selectable::IsInteractable() const {

@@ -54,6 +54,8 @@ public:
 
 protected:
     void UpdateTint();
+    // After SetInteractable changed the own flag.
+    virtual void OnInteractableChanged() {}
 
 private:
     bool interactable = true;

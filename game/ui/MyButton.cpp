@@ -49,6 +49,23 @@ void MyButton::OnPointerUp(engine::PointerEventData& data) {
     Dispatch(_onUpCallbacks);
 }
 
+void MyButton::EndHold() {
+    if (!_isDown) return;
+    engine::PointerEventData data = lastEventData;
+    engine::Button::OnPointerUp(data);
+    _isDown = false;
+    Dispatch(_onUpCallbacks);
+}
+
+void MyButton::OnInteractableChanged() {
+    if (!Interactable()) EndHold();
+}
+
+void MyButton::OnDisable() {
+    EndHold();
+    engine::Button::OnDisable();
+}
+
 void MyButton::OnDestroy() {
     ClearSubscriptions();
     engine::Button::OnDestroy();

@@ -12,7 +12,10 @@ namespace game {
 // button's own interactable flag is set, whatever the enclosing groups say.
 // A release that ends an accepted press always runs, even when the flag was
 // cleared during the hold, so a held control (throttle, rope, fill) always
-// stops. The toolkit's click event works as in Button.
+// stops; for the same reason a hold ends (the release list runs) as soon as
+// the flag is cleared or the button is disabled or its object deactivated,
+// since the toolkit sends no release to a button that is gone. The toolkit's
+// click event works as in Button.
 class MyButton : public engine::Button {
 public:
     // Appends unless an equal callback is listed.
@@ -39,6 +42,7 @@ public:
 
     void OnPointerDown(engine::PointerEventData& data) override;
     void OnPointerUp(engine::PointerEventData& data) override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     template <class V>
@@ -46,7 +50,12 @@ public:
         engine::Button::Fields(v);
     }
 
+protected:
+    void OnInteractableChanged() override;
+
 private:
+    // Ends an accepted hold as its release would, with the press's event.
+    void EndHold();
     // Runs a snapshot of the list, so callbacks that change the lists only
     // change the following events. A callback that throws ends the dispatch.
     static void Dispatch(const std::vector<ButtonCallback>& callbacks);

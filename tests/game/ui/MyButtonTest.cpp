@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -137,6 +138,47 @@ TEST_F(MyButtonTest, AHoldEndsEvenWhenTheFlagIsClearedDuringIt) {
     PointerEventData stray;
     button->OnPointerUp(stray);
     EXPECT_EQ(controls.log.size(), 2u);
+}
+
+// The toolkit sends no release to a button that is gone or refuses input, so
+// each of these ends the hold at once; the later release changes nothing, and
+// once back the button holds and releases as before.
+TEST_F(MyButtonTest, AHoldEndsWhenTheButtonIsDisabledHiddenOrMadeNonInteractable) {
+    ASSERT_NE(button->GetTransform().Parent(), nullptr);
+    GameObject* panel = &button->GetTransform().Parent()->GetGameObject();
+    struct Case {
+        const char* name;
+        std::function<void(bool)> set;  // false: take the button away
+    };
+    const Case cases[] = {
+        {"interactable cleared", [this](bool on) { button->SetInteractable(on); }},
+        {"component disabled", [this](bool on) { button->SetEnabled(on); }},
+        {"object deactivated", [this](bool on) { button->GetGameObject().SetActive(on); }},
+        {"parent deactivated", [panel](bool on) { panel->SetActive(on); }},
+    };
+    button->AddOnDown(&controls, &Controls::Start);
+    button->AddOnUp(&controls, &Controls::Stop);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controls.log.clear();
+        finger.Down(kOn);
+        ASSERT_TRUE(button->IsDown());
+        c.set(false);
+        EXPECT_FALSE(button->IsDown());
+        EXPECT_FALSE(button->IsPressed());
+        EXPECT_EQ(controls.log, (std::vector<std::string>{"start", "stop"}));
+        finger.Up();
+        c.set(true);
+        harness.Step();
+        EXPECT_EQ(controls.log.size(), 2u) << "the late release and the return run nothing";
+
+        // Taken away and back with no hold: nothing runs.
+        c.set(false);
+        c.set(true);
+        EXPECT_EQ(controls.log.size(), 2u);
+        finger.Tap(kOn);
+        EXPECT_EQ(controls.log, (std::vector<std::string>{"start", "stop", "start", "stop", "click"}));
+    }
 }
 
 TEST_F(MyButtonTest, TwoFingersPressTwiceAndTheFirstReleaseEndsTheHold) {
