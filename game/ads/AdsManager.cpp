@@ -3,10 +3,12 @@
 #include "engine/log/Log.h"
 #include "engine/runtime/StaticReset.h"
 #include "engine/services/LocalAdService.h"
+#include "engine/time/Time.h"
 #include "game/ads/InterstitialAds.h"
 #include "game/services/RLM.h"
 
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace game {
@@ -127,8 +129,21 @@ int AdsManager::PlayReward(const std::string& placement, ResultCallback callback
     _videoInProgress = true;
     _currentCallback = std::move(callback);
     ConsecutiveAdsCounter += amountToShow;
-    service.Show(AdType::RewardedVideo, placement);
+    ShowRewarded(placement);
     return 0;
+}
+
+void AdsManager::ShowRewarded(const std::string& placement) {
+    _rewardShowAskedAt = engine::Time::RealtimeSinceStartup();
+    AdService::Current().Show(AdType::RewardedVideo, placement);
+}
+
+void AdsManager::FailReward() {
+    _videoInProgress = false;
+    _rewardShowAskedAt = -1.0;
+    // A later request must not have to watch the rest of this one's chain.
+    if (_rewardPending) ConsecutiveAdsCounter = 0;
+    CompleteReward(CODE_FAILED);
 }
 
 void AdsManager::CompleteReward(int code) {
@@ -140,6 +155,7 @@ void AdsManager::CompleteReward(int code) {
 }
 
 void AdsManager::OnRewardedShown() {
+    _rewardShowAskedAt = -1.0;
     AdService::Current().Cache(AdType::RewardedVideo);
     IsAdPlaying = true;
     InterstitialAds::NotifyNonBannerAdPlayed();
@@ -158,13 +174,11 @@ void AdsManager::OnRewardedExpired() {
     --ConsecutiveAdsCounter;
     IsAdPlaying = false;
     _videoInProgress = false;
+    _rewardShowAskedAt = -1.0;
     CompleteReward(CODE_FAILED);
 }
 
-void AdsManager::OnRewardedShowFailed() {
-    _videoInProgress = false;
-    CompleteReward(CODE_FAILED);
-}
+void AdsManager::OnRewardedShowFailed() { FailReward(); }
 
 int AdsManager::PlayInter(const std::string& placement, ResultCallback callback) {
     if (IsAdPlaying) return 1;
@@ -191,11 +205,17 @@ void AdsManager::OnInterstitialEnded(int code) {
 
 void AdsManager::Update() {
     AdService& service = AdService::Current();
+    if (_rewardShowAskedAt >= 0.0 &&
+        engine::Time::RealtimeSinceStartup() - _rewardShowAskedAt > RewardStartTimeout) {
+        engine::Log::Warning("[AdsManager] The rewarded video did not start within " +
+                             std::to_string(static_cast<int>(RewardStartTimeout)) + " s; the request failed");
+        FailReward();
+    }
     // The further videos of a chain, one at a time, for the pending request.
     if (ConsecutiveAdsCounter > 0 && _rewardPending && !IsAdPlaying && !_videoInProgress &&
         service.IsLoaded(AdType::RewardedVideo)) {
         _videoInProgress = true;
-        service.Show(AdType::RewardedVideo, "get_car");
+        ShowRewarded("get_car");
     }
     if (!_bannerShown && service.IsLoaded(AdType::Banner)) {
         _bannerShown = true;

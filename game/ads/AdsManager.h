@@ -20,13 +20,17 @@ namespace game {
 //
 // A rewarded request answers its callback exactly once: CODE_SUCCESS when a
 // video was shown and has been closed or clicked, CODE_FAILED when none was
-// shown (refused, failed, expired). While one request is pending a second is
-// refused at once.
+// shown (refused, failed, expired, or not started within RewardStartTimeout
+// seconds of real time: a service that never answers must not block every
+// later request). While one request is pending a second is refused at once.
 class AdsManager : public engine::Component {
 public:
     static constexpr int CODE_SUCCESS = 0;
     static constexpr int CODE_FAILED = 1;
     using ResultCallback = std::function<void(int code)>;
+    // Real seconds a rewarded video has, once asked for, to be reported shown
+    // or failed before its request is answered CODE_FAILED.
+    static constexpr double RewardStartTimeout = 10.0;
 
     // The first manager that woke; empty once it is gone.
     static engine::Ref<AdsManager> Instance;
@@ -75,6 +79,10 @@ private:
     void Subscribe(engine::AdService& service);
     // Answers the pending rewarded request, if any, and clears it.
     void CompleteReward(int code);
+    // A rewarded video was asked of the service: its start is awaited.
+    void ShowRewarded(const std::string& placement);
+    // The pending request failed: nothing more is owed, and it answers CODE_FAILED.
+    void FailReward();
 
     void OnInitialized();
     void OnRewardedShown();
@@ -93,6 +101,9 @@ private:
     bool _rewardPending = false;
     // A video was asked of the service and has not been closed, or failed, yet.
     bool _videoInProgress = false;
+    // Real time of the last rewarded show asked for whose shown or show-failed
+    // event has not come yet; negative when none is awaited.
+    double _rewardShowAskedAt = -1.0;
     ResultCallback _interstitialCallback;
     bool _bannerShown = false;
     std::function<void()> _initCallback;

@@ -176,8 +176,8 @@ TEST(AdsManager, ASecondRequestWhileOneIsPendingIsRefusedAtOnce) {
         Codes first;
         Codes second;
         ASSERT_EQ(fixture.ads->PlayReward("fuel_reward", first.Callback(), 0), 0);
-        // Before the first video's shown event, and long after a service that never answers.
-        if (action == AdViewerAction::Hang) fixture.harness.StepSeconds(30.0);
+        // Before the first video's shown event, and a while into a service that never answers.
+        if (action == AdViewerAction::Hang) fixture.harness.StepSeconds(AdsManager::RewardStartTimeout / 2);
         EXPECT_EQ(fixture.ads->PlayReward("wash_car", second.Callback(), 0), 1);
         EXPECT_EQ(second.got, std::vector<int>{AdsManager::CODE_FAILED});
 
@@ -186,6 +186,44 @@ TEST(AdsManager, ASecondRequestWhileOneIsPendingIsRefusedAtOnce) {
         EXPECT_EQ(second.got.size(), 1u);
         if (action == AdViewerAction::Watch) EXPECT_EQ(first.got, std::vector<int>{AdsManager::CODE_SUCCESS});
         else EXPECT_TRUE(first.got.empty());
+    }
+}
+
+// A service that reports neither a start nor a failure: the request fails
+// after the time-out in real time (also with the game paused) and the next one
+// goes through; nothing of the failed chain is owed to it. A service that
+// refuses the show is the same for the next request.
+TEST(AdsManager, ARewardedVideoThatNeverStartsFailsAfterTheTimeOut) {
+    for (AdViewerAction action : {AdViewerAction::Hang, AdViewerAction::FailToShow}) {
+        SCOPED_TRACE(action == AdViewerAction::Hang ? "hang" : "fail to show");
+        AdsFixture fixture;
+        fixture.service.Script().rewarded = action;
+        fixture.service.Script().advertSeconds = 1.0f;
+        fixture.Start();
+        Time::SetTimeScale(0.0f);
+        LogCapture log;
+        Codes first;
+        ASSERT_EQ(fixture.ads->PlayReward("trial_car", first.Callback(), 2), 0);
+        if (action == AdViewerAction::Hang) {
+            fixture.harness.StepSeconds(AdsManager::RewardStartTimeout - 1.0);
+            EXPECT_TRUE(first.got.empty());
+        }
+        fixture.harness.StepSeconds(2.0);
+        EXPECT_EQ(first.got, std::vector<int>{AdsManager::CODE_FAILED});
+        EXPECT_EQ(log.Has(LogLevel::Warning, "[AdsManager] The rewarded video did not start within 10 s"),
+                  action == AdViewerAction::Hang);
+        EXPECT_EQ(fixture.ads->ConsecutiveAdsCounter, 0);
+
+        fixture.service.Script().rewarded = AdViewerAction::Watch;
+        Codes second;
+        ASSERT_EQ(fixture.ads->PlayReward("fuel_reward", second.Callback(), 0), 0);
+        fixture.harness.StepSeconds(2.0);
+        EXPECT_EQ(second.got, std::vector<int>{AdsManager::CODE_SUCCESS}) << "one video, not the old chain";
+        fixture.harness.StepSeconds(AdsManager::RewardStartTimeout * 2);
+        EXPECT_EQ(first.got.size(), 1u);
+        EXPECT_EQ(second.got.size(), 1u);
+        EXPECT_EQ(fixture.service.ShowRequests(),
+                  (std::vector<std::string>{"banner", "rewarded:trial_car", "rewarded:fuel_reward"}));
     }
 }
 
