@@ -7,6 +7,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 #include "BenchOptions.h"
 
@@ -84,6 +85,35 @@ void HudDrawList(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(canvas->DrawList().data());
 }
 BENCHMARK(HudDrawList)->Unit(benchmark::kMicrosecond);
+
+// One frame of the HUD as the UI system runs it: the layout pass of step 3,
+// a hit test for one pointer, and the draw list the renderer reads. With
+// churn, one object that has nothing to do with the UI is made and destroyed
+// each frame, as bullets, particles' helpers or streamed props are.
+void HudFrame(benchmark::State& state, bool churn) {
+    engine::Runtime runtime(bench::Options());
+    auto* canvas = engine::GameObject::Create("HUD")->AddComponent<engine::Canvas>();
+    BuildHud(*canvas);
+    engine::UiSystem& ui = engine::UiSystem::Current();
+    std::vector<engine::UiHit> hits;
+    float x = 0.0f;
+    for (auto _ : state) {
+        if (churn) {
+            engine::Object::Destroy(engine::GameObject::Create("Unrelated"));
+            runtime.Objects().FlushDestroys();
+        }
+        ui.UpdateLayout();
+        ui.Events().RaycastAll({x, 360.0f}, hits);
+        benchmark::DoNotOptimize(hits.data());
+        benchmark::DoNotOptimize(canvas->DrawList().data());
+        x = x > 1280.0f ? 0.0f : x + 7.0f;
+    }
+    state.counters["elements"] = 500;
+}
+void HudFrameStill(benchmark::State& state) { HudFrame(state, false); }
+void HudFrameWithObjectChurn(benchmark::State& state) { HudFrame(state, true); }
+BENCHMARK(HudFrameStill)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HudFrameWithObjectChurn)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

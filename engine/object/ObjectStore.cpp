@@ -43,6 +43,10 @@ void InsertByCreation(std::vector<GameObject*>& objects, GameObject* object) {
 
 ObjectStore::ObjectStore(RoutineScheduler& routines_) : routines(routines_) {}
 
+void ObjectStore::MarkStructureChanged(Transform* transform) {
+    for (; transform; transform = transform->parent) ++transform->structureCount;
+}
+
 ObjectStore::~ObjectStore() {
     for (ObjectLink* link : pendingDestroy) ObjectLink::Release(link);
 }
@@ -62,6 +66,7 @@ GameObject* ObjectStore::CreateGameObject(std::string name, Transform* parent) {
     if (parent) {
         transform->parent = parent;
         parent->children.push_back(transform);
+        MarkStructureChanged(parent);
     } else {
         scene->roots.push_back(object);
     }
@@ -82,6 +87,7 @@ void ObjectStore::Attach(GameObject& object, Component* component, const Compone
     component->gameObject = &object;
     component->type = &type;
     object.components.push_back(component);
+    MarkStructureChanged(object.transform);
     if (object.activeInHierarchy) {
         component->awoken = true;
         GuardedCall(*component, "Awake", [&] { component->Awake(); });
@@ -158,6 +164,7 @@ void ObjectStore::UpdateLive(Component& c) {
 void ObjectStore::SetActive(GameObject& object, bool value) {
     if (object.activeSelf == value) return;
     object.activeSelf = value;
+    MarkStructureChanged(object.transform);
     PropagateActive(object);
 }
 
@@ -165,6 +172,7 @@ void ObjectStore::SetEnabled(Component& c, bool value) {
     if (&c.Type() == &ComponentType::Of<Transform>()) return;
     if (c.enabled == value) return;
     c.enabled = value;
+    MarkStructureChanged(c.gameObject->transform);
     UpdateLive(c);
 }
 
@@ -261,11 +269,13 @@ void ObjectStore::Reparent(Transform& t, Transform* newParent, bool worldPositio
         rotation = t.Rotation();
         scale = t.LossyScale();
     }
+    MarkStructureChanged(&t);
     if (t.parent)
         std::erase(t.parent->children, &t);
     else if (object.scene)
         std::erase(object.scene->roots, &object);
     t.parent = newParent;
+    MarkStructureChanged(&t);
     SceneData* scene = newParent ? newParent->GetGameObject().scene : object.scene;
     if (newParent)
         newParent->children.push_back(&t);
@@ -301,6 +311,7 @@ int ObjectStore::SiblingIndex(const Transform& t) const {
 
 void ObjectStore::SetSiblingIndex(Transform& t, int index) {
     ++structureVersion;
+    MarkStructureChanged(t.parent);
     GameObject& object = t.GetGameObject();
     if (t.parent)
         MoveWithin(t.parent->children, &t, index);
@@ -442,6 +453,8 @@ void ObjectStore::DestroyComponent(Component& c) {
 
 void ObjectStore::Free(Component& c) {
     ++structureVersion;
+    // A dying object's parent was told when the object left it.
+    if (!c.gameObject->dying) MarkStructureChanged(c.gameObject->transform);
     RemoveFromLists(c);
     if (c.startSlot >= 0) {
         pendingStart[static_cast<size_t>(c.startSlot)] = nullptr;
@@ -476,8 +489,10 @@ void ObjectStore::DestroyTrees(const std::vector<GameObject*>& roots, bool whole
 
     std::vector<SceneData*> scenes;
     for (GameObject* root : roots) {
-        if (Transform* parent = root->transform->Parent())
+        if (Transform* parent = root->transform->Parent()) {
             std::erase(parent->children, root->transform);
+            MarkStructureChanged(parent);
+        }
         else if (root->scene && !wholeScene)
             std::erase(root->scene->roots, root);
     }

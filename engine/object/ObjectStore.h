@@ -81,6 +81,8 @@ public:
     uint64_t StructureVersion() const { return structureVersion; }
 
 private:
+    // Raises the structure count of the transform and of every parent above it.
+    static void MarkStructureChanged(Transform* transform);
     void PropagateActive(GameObject& object);
     void UpdateLive(Component& component);
     void QueueStart(Component& component);

@@ -86,6 +86,12 @@ public:
     // Goes up whenever the world pose changes: its own, a parent's, or by
     // reparenting. Compare with the value seen last time.
     uint32_t ChangeCount() const { return changeCount; }
+    // Goes up whenever the makeup of this object or of anything below it
+    // changes: a component or child made, freed, enabled or disabled, an
+    // object activated or deactivated, reparented or moved among its
+    // siblings. Caches of a subtree (a canvas's elements, a renderer's
+    // sibling components) compare it with the value they were built at.
+    uint32_t StructureCount() const { return structureCount; }
 
 private:
     friend class ObjectStore;
@@ -107,6 +113,7 @@ private:
     mutable bool worldDirty = true;
     mutable bool inverseDirty = true;
     uint32_t changeCount = 0;
+    uint32_t structureCount = 0;
 };
 
 } // namespace engine

@@ -59,53 +59,105 @@ void Canvas::UpdateLayout() {
     RectTransform& rect = GetRectTransform();
     rect.SetRootRect({width / scale, height / scale}, {width * 0.5f, height * 0.5f, 0.0f}, scale);
     rect.RefreshChildren(true);
+    ++layoutPasses;
+    layoutDirty = false;
+    laidOutAt = GetTransform().StructureCount();
+    laidOutWidth = Screen::Width();
+    laidOutHeight = Screen::Height();
+    laidOutScale = scale;
+}
+
+void Canvas::UpdateLayoutIfNeeded() {
+    if (layoutDirty || laidOutAt != GetTransform().StructureCount() || laidOutWidth != Screen::Width() ||
+        laidOutHeight != Screen::Height() || laidOutScale != ScaleFactor())
+        UpdateLayout();
 }
 
 void Canvas::Collect() {
+    const uint32_t now = GetTransform().StructureCount();
+    if (collected && collectedAt == now) return;
     elements.clear();
-    Walk(GetRectTransform(), WalkState{}, true);
+    scopes.clear();
+    Walk(GetRectTransform(), -1, true);
+    // The walk itself may add a missing rectangle: take the count after it.
+    collected = true;
+    collectedAt = GetTransform().StructureCount();
 }
 
-void Canvas::Walk(RectTransform& rect, WalkState state, bool isRoot) {
+void Canvas::Walk(RectTransform& rect, int scope, bool isRoot) {
     if (!rect.GetGameObject().ActiveSelf()) return;
     const RectTransform::Parts& parts = rect.GetParts();
     // A canvas below this one draws its own subtree.
     if (!isRoot && parts.canvas && parts.canvas->IsEnabled()) return;
     for (ElementGroup* group : parts.groups) {
         if (!group->IsEnabled()) continue;
-        ElementGroup::Effect effect{state.alpha, true, state.blocksRaycasts};
-        group->Apply(effect);
-        state.alpha = effect.alpha;
-        state.blocksRaycasts = effect.blocksRaycasts;
+        scopes.push_back({scope, &rect, false});
+        scope = static_cast<int>(scopes.size()) - 1;
+        break;
     }
     for (Graphic* graphic : parts.graphics) {
-        if (graphic->IsEnabled())
-            elements.push_back({graphic, &rect, state.alpha, state.blocksRaycasts, state.clipped, state.clip});
+        if (graphic->IsEnabled()) elements.push_back({graphic, &rect, scope});
     }
     if (parts.mask && parts.mask->IsEnabled()) {
-        const Rect bounds = rect.ScreenRect();
-        state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
-        state.clipped = true;
+        scopes.push_back({scope, &rect, true});
+        scope = static_cast<int>(scopes.size()) - 1;
     }
-    for (RectTransform* child : parts.children) Walk(*child, state, false);
+    for (RectTransform* child : parts.children) Walk(*child, scope, false);
+}
+
+void Canvas::EvaluateScopes() {
+    scopeStates.resize(scopes.size());
+    for (size_t i = 0; i < scopes.size(); ++i) {
+        const Scope& scope = scopes[i];
+        ScopeState state = scope.parent >= 0 ? scopeStates[static_cast<size_t>(scope.parent)] : ScopeState{};
+        if (scope.mask) {
+            const Rect bounds = scope.rect->ScreenRect();
+            state.clip = state.clipped ? Intersect(state.clip, bounds) : bounds;
+            state.clipped = true;
+        } else {
+            for (ElementGroup* group : scope.rect->GetParts().groups) {
+                if (!group->IsEnabled()) continue;
+                ElementGroup::Effect effect{state.alpha, true, state.blocksRaycasts};
+                group->Apply(effect);
+                state.alpha = effect.alpha;
+                state.blocksRaycasts = effect.blocksRaycasts;
+            }
+        }
+        scopeStates[i] = state;
+    }
+}
+
+const Canvas::ScopeState& Canvas::StateOf(const Element& element) const {
+    static const ScopeState none;
+    return element.scope >= 0 ? scopeStates[static_cast<size_t>(element.scope)] : none;
 }
 
 const std::vector<UiDrawItem>& Canvas::DrawList() {
-    UpdateLayout();
+    UpdateLayoutIfNeeded();
     Collect();
+    EvaluateScopes();
     drawList.clear();
     drawList.reserve(elements.size());
     for (const Element& element : elements) {
         const Graphic& graphic = *element.graphic;
+        const ScopeState& state = StateOf(element);
         UiDrawItem item;
         item.graphic = &graphic;
         const auto corners = element.rect->WorldCorners();
-        for (size_t i = 0; i < 4; ++i) item.corners[i] = {corners[i].x, corners[i].y};
-        item.bounds = element.rect->ScreenRect();
+        float xmin = corners[0].x, xmax = corners[0].x, ymin = corners[0].y, ymax = corners[0].y;
+        for (size_t i = 0; i < 4; ++i) {
+            item.corners[i] = {corners[i].x, corners[i].y};
+            xmin = std::min(xmin, corners[i].x);
+            xmax = std::max(xmax, corners[i].x);
+            ymin = std::min(ymin, corners[i].y);
+            ymax = std::max(ymax, corners[i].y);
+        }
+        // As ScreenRect(), from the corners already in hand.
+        item.bounds = Rect::MinMax(xmin, ymin, xmax, ymax);
         item.color = graphic.GetColor() * graphic.Tint();
-        item.color.a *= element.alpha;
-        item.clipped = element.clipped;
-        item.clipRect = element.clip;
+        item.color.a *= state.alpha;
+        item.clipped = state.clipped;
+        item.clipRect = state.clip;
         graphic.FillDrawItem(item);
         drawList.push_back(item);
     }
@@ -115,11 +167,13 @@ const std::vector<UiDrawItem>& Canvas::DrawList() {
 void Canvas::Raycast(Vector2 screenPoint, std::vector<UiHit>& hits) {
     if (!IsActiveAndEnabled()) return;
     Collect();
+    EvaluateScopes();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         const Element& element = *it;
-        if (!element.blocksRaycasts || !element.graphic->RaycastTarget()) continue;
-        if (element.clipped && !(screenPoint.x >= element.clip.XMin() && screenPoint.x <= element.clip.XMax() &&
-                                 screenPoint.y >= element.clip.YMin() && screenPoint.y <= element.clip.YMax()))
+        const ScopeState& state = StateOf(element);
+        if (!state.blocksRaycasts || !element.graphic->RaycastTarget()) continue;
+        if (state.clipped && !(screenPoint.x >= state.clip.XMin() && screenPoint.x <= state.clip.XMax() &&
+                               screenPoint.y >= state.clip.YMin() && screenPoint.y <= state.clip.YMax()))
             continue;
         if (element.rect->ContainsScreenPoint(screenPoint)) hits.push_back({element.graphic, this});
     }

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiDrawItem.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -24,6 +25,11 @@ enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 // draws its own subtree (with its own sorting order) and the outer one skips it.
 //
 // The renderer walks DrawList(); the event system hits through Raycast.
+// Both read one list of the canvas's graphics, kept until the makeup of the
+// tree below changes (Transform::StructureCount): nothing is searched again
+// in a frame where nothing was made, freed, enabled, activated or moved in
+// the tree, whatever happens elsewhere. The layout pass runs only when the
+// screen, the scale, the tree's makeup changed or an element marked it.
 class Canvas : public Component {
 public:
     int SortingOrder() const { return sortingOrder; }
@@ -42,8 +48,15 @@ public:
     RectTransform& GetRectTransform() const;
 
     // Fits the rectangle to the screen, then lays out every element below
-    // (rectangles and layout groups).
+    // (rectangles and layout groups), now.
     void UpdateLayout();
+    // The same when anything it depends on changed since the last pass.
+    void UpdateLayoutIfNeeded();
+    // Asks for a layout pass at the next UpdateLayoutIfNeeded (an element
+    // whose parent's layout group depends on its size changed).
+    void MarkLayoutDirty() { layoutDirty = true; }
+    // Layout passes run so far (tests and benchmarks see when layout ran).
+    int LayoutPassCount() const { return layoutPasses; }
     // Lays out, then lists what to draw, in draw order.
     const std::vector<UiDrawItem>& DrawList();
     // Appends the raycast targets under the point, topmost first.
@@ -63,24 +76,33 @@ public:
     }
 
 private:
-    // A drawn graphic with what its parents make of it.
+    // What the groups and masks above an element make of it.
+    struct ScopeState {
+        float alpha = 1.0f;
+        bool blocksRaycasts = true;
+        bool clipped = false;
+        Rect clip;
+    };
+    // An object's enabled groups (over its own graphics and everything
+    // below) or its enabled mask (over everything below only). Their values
+    // are read again each time the list is used.
+    struct Scope {
+        int parent = -1;
+        RectTransform* rect = nullptr;
+        bool mask = false;
+    };
+    // A drawn graphic and the scope it sits in.
     struct Element {
         Graphic* graphic = nullptr;
         RectTransform* rect = nullptr;
-        float alpha = 1.0f;
-        bool blocksRaycasts = true;
-        bool clipped = false;
-        Rect clip;
+        int scope = -1;
     };
-    struct WalkState {
-        float alpha = 1.0f;
-        bool blocksRaycasts = true;
-        bool clipped = false;
-        Rect clip;
-    };
-    // Lists the active, enabled graphics in draw order.
+    // Lists the active, enabled graphics in draw order, when the tree changed.
     void Collect();
-    void Walk(RectTransform& rect, WalkState state, bool isRoot);
+    void Walk(RectTransform& rect, int scope, bool isRoot);
+    // Works out every scope's state for this moment.
+    void EvaluateScopes();
+    const ScopeState& StateOf(const Element& element) const;
 
     int sortingOrder = 0;
     CanvasScaleMode scaleMode = CanvasScaleMode::ConstantPixelSize;
@@ -89,6 +111,18 @@ private:
     float matchWidthOrHeight = 0.0f;
 
     std::vector<Element> elements;
+    std::vector<Scope> scopes;
+    std::vector<ScopeState> scopeStates;
+    bool collected = false;
+    uint32_t collectedAt = 0;
+
+    bool layoutDirty = true;
+    int layoutPasses = 0;
+    uint32_t laidOutAt = 0;
+    int laidOutWidth = -1;
+    int laidOutHeight = -1;
+    float laidOutScale = 0.0f;
+
     std::vector<UiDrawItem> drawList;
 };
 

@@ -1,7 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/object/GameObject.h"
-#include "engine/object/ObjectStore.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/Graphic.h"
@@ -20,34 +19,34 @@ Vector2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchorMin(Vector2 value) {
     anchorMin = value;
-    Refresh();
+    Changed();
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
     anchorMax = value;
-    Refresh();
+    Changed();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     anchorMin = min;
     anchorMax = max;
-    Refresh();
+    Changed();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
     pivot = value;
-    Refresh();
+    Changed();
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     SyncFromTransform();
     anchoredPosition = value;
-    Refresh();
+    Changed();
 }
 
 void RectTransform::SetSizeDelta(Vector2 value) {
     sizeDelta = value;
-    Refresh();
+    Changed();
 }
 
 Vector2 RectTransform::OffsetMin() const {
@@ -62,14 +61,14 @@ void RectTransform::SetOffsetMin(Vector2 value) {
     const Vector2 change = value - OffsetMin();
     sizeDelta -= change;
     anchoredPosition += Vector2::Scale(change, Vector2::One() - pivot);
-    Refresh();
+    Changed();
 }
 
 void RectTransform::SetOffsetMax(Vector2 value) {
     const Vector2 change = value - OffsetMax();
     sizeDelta += change;
     anchoredPosition += Vector2::Scale(change, pivot);
-    Refresh();
+    Changed();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float newSize) {
@@ -78,7 +77,7 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float newSize) {
     const float parentSize = i == 0 ? parent.width : parent.height;
     const float span = ((i == 0 ? anchorMax.x - anchorMin.x : anchorMax.y - anchorMin.y)) * parentSize;
     (i == 0 ? sizeDelta.x : sizeDelta.y) = newSize - span;
-    Refresh();
+    Changed();
 }
 
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
@@ -124,6 +123,18 @@ bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
     if (!ScreenPointToLocalPoint(screenPoint, local)) return false;
     const Rect r = GetRect();
     return local.x >= r.XMin() && local.x <= r.XMax() && local.y >= r.YMin() && local.y <= r.YMax();
+}
+
+void RectTransform::Changed() {
+    Refresh();
+    // A layout group above places this element by its size: lay it out again
+    // at the next pass (the element and everything below it are up to date).
+    RectTransform* parent = ParentRect();
+    if (!parent) return;
+    const LayoutGroup* layout = parent->GetParts().layout;
+    if (!layout || !layout->IsActiveAndEnabled()) return;
+    for (Transform* t = &parent->GetTransform(); t; t = t->Parent())
+        if (Canvas* canvas = t->GetGameObject().GetComponent<Canvas>()) canvas->MarkLayoutDirty();
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -196,10 +207,10 @@ void RectTransform::RefreshChildren(bool force) {
 }
 
 const RectTransform::Parts& RectTransform::GetParts() const {
-    const ObjectStore* store = GetStore();
-    const uint64_t version = store ? store->StructureVersion() : 0;
-    if (version == partsVersion && store) return parts;
-    partsVersion = version;
+    const uint32_t now = GetTransform().StructureCount();
+    if (partsBuilt && partsAt == now) return parts;
+    partsBuilt = true;
+    partsAt = now;
     parts = Parts{};
     for (Component* component : GetGameObject().Components()) {
         if (auto* graphic = dynamic_cast<Graphic*>(component)) {

@@ -76,7 +76,8 @@ public:
     void Refresh(bool forceChildren = false);
 
     // The UI parts of the object and its children with rectangles (in
-    // sibling order), looked up once and kept until the hierarchy changes.
+    // sibling order), looked up once and kept until the makeup of the
+    // object or of its subtree changes (Transform::StructureCount).
     struct Parts {
         std::vector<RectTransform*> children;
         std::vector<Graphic*> graphics;
@@ -109,6 +110,9 @@ private:
     void SetRootRect(Vector2 rootSize, Vector3 position, float scale);
     void RefreshChildren(bool force);
     void RefreshFrom(const Rect& parentRect, bool force);
+    // After a setter: refreshes, and tells the canvases above when a parent's
+    // layout group places this element.
+    void Changed();
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
@@ -123,7 +127,8 @@ private:
     mutable bool placed = false;
     bool isRoot = false;
     mutable Parts parts;
-    mutable uint64_t partsVersion = ~uint64_t{0};
+    mutable uint32_t partsAt = 0;
+    mutable bool partsBuilt = false;
 };
 
 } // namespace engine

@@ -50,7 +50,7 @@ const std::vector<Canvas*>& UiSystem::Canvases() const {
 }
 
 void UiSystem::UpdateLayout() {
-    for (Canvas* canvas : Canvases()) canvas->UpdateLayout();
+    for (Canvas* canvas : Canvases()) canvas->UpdateLayoutIfNeeded();
 }
 
 void UiSystem::OnUiEvents() {

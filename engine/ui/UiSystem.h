@@ -33,6 +33,7 @@ public:
     // disabled or changed its sorting order, so the list read in one call
     // stands until the next call after such a change.
     const std::vector<Canvas*>& Canvases() const;
+    // Lays out the canvases in which something changed since their last pass.
     void UpdateLayout();
 
     void OnUiEvents() override;
