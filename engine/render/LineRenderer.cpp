@@ -116,7 +116,7 @@ const Mesh& LineRenderer::BuildGeometry(Vector3 viewer) {
             }
         }
     }
-    SetWorldGeometry(*ribbon, "Line", std::move(vertices), std::move(colors), std::move(uvs), indices);
+    SetWorldGeometry(*ribbon, "Line", vertices, colors, uvs, indices);
     return *ribbon;
 }
 

@@ -142,6 +142,19 @@ void Mesh::Clear() {
     ++version;
 }
 
+bool Mesh::SetGeometry(std::span<const Vector3> positions, std::span<const Color> vertexColors,
+                       std::span<const Vector2> texcoords, std::span<const int> indices) {
+    vertices.assign(positions.begin(), positions.end());
+    colors.assign(vertexColors.begin(), vertexColors.end());
+    uv.assign(texcoords.begin(), texcoords.end());
+    normals.clear();
+    uv2.clear();
+    subMeshes.resize(1);
+    subMeshes[0].clear();
+    ++version;
+    return SetTriangles(indices);
+}
+
 bool Mesh::IndicesValid() const {
     for (const auto& indices : subMeshes)
         for (uint32_t i : indices)

@@ -61,6 +61,13 @@ public:
     void SetBounds(const Bounds& value) { bounds = value; }
 
     void Clear();
+    // Geometry rebuilt often (billboards, ribbons): positions, colours and
+    // first texture coordinates copied into the mesh's own arrays, whose
+    // storage is kept from one call to the next, and one sub-mesh of the
+    // triangles, checked as SetTriangles checks them (refused: no triangles).
+    // Normals and the second coordinates are dropped.
+    bool SetGeometry(std::span<const Vector3> positions, std::span<const Color> vertexColors,
+                     std::span<const Vector2> texcoords, std::span<const int> indices);
     // True when every index of every sub-mesh is inside the current vertices.
     bool IndicesValid() const;
 

@@ -6,15 +6,30 @@
 
 namespace engine {
 
-const Mesh* MeshRenderer::CurrentMesh() const {
-    const MeshFilter* filter = GetComponent<MeshFilter>();
-    return filter ? filter->GetMesh() : nullptr;
+const MeshFilter* MeshRenderer::Filter() {
+    const uint32_t now = GetTransform().StructureCount();
+    if (!filterKnown || filterAt != now) {
+        filter = GetComponent<MeshFilter>();
+        filterAt = now;
+        filterKnown = true;
+    }
+    return filter;
+}
+
+const Mesh* MeshRenderer::CurrentMesh() {
+    const MeshFilter* own = Filter();
+    return own ? own->GetMesh() : nullptr;
 }
 
 Bounds MeshRenderer::GetBounds() {
     const Mesh* mesh = CurrentMesh();
+    if (!mesh) return Bounds(GetTransform().Position(), Vector3::Zero());
+    return CachedBounds(*mesh);
+}
+
+const Bounds& MeshRenderer::CachedBounds(const Mesh& meshRef) {
+    const Mesh* mesh = &meshRef;
     const Transform& t = GetTransform();
-    if (!mesh) return Bounds(t.Position(), Vector3::Zero());
     if (!cacheValid || cachedMeshId != mesh->Id() || cachedMeshVersion != mesh->Version() ||
         cachedPoseChange != t.ChangeCount()) {
         cachedBounds = TransformBounds(mesh->GetBounds(), t.LocalToWorldMatrix());
@@ -29,7 +44,7 @@ Bounds MeshRenderer::GetBounds() {
 void MeshRenderer::CollectDraws(const RenderView& view, std::vector<DrawItem>& out) {
     const Mesh* mesh = CurrentMesh();
     if (!mesh || mesh->VertexCount() == 0) return;
-    Bounds bounds = GetBounds();
+    const Bounds& bounds = CachedBounds(*mesh);
     if (!Visible(view, bounds)) return;
     const Matrix4x4& model = GetTransform().LocalToWorldMatrix();
     for (int s = 0; s < mesh->SubMeshCount(); ++s) {

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Mesh;
+class MeshFilter;
 
 // Draws the mesh of the object's MeshFilter, sub-mesh i with material i
 // (the last material for sub-meshes beyond the list).
@@ -22,7 +23,15 @@ public:
     void CollectDraws(const RenderView& view, std::vector<DrawItem>& out) override;
 
 private:
-    const Mesh* CurrentMesh() const;
+    // The filter on the object, looked up again only after the object's
+    // components changed (its transform's structure count moved).
+    const MeshFilter* Filter();
+    const Mesh* CurrentMesh();
+    const Bounds& CachedBounds(const Mesh& mesh);
+
+    const MeshFilter* filter = nullptr;
+    uint32_t filterAt = 0;
+    bool filterKnown = false;
 
     Bounds cachedBounds;
     uint64_t cachedMeshId = 0;

@@ -12,14 +12,24 @@ const Material& ParticleSystemRenderer::DefaultMaterial() const {
     return particles;
 }
 
+const ParticleSystem* ParticleSystemRenderer::System() {
+    const uint32_t now = GetTransform().StructureCount();
+    if (!systemKnown || systemAt != now) {
+        system = GetComponent<ParticleSystem>();
+        systemAt = now;
+        systemKnown = true;
+    }
+    return system;
+}
+
 Bounds ParticleSystemRenderer::GetBounds() {
-    const ParticleSystem* system = GetComponent<ParticleSystem>();
-    if (!system || system->ParticleCount() == 0) return Bounds(GetTransform().Position(), Vector3::Zero());
-    const bool local = system->main.simulationSpace == ParticleSimulationSpace::Local;
+    const ParticleSystem* particles = System();
+    if (!particles || particles->ParticleCount() == 0) return Bounds(GetTransform().Position(), Vector3::Zero());
+    const bool local = particles->main.simulationSpace == ParticleSimulationSpace::Local;
     const Matrix4x4& m = GetTransform().LocalToWorldMatrix();
     Vector3 mn(FLT_MAX, FLT_MAX, FLT_MAX), mx(-FLT_MAX, -FLT_MAX, -FLT_MAX);
     float largest = 0.0f;
-    for (const Particle& p : system->Particles()) {
+    for (const Particle& p : particles->Particles()) {
         Vector3 w = local ? m.MultiplyPoint3x4(p.position) : p.position;
         mn = Vector3::Min(mn, w);
         mx = Vector3::Max(mx, w);
@@ -32,36 +42,37 @@ Bounds ParticleSystemRenderer::GetBounds() {
 }
 
 const Mesh& ParticleSystemRenderer::BuildGeometry(Vector3 right, Vector3 up) {
-    const ParticleSystem* system = GetComponent<ParticleSystem>();
-    std::vector<Vector3> vertices;
-    std::vector<Color> colors;
-    std::vector<Vector2> uvs;
-    std::vector<int> indices;
-    if (system) {
-        const bool local = system->main.simulationSpace == ParticleSimulationSpace::Local;
+    const ParticleSystem* particles = System();
+    const size_t n = particles ? particles->Particles().size() : 0;
+    vertices.clear();
+    colors.clear();
+    // The corners' texture coordinates and the triangles are the same for
+    // every particle: only grown when there are more particles than before.
+    for (size_t i = uvs.size() / 4; i < n; ++i) {
+        uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        const int base = static_cast<int>(i * 4);
+        indices.insert(indices.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
+    }
+    if (particles) {
+        const bool local = particles->main.simulationSpace == ParticleSimulationSpace::Local;
         const Matrix4x4& m = GetTransform().LocalToWorldMatrix();
-        const size_t n = system->Particles().size();
         vertices.reserve(n * 4);
         colors.reserve(n * 4);
-        uvs.reserve(n * 4);
-        indices.reserve(n * 6);
-        for (const Particle& p : system->Particles()) {
+        for (const Particle& p : particles->Particles()) {
             Vector3 c = local ? m.MultiplyPoint3x4(p.position) : p.position;
             Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
-            int base = static_cast<int>(vertices.size());
             vertices.insert(vertices.end(), {c - r - u, c + r - u, c + r + u, c - r + u});
             colors.insert(colors.end(), {p.color, p.color, p.color, p.color});
-            uvs.insert(uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-            indices.insert(indices.end(), {base, base + 3, base + 2, base, base + 2, base + 1});
         }
     }
-    SetWorldGeometry(*billboards, "Particles", std::move(vertices), std::move(colors), std::move(uvs), indices);
+    SetWorldGeometry(*billboards, "Particles", vertices, colors, std::span<const Vector2>(uvs.data(), n * 4),
+                     std::span<const int>(indices.data(), n * 6));
     return *billboards;
 }
 
 void ParticleSystemRenderer::CollectDraws(const RenderView& view, std::vector<DrawItem>& out) {
-    const ParticleSystem* system = GetComponent<ParticleSystem>();
-    if (!system || system->ParticleCount() == 0) return;
+    const ParticleSystem* particles = System();
+    if (!particles || particles->ParticleCount() == 0) return;
     Bounds bounds = GetBounds();
     if (!Visible(view, bounds)) return;
     AddWorldGeometry(view, BuildGeometry(view.right, view.up), bounds, out);

@@ -3,7 +3,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -28,7 +30,20 @@ protected:
     const Material& DefaultMaterial() const override;
 
 private:
+    // The system on the object, looked up again only after the object's
+    // components changed (its transform's structure count moved).
+    const ParticleSystem* System();
+
     std::shared_ptr<Mesh> billboards = std::make_shared<Mesh>();
+    const ParticleSystem* system = nullptr;
+    uint32_t systemAt = 0;
+    bool systemKnown = false;
+    // Kept from frame to frame: filled again in place, the texture
+    // coordinates and indices only grown.
+    std::vector<Vector3> vertices;
+    std::vector<Color> colors;
+    std::vector<Vector2> uvs;
+    std::vector<int> indices;
 };
 
 } // namespace engine

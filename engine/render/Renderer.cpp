@@ -92,14 +92,11 @@ DrawItem Renderer::MakeItem(const RenderView& view, const Mesh& mesh, int subMes
     return item;
 }
 
-void Renderer::SetWorldGeometry(Mesh& mesh, const char* name, std::vector<Vector3> vertices,
-                                std::vector<Color> colors, std::vector<Vector2> uvs, const std::vector<int>& indices) {
-    mesh.name = name;
-    mesh.Clear();
-    mesh.SetVertices(std::move(vertices));
-    mesh.SetColors(std::move(colors));
-    mesh.SetUv(std::move(uvs));
-    mesh.SetTriangles(indices);
+void Renderer::SetWorldGeometry(Mesh& mesh, const char* name, std::span<const Vector3> vertices,
+                                std::span<const Color> colors, std::span<const Vector2> uvs,
+                                std::span<const int> indices) {
+    if (mesh.name != name) mesh.name = name;
+    mesh.SetGeometry(vertices, colors, uvs, indices);
 }
 
 void Renderer::AddWorldGeometry(const RenderView& view, const Mesh& mesh, const Bounds& worldBounds,

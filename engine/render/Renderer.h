@@ -8,6 +8,7 @@
 #include "engine/render/RenderView.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -63,8 +64,9 @@ protected:
                       const Bounds& worldBounds) const;
     // Geometry built in world space for one camera (ribbons, billboards):
     // replaces the mesh's contents, and adds it as a two-sided draw when it has triangles.
-    static void SetWorldGeometry(Mesh& mesh, const char* name, std::vector<Vector3> vertices, std::vector<Color> colors,
-                                 std::vector<Vector2> uvs, const std::vector<int>& indices);
+    static void SetWorldGeometry(Mesh& mesh, const char* name, std::span<const Vector3> vertices,
+                                 std::span<const Color> colors, std::span<const Vector2> uvs,
+                                 std::span<const int> indices);
     void AddWorldGeometry(const RenderView& view, const Mesh& mesh, const Bounds& worldBounds,
                           std::vector<DrawItem>& out) const;
 

@@ -86,4 +86,34 @@ TEST(ParticleSystem, ParticlesMoveWithSpeedAndGravityAndDie) {
     EXPECT_NEAR(quads.Vertices()[2].x - quads.Vertices()[0].x, splash->main.startSize, 1e-5f);
 }
 
+// The billboards are rebuilt in place: the mesh and its arrays' storage stay
+// from frame to frame, and the geometry follows the particle count up and down.
+TEST(ParticleSystem, TheRendererRebuildsItsBillboardsInPlace) {
+    test::EngineHarness harness;
+    GameObject* object = GameObject::Create("Dust");
+    auto* dust = object->AddComponent<ParticleSystem>();
+    dust->main.playOnAwake = false;
+    dust->emission.enabled = false;
+    auto* renderer = object->AddComponent<ParticleSystemRenderer>();
+    for (int count : {6, 2, 9, 0, 3}) {
+        SCOPED_TRACE(count);
+        dust->Clear();
+        dust->Emit(count);
+        const Mesh& quads = renderer->BuildGeometry(Vector3::Right(), Vector3::Up());
+        EXPECT_EQ(quads.VertexCount(), 4 * count);
+        EXPECT_EQ(quads.TriangleCount(), static_cast<size_t>(2 * count));
+        EXPECT_EQ(quads.Uv().size(), static_cast<size_t>(4 * count));
+        EXPECT_TRUE(quads.IndicesValid());
+    }
+    dust->Clear();
+    dust->Emit(5);
+    const Mesh& first = renderer->BuildGeometry(Vector3::Right(), Vector3::Up());
+    const Vector3* storage = first.Vertices().data();
+    dust->Clear();
+    dust->Emit(4);
+    const Mesh& second = renderer->BuildGeometry(Vector3::Right(), Vector3::Up());
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(second.Vertices().data(), storage);
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshBuilder.h"
 #include "RenderTestScene.h"
 
 #include "engine/object/GameObject.h"
@@ -111,6 +113,36 @@ TEST_F(RenderSystemTest, LayersOfTwoDrawAfterTheScene) {
     harness.Step();
     // Nothing to read back headless.
     EXPECT_EQ(render->LastCapture(), nullptr);
+}
+
+// The renderer keeps its mesh filter between frames and looks again only when
+// the object's components change: a filter added, destroyed or replaced shows
+// in the next frame's draws.
+TEST_F(RenderSystemTest, AMeshRendererFollowsItsFilterAcrossComponentChanges) {
+    rendertest::AddCamera({0, 0, 0}, {0, 0, 1});
+    GameObject* box = GameObject::Create("Box");
+    box->GetTransform().SetPosition({0, 0, 10});
+    box->AddComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Lit"));
+    harness.Step();
+    EXPECT_TRUE(Drawn().empty());
+
+    auto cube = MeshBuilder::Box();
+    MeshFilter* filter = box->AddComponent<MeshFilter>();
+    filter->SetMesh(cube);
+    harness.Step();
+    ASSERT_EQ(Drawn(), (std::vector<std::string>{"Box"}));
+    EXPECT_EQ(render->LastDrawLists()[0].items[0].mesh, cube.get());
+
+    Object::Destroy(filter);
+    harness.Step();  // the filter goes at the end of this frame
+    harness.Step();
+    EXPECT_TRUE(Drawn().empty());
+
+    auto ball = MeshBuilder::Sphere(0.5f, 8, 6);
+    box->AddComponent<MeshFilter>()->SetMesh(ball);
+    harness.Step();
+    ASSERT_EQ(Drawn(), (std::vector<std::string>{"Box"}));
+    EXPECT_EQ(render->LastDrawLists()[0].items[0].mesh, ball.get());
 }
 
 } // namespace
