@@ -1,16 +1,38 @@
 #include "engine/render/ShaderLibrary.h"
 
+#include <deque>
+#include <mutex>
+#include <unordered_map>
+
 namespace engine {
 
 namespace {
 
+// Every property name seen, by id (0 is no name).
+struct NameTable {
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::mutex mutex;
+    std::deque<std::string> names{std::string()};
+    std::unordered_map<std::string, uint32_t, Hash, std::equal_to<>> ids;
+};
+
+NameTable& Names() {
+    static NameTable table;
+    return table;
+}
+
 ShaderProperty ColorProperty(const char* name, Color c = Color::White()) {
-    return {name, ShaderPropertyType::Color, {c.r, c.g, c.b, c.a}};
+    return {name, ShaderPropertyType::Color, {c.r, c.g, c.b, c.a}, ShaderPropertyId::Of(name)};
 }
 ShaderProperty FloatProperty(const char* name, float value) {
-    return {name, ShaderPropertyType::Float, {value, 0, 0, 0}};
+    return {name, ShaderPropertyType::Float, {value, 0, 0, 0}, ShaderPropertyId::Of(name)};
 }
-ShaderProperty TextureProperty(const char* name) { return {name, ShaderPropertyType::Texture, {}}; }
+ShaderProperty TextureProperty(const char* name) {
+    return {name, ShaderPropertyType::Texture, {}, ShaderPropertyId::Of(name)};
+}
 
 std::vector<ShaderInfo> MakeShaders() {
     std::vector<ShaderInfo> shaders;
@@ -36,9 +58,32 @@ std::vector<ShaderInfo> MakeShaders() {
 
 } // namespace
 
+ShaderPropertyId ShaderPropertyId::Of(std::string_view name) {
+    if (name.empty()) return {};
+    NameTable& table = Names();
+    std::lock_guard lock(table.mutex);
+    if (auto it = table.ids.find(name); it != table.ids.end()) return ShaderPropertyId(it->second);
+    const auto id = static_cast<uint32_t>(table.names.size());
+    table.names.emplace_back(name);
+    table.ids.emplace(std::string(name), id);
+    return ShaderPropertyId(id);
+}
+
+const std::string& ShaderPropertyId::Name() const {
+    NameTable& table = Names();
+    std::lock_guard lock(table.mutex);
+    return table.names[value];
+}
+
 const ShaderProperty* ShaderInfo::Find(std::string_view property) const {
     for (const ShaderProperty& p : properties)
         if (p.name == property) return &p;
+    return nullptr;
+}
+
+const ShaderProperty* ShaderInfo::Find(ShaderPropertyId property) const {
+    for (const ShaderProperty& p : properties)
+        if (p.id == property) return &p;
     return nullptr;
 }
 

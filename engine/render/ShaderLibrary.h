@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,10 +20,29 @@ enum class ShaderProgram : uint8_t {
 
 enum class ShaderPropertyType : uint8_t { Color, Float, Vector, Texture };
 
+// A material property's name, interned: one name gives the same id for the
+// life of the process, and ids compare as integers. Code that reads or
+// writes a property often looks its id up once (a static) and passes the id;
+// the string-taking calls intern on the way.
+class ShaderPropertyId {
+public:
+    ShaderPropertyId() = default;
+    static ShaderPropertyId Of(std::string_view name);
+    const std::string& Name() const;
+    uint32_t Value() const { return value; }
+    bool IsValid() const { return value != 0; }
+    friend bool operator==(ShaderPropertyId a, ShaderPropertyId b) { return a.value == b.value; }
+
+private:
+    explicit ShaderPropertyId(uint32_t v) : value(v) {}
+    uint32_t value = 0;
+};
+
 struct ShaderProperty {
     std::string name;
     ShaderPropertyType type = ShaderPropertyType::Color;
     Vector4 defaultValue;  // colours as (r, g, b, a); textures: unused (white)
+    ShaderPropertyId id = ShaderPropertyId::Of(name);
 };
 
 // Render queues: opaque geometry below Transparent, drawn front to back;
@@ -39,6 +59,7 @@ struct ShaderInfo {
     std::vector<ShaderProperty> properties;
 
     const ShaderProperty* Find(std::string_view property) const;
+    const ShaderProperty* Find(ShaderPropertyId property) const;
 };
 
 // The shaders materials name: "Lit", "Unlit", "Ground" (deformable mud and

@@ -208,26 +208,31 @@ void GlRenderBackend::SetMaterial(SceneProgram& p, const Material& material, flo
     Color c = material.MainColor();
     glUniform4f(p.color, c.r, c.g, c.b, c.a);
     glUniform1f(p.alpha, alpha);
-    const char* main = material.MainTextureProperty();
+    const ShaderPropertyId main = material.MainTextureId();
     Vector2 scale = material.GetTextureScale(main), offset = material.GetTextureOffset(main);
     glUniform4f(p.texST, scale.x, scale.y, offset.x, offset.y);
-    textures->Bind(material.GetTexture(main).get(), 0);
+    textures->Bind(material.TextureAt(main), 0);
     if (shader.program == ShaderProgram::Ground) {
-        textures->Bind(material.GetTexture("_GroundMap").get(), 1);
-        glUniform1f(p.displacement, material.GetFloat("_DisplacementStrength"));
+        static const ShaderPropertyId groundMap = ShaderPropertyId::Of("_GroundMap");
+        static const ShaderPropertyId displacement = ShaderPropertyId::Of("_DisplacementStrength");
+        textures->Bind(material.TextureAt(groundMap), 1);
+        glUniform1f(p.displacement, material.GetFloat(displacement));
     } else if (shader.program == ShaderProgram::Terrain) {
-        static const char* layers[4] = {"_GrassTex", "_SoilTex", "_RockTex", "_SnowTex"};
-        static const char* tints[4] = {"_GrassColor", "_SoilColor", "_RockColor", "_SnowColor"};
+        static const ShaderPropertyId layers[4] = {ShaderPropertyId::Of("_GrassTex"), ShaderPropertyId::Of("_SoilTex"),
+                                                   ShaderPropertyId::Of("_RockTex"), ShaderPropertyId::Of("_SnowTex")};
+        static const ShaderPropertyId tints[4] = {ShaderPropertyId::Of("_GrassColor"), ShaderPropertyId::Of("_SoilColor"),
+                                                  ShaderPropertyId::Of("_RockColor"), ShaderPropertyId::Of("_SnowColor")};
         float colors[12];
         for (int i = 0; i < 4; ++i) {
-            textures->Bind(material.GetTexture(layers[i]).get(), 1 + i);
+            textures->Bind(material.TextureAt(layers[i]), 1 + i);
             Color tint = material.GetColor(tints[i]);
             colors[i * 3] = tint.r;
             colors[i * 3 + 1] = tint.g;
             colors[i * 3 + 2] = tint.b;
         }
         glUniform3fv(p.layerColors, 4, colors);
-        float tiling = material.GetFloat("_LayerTiling");
+        static const ShaderPropertyId layerTiling = ShaderPropertyId::Of("_LayerTiling");
+        float tiling = material.GetFloat(layerTiling);
         glUniform1f(p.layerTiling, tiling > 0.01f ? tiling : 8.0f);
     }
 }

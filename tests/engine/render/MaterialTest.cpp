@@ -1,3 +1,4 @@
+#include "engine/serial/JsonSerializer.h"
 #include "engine/asset/Assets.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -108,6 +109,40 @@ TEST(Material, RendererInstanceIsItsOwn) {
     // Slots beyond the list are made from the default.
     EXPECT_EQ(a->GetMaterial(2)->ShaderName(), "Lit");
     EXPECT_EQ(a->MaterialCount(), 3);
+}
+
+// Properties by interned id and by name are the same properties; the record
+// is still written and read by name, and copies keep every property.
+TEST(Material, PropertiesByIdAndByNameAgreeAndSurviveTheRecord) {
+    const ShaderPropertyId tint = ShaderPropertyId::Of("_Tint");
+    EXPECT_EQ(tint, ShaderPropertyId::Of(std::string("_Tint")));
+    EXPECT_NE(tint, ShaderPropertyId::Of("_Tone"));
+    EXPECT_EQ(tint.Name(), "_Tint");
+    EXPECT_FALSE(ShaderPropertyId::Of("").IsValid());
+
+    Material m("Ground");
+    m.SetColor(tint, Color::Red());
+    m.SetFloat("_Wetness", 0.25f);
+    m.SetVector(ShaderPropertyId::Of("_Wind"), {1, 2, 3, 4});
+    m.SetTextureScale("_BaseMap", {2, 3});
+    EXPECT_EQ(m.GetColor("_Tint"), Color::Red());
+    EXPECT_EQ(m.GetFloat(ShaderPropertyId::Of("_Wetness")), 0.25f);
+    EXPECT_TRUE(m.HasProperty(tint));
+    // Declared by the shader, unset: its default.
+    EXPECT_EQ(m.GetFloat(ShaderPropertyId::Of("_DisplacementStrength")), 0.0f);
+    EXPECT_EQ(m.MainTextureId(), ShaderPropertyId::Of("_BaseMap"));
+
+    Material read;
+    ASSERT_TRUE(JsonSerializer::FromText(JsonSerializer::ToText(m), read));
+    const Material copy(m);
+    for (const Material* c : {static_cast<const Material*>(&read), &copy}) {
+        EXPECT_EQ(c->ShaderName(), "Ground");
+        EXPECT_EQ(c->GetColor(tint), Color::Red());
+        EXPECT_EQ(c->GetFloat("_Wetness"), 0.25f);
+        EXPECT_EQ(c->GetVector("_Wind"), Vector4(1, 2, 3, 4));
+        EXPECT_EQ(c->MainTextureScale(), Vector2(2, 3));
+        EXPECT_EQ(c->MainColorId(), ShaderPropertyId::Of("_BaseColor"));
+    }
 }
 
 } // namespace
