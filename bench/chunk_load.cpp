@@ -9,6 +9,11 @@
 #include "engine/asset/Assets.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Terrain.h"
+#include "engine/render/null/NullRenderBackend.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -22,6 +27,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <optional>
@@ -95,10 +101,14 @@ void DefineStandIns(engine::SceneSystem& scenes, const json& chunk) {
 // A headless runtime with the world state, and a streamer over the given
 // chunks of the generated layout.
 struct StreamingRun {
-    explicit StreamingRun(const std::vector<int>& chunks) {
+    // Drawn: a null render backend draws every frame through a camera over
+    // the chunk, so the terrain builds its patch meshes and every renderer
+    // its draws, as in the game.
+    explicit StreamingRun(const std::vector<int>& chunks, bool drawn = false) {
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
         runtime = std::make_unique<engine::Runtime>(bench::Options());
+        if (drawn) runtime->AddSystem<engine::RenderSystem>(std::make_unique<engine::NullRenderBackend>());
         const std::optional<std::string> text = runtime->Content().Read("world/layout.json");
         if (!text) return;
         layout = json::parse(*text);
@@ -123,6 +133,20 @@ struct StreamingRun {
         }
         streamer->Init();
         camera->SetPosition(streamer->chunkCenters[static_cast<size_t>(streamer->InitialChunkIndex())]);
+        if (drawn) {
+            // A driver's view: two metres up, looking across the chunk.
+            camera->Translate({0.0f, 2.0f, 0.0f}, engine::Space::World);
+            camera->GetGameObject().SetTag("MainCamera");
+            camera->GetGameObject().AddComponent<engine::Camera>()->farClipPlane = 200.0f;
+        }
+    }
+
+    // Terrain patches in view that still draw a stand-in for their level.
+    static int PatchesWaiting() {
+        int waiting = 0;
+        for (engine::Renderer* renderer : engine::RenderWorld::Renderers())
+            if (auto* terrain = dynamic_cast<engine::Terrain*>(renderer)) waiting += terrain->PatchesWaiting();
+        return waiting;
     }
 
     // Runs frames until the condition holds; false after maxFrames.
@@ -153,6 +177,12 @@ int ObjectsInLoadedScenes() {
         for (engine::GameObject* root : engine::SceneManager::GetSceneAt(i).GetRootGameObjects())
             count += CountSubtree(root->GetTransform());
     return count;
+}
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double MaxResidentMegabytes() {
@@ -195,9 +225,10 @@ void DriveAcrossTheWorld(benchmark::State& state) {
 BENCHMARK(DriveAcrossTheWorld)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One chunk, the one with the most trees, from the first frame of its load
-// until it counts as fully loaded. The time is the frames' own work (the
-// waits between layers cost nothing); max_frame_ms is the heaviest frame.
-void LoadOneChunkWithItsLayers(benchmark::State& state) {
+// until it counts as fully loaded (and, drawn, until every terrain patch in
+// view has its own meshes). The time is the frames' own work (the waits
+// between layers cost nothing); max_frame_ms is the heaviest frame.
+void LoadOneChunk(benchmark::State& state, bool drawn) {
     int heaviest = 0;
     {
         StreamingRun probe({0});
@@ -214,23 +245,37 @@ void LoadOneChunkWithItsLayers(benchmark::State& state) {
         }
         state.counters["trees"] = static_cast<double>(most);
     }
-    double maxFrame = 0.0;
+    double maxFrame = 0.0, cpuWork = 0.0, maxFrameCpu = 0.0;
+    int frames = 0;
     for (auto _ : state) {
-        StreamingRun run({heaviest});
+        StreamingRun run({heaviest}, drawn);
         double work = 0.0;
-        for (int frame = 0; frame < 2000 && !run.streamer->IsChunkFullyLoaded(0); ++frame) {
+        frames = 0;
+        auto done = [&] { return run.streamer->IsChunkFullyLoaded(0) && (!drawn || StreamingRun::PatchesWaiting() == 0); };
+        for (; frames < 2000 && !done(); ++frames) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuSeconds();
             run.runtime->RunFrame();
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double cpu = ThreadCpuSeconds() - cpuStart;
             work += seconds;
             maxFrame = std::max(maxFrame, seconds);
+            cpuWork += cpu;
+            maxFrameCpu = std::max(maxFrameCpu, cpu);
         }
         state.SetIterationTime(work);
         state.counters["objects"] = static_cast<double>(ObjectsInLoadedScenes());
     }
     state.counters["max_frame_ms"] = maxFrame * 1000.0;
+    // The main thread's own processor time: what the frames cost on a busy machine.
+    state.counters["cpu_ms"] = cpuWork * 1000.0 / static_cast<double>(state.iterations());
+    state.counters["max_frame_cpu_ms"] = maxFrameCpu * 1000.0;
+    state.counters["frames"] = frames;
 }
+void LoadOneChunkWithItsLayers(benchmark::State& state) { LoadOneChunk(state, false); }
+void LoadOneChunkWithItsLayersDrawn(benchmark::State& state) { LoadOneChunk(state, true); }
 BENCHMARK(LoadOneChunkWithItsLayers)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadOneChunkWithItsLayersDrawn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -18,7 +18,7 @@ namespace engine {
 
 namespace {
 
-RenderView MakeView(const Camera& camera, float detailScale) {
+RenderView MakeView(const Camera& camera, float detailScale, MeshBuildBudget* budget) {
     RenderView v;
     v.camera = &camera;
     v.view = camera.WorldToCameraMatrix();
@@ -32,6 +32,7 @@ RenderView MakeView(const Camera& camera, float detailScale) {
     v.frustum = Frustum::FromMatrix(v.viewProjection);
     v.cullingMask = camera.cullingMask;
     v.detailScale = detailScale;
+    v.buildBudget = budget;
     return v;
 }
 
@@ -70,6 +71,7 @@ void RenderSystem::OnRender() {
     frame.qualityLevel = Application::QualityLevel();
     backend->BeginFrame(frame);
     stats = RenderStats();
+    buildBudget.vertices = meshBuildVerticesPerFrame;
     // Low, Medium, Ultra: detail drops nearer on lower levels.
     static const float detailScales[] = {0.5f, 1.0f, 1.5f};
     detailScale = detailScales[std::clamp(frame.qualityLevel, 0, 2)];
@@ -121,7 +123,7 @@ void RenderSystem::DrawCamera(Camera& camera, const SceneLighting& lighting, siz
     pass.viewport = camera.PixelRect();
     pass.clearFlags = camera.clearFlags;
     pass.background = camera.backgroundColor;
-    pass.view = MakeView(camera, detailScale);
+    pass.view = MakeView(camera, detailScale, &buildBudget);
     pass.lighting = lighting;
 
     CameraDrawList& list = drawLists[listIndex];

@@ -5,6 +5,7 @@
 #include "engine/render/EnvironmentSettings.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/RenderView.h"
 #include "engine/render/RgbaImage.h"
 #include "engine/time/FrameSystem.h"
 
@@ -45,6 +46,13 @@ public:
     const RenderStats& Stats() const { return stats; }
     const std::vector<CameraDrawList>& LastDrawLists() const { return drawLists; }
 
+    // How many vertices of on-demand geometry (terrain patches) the renderers
+    // may build in one frame; what does not fit is built in the next frames,
+    // a coarser mesh standing in meanwhile (the coarsest level is always built
+    // at once when nothing else can stand in).
+    void SetMeshBuildBudget(int verticesPerFrame) { meshBuildVerticesPerFrame = verticesPerFrame; }
+    int MeshBuildBudgetPerFrame() const { return meshBuildVerticesPerFrame; }
+
     // Ambient light and fog where no scene has RenderSettings.
     EnvironmentSettings& GlobalEnvironment() { return globalEnvironment; }
 
@@ -80,6 +88,8 @@ private:
     bool captureNext = false;
     bool captureEvery = false;
     float detailScale = 1.0f;
+    int meshBuildVerticesPerFrame = 20000;
+    MeshBuildBudget buildBudget;
 };
 
 } // namespace engine

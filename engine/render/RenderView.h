@@ -10,6 +10,14 @@ namespace engine {
 
 class Camera;
 
+// What renderers may still build this frame, shared by every camera of the
+// frame: geometry made on demand (terrain patches) is spread over frames so
+// that a chunk coming into view does not stall one of them.
+struct MeshBuildBudget {
+    // Vertices left this frame.
+    int vertices = 0;
+};
+
 // What one camera sees this frame, as renderers need it to cull and to build
 // camera-facing geometry.
 struct RenderView {
@@ -25,6 +33,8 @@ struct RenderView {
     uint32_t cullingMask = 0xFFFFFFFFu;
     // Scales the distances at which detail drops (the quality level's).
     float detailScale = 1.0f;
+    // Null: build whatever is needed at once (a view made outside the frame).
+    MeshBuildBudget* buildBudget = nullptr;
 };
 
 } // namespace engine

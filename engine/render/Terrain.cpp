@@ -27,6 +27,7 @@ bool Terrain::Refresh() {
     builtTypes = surfaces.Get();
     mesh.reset();
     patches.clear();
+    worldBoundsValid = false;
     localBounds = Bounds();
     const HeightfieldData* field = builtField;
     if (!field || field->samplesX < 2 || field->samplesZ < 2 ||
@@ -76,14 +77,33 @@ int Terrain::LevelAt(float distance, float detailScale) const {
     return distance < near * 3.0f ? 1 : 2;
 }
 
-const Mesh& Terrain::PatchMesh(Patch& patch, int level) {
-    std::shared_ptr<Mesh>& m = patch.levels[level];
-    if (!m) {
-        TerrainPatch range = patch.range;
-        range.step = 1 << level;
-        m = MeshBuilder::Terrain(*builtField, builtTypes, range);
+namespace {
+// Vertices of one patch at a level, its skirts included.
+int PatchVertices(int level) {
+    const int samples = (Terrain::PatchCells >> level) + 1;
+    return samples * samples + 4 * samples;
+}
+} // namespace
+
+const Mesh& Terrain::Build(Patch& patch, int level, MeshBuildBudget* budget) {
+    TerrainPatch range = patch.range;
+    range.step = 1 << level;
+    patch.levels[level] = MeshBuilder::Terrain(*builtField, builtTypes, range);
+    if (budget) budget->vertices -= PatchVertices(level);
+    return *patch.levels[level];
+}
+
+const Mesh& Terrain::PatchMesh(Patch& patch, int level, MeshBuildBudget* budget) {
+    if (patch.levels[level]) return *patch.levels[level];
+    if (!budget || budget->vertices > 0 || level == LevelCount - 1) return Build(patch, level, budget);
+    ++waiting;
+    // The nearest level already built, coarser ones first (they are cheaper
+    // to draw while the right one waits).
+    for (int d = 1; d < LevelCount; ++d) {
+        if (level + d < LevelCount && patch.levels[level + d]) return *patch.levels[level + d];
+        if (level - d >= 0 && patch.levels[level - d]) return *patch.levels[level - d];
     }
-    return *m;
+    return Build(patch, LevelCount - 1, budget);
 }
 
 Bounds Terrain::GetBounds() {
@@ -92,14 +112,23 @@ Bounds Terrain::GetBounds() {
 }
 
 void Terrain::CollectDraws(const RenderView& view, std::vector<DrawItem>& out) {
+    waiting = 0;
     if (!Refresh()) return;
-    const Matrix4x4& model = GetTransform().LocalToWorldMatrix();
-    if (!Visible(view, TransformBounds(localBounds, model))) return;
+    const Transform& t = GetTransform();
+    const Matrix4x4& model = t.LocalToWorldMatrix();
+    // World bounds change only when the terrain moves.
+    if (!worldBoundsValid || worldBoundsPose != t.ChangeCount()) {
+        worldBounds = TransformBounds(localBounds, model);
+        for (Patch& patch : patches) patch.worldBounds = TransformBounds(patch.localBounds, model);
+        worldBoundsPose = t.ChangeCount();
+        worldBoundsValid = true;
+    }
+    if (!Visible(view, worldBounds)) return;
     for (Patch& patch : patches) {
-        Bounds bounds = TransformBounds(patch.localBounds, model);
+        const Bounds& bounds = patch.worldBounds;
         if (!view.frustum.Intersects(bounds)) continue;
         int level = LevelAt(std::sqrt(bounds.SqrDistance(view.position)), view.detailScale);
-        out.push_back(MakeItem(view, PatchMesh(patch, level), 0, model, bounds));
+        out.push_back(MakeItem(view, PatchMesh(patch, level, view.buildBudget), 0, model, bounds));
     }
 }
 

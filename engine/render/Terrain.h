@@ -7,6 +7,7 @@
 #include "engine/terrain/HeightfieldData.h"
 #include "engine/terrain/SurfaceMap.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -22,7 +23,10 @@ namespace engine {
 // the quality's detail scale), at every second sample within three times
 // that, and every fourth beyond; skirts hide the seams between levels.
 // Meshes are built when first needed and again after the heightfield or
-// surface map is replaced.
+// surface map is replaced. In the frame (a view with a build budget) a patch
+// whose level is not built yet and does not fit the frame's budget draws a
+// level it already has, or its coarsest one, built at once (about a
+// sixteenth of the full one), until a later frame builds it.
 class Terrain final : public Renderer {
 public:
     static constexpr int PatchCells = 32;
@@ -49,6 +53,9 @@ public:
     // The level of detail (0 full) a patch at this distance draws at.
     int LevelAt(float distance, float detailScale) const;
 
+    // Patches in view in the last collect that drew a stand-in for their level.
+    int PatchesWaiting() const { return waiting; }
+
     Bounds GetBounds() override;
     void CollectDraws(const RenderView& view, std::vector<DrawItem>& out) override;
 
@@ -59,12 +66,16 @@ private:
     struct Patch {
         TerrainPatch range;
         Bounds localBounds;
+        Bounds worldBounds;
         std::shared_ptr<Mesh> levels[LevelCount];
     };
 
     // Rebuilds the patch list when the heightfield or surface map changed.
     bool Refresh();
-    const Mesh& PatchMesh(Patch& patch, int level);
+    // The mesh to draw for the patch at the level: that one, built now when
+    // the budget allows, else a stand-in.
+    const Mesh& PatchMesh(Patch& patch, int level, MeshBuildBudget* budget);
+    const Mesh& Build(Patch& patch, int level, MeshBuildBudget* budget);
 
     std::shared_ptr<Mesh> mesh;
     std::vector<Patch> patches;
@@ -72,6 +83,10 @@ private:
     const HeightfieldData* builtField = nullptr;
     const SurfaceMap* builtTypes = nullptr;
     bool built = false;
+    int waiting = 0;
+    Bounds worldBounds;
+    uint32_t worldBoundsPose = 0;
+    bool worldBoundsValid = false;
 };
 
 } // namespace engine

@@ -141,4 +141,36 @@ TEST(TerrainComponent, LoadsItsHeightfieldFromAScene) {
     EXPECT_EQ(GameObject::Find("Broken")->GetComponent<Terrain>()->GetMesh(), nullptr);
 }
 
+// Patches that do not fit the frame's build budget draw a stand-in (their
+// coarsest level) and get their own meshes in the next frames.
+TEST(TerrainComponent, PatchMeshesAreBuiltWithinTheFramesBudget) {
+    test::EngineHarness harness;
+    RenderSystem& render = harness.GetRuntime().AddSystem<RenderSystem>(std::make_unique<NullRenderBackend>());
+    Terrain* terrain = GameObject::Create("Ground")->AddComponent<Terrain>();
+    terrain->SetHeightfield(rendertest::RollingField(129, 2.0f, 3.0f));
+    terrain->detailDistance = 1000.0f;  // every patch at full detail
+    rendertest::AddCamera({128, 300, 128}, {128, 0, 127});
+    // About two full-detail patches a frame.
+    render.SetMeshBuildBudget(2000);
+    harness.Step();
+    const size_t fullTriangles = 32 * 32 * 2;
+    auto fullDetail = [&] {
+        size_t count = 0;
+        for (const DrawItem& item : render.LastDrawLists().at(0).items)
+            count += item.mesh->TriangleCount() >= fullTriangles ? 1 : 0;
+        return count;
+    };
+    ASSERT_EQ(render.LastDrawLists().at(0).items.size(), 16u);
+    EXPECT_EQ(fullDetail(), 2u);
+    EXPECT_EQ(terrain->PatchesWaiting(), 14);
+    int frames = 1;
+    while (terrain->PatchesWaiting() > 0 && frames < 20) {
+        harness.Step();
+        ++frames;
+        EXPECT_EQ(render.LastDrawLists().at(0).items.size(), 16u);
+    }
+    EXPECT_EQ(frames, 8);
+    EXPECT_EQ(fullDetail(), 16u);
+}
+
 } // namespace
