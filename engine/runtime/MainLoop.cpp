@@ -1,6 +1,7 @@
 #include "engine/runtime/MainLoop.h"
 
 #include "engine/asset/AssetStore.h"
+#include "engine/asset/ContentFiles.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/sdl/SdlAudioBackend.h"
 #include "engine/device/Application.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -65,6 +67,11 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
     runtimeOptions.frameDelta = options.frameDelta;
     runtimeOptions.dataDir = options.dataDir;
     runtimeOptions.startScene = options.scene;
+    // Tests of the program itself put broken content in a folder searched first.
+    if (const char* overrideDir = std::getenv("OFFROAD_CONTENT_OVERRIDE"); overrideDir && *overrideDir) {
+        runtimeOptions.contentRoots = ContentFiles::DefaultRoots();
+        runtimeOptions.contentRoots.insert(runtimeOptions.contentRoots.begin(), overrideDir);
+    }
     // Declared before the runtime so it outlives it: the renderer frees its
     // GL objects while the window's context still exists, and the sound stops
     // before the window takes the platform layer down.

@@ -16,7 +16,9 @@ class Runtime;
 // vertical sync is off. When the frames end it raises Application::Quitting,
 // with everything still running; with --screenshot the last frame is then
 // written as a PNG. Returns the process exit code: the one given to
-// Application::Quit, 0 for a plain end.
+// Application::Quit, 0 for a plain end. The environment variable
+// OFFROAD_CONTENT_OVERRIDE names a folder searched before the content folders
+// (for tests of the program with broken content).
 class MainLoop {
 public:
     // Called once the runtime and its window and render systems exist, before

@@ -8,7 +8,7 @@ enum class LoadSceneMode { Single, Additive };
 // Test hooks for a scene's loads and unloads.
 enum class SceneLoadFault {
     None,
-    // The load starts but never gets anywhere (progress stays 0).
+    // The load starts but gets nowhere (progress stays 0) until the fault is lifted.
     Stall,
     // The load cannot start: no operation, an error is logged.
     FailToStart,

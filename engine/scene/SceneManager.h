@@ -21,8 +21,9 @@ public:
     // cannot start.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
-    // Loads at the end of this frame, whatever the load cost.
-    static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads at the end of this frame, whatever the load cost. False (and an
+    // error in the log) for an unknown scene or a load that cannot start.
+    static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // nullptr (and an error) when the scene is not loaded.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);

@@ -61,6 +61,11 @@ std::shared_ptr<const JsonValue> SceneSystem::Document(const std::string& name) 
         Log::Error("Scene \"" + name + "\" cannot be loaded: " + json.Error());
         return nullptr;
     }
+    // Anything but an object is no scene at all: refused like a file that does not parse.
+    if (!json.Value().is_object()) {
+        Log::Error("Scene \"" + name + "\" cannot be loaded: the file must hold a JSON object");
+        return nullptr;
+    }
     if (std::string problem = SceneLoader::Check(json.Value()); !problem.empty()) {
         Log::Error("Scene \"" + name + "\" cannot be loaded: " + problem);
         return nullptr;
@@ -124,7 +129,7 @@ std::shared_ptr<AsyncOperation> SceneSystem::LoadAsync(std::string_view name, Lo
     return StartLoad(name, mode, false);
 }
 
-void SceneSystem::Load(std::string_view name, LoadSceneMode mode) { StartLoad(name, mode, true); }
+bool SceneSystem::Load(std::string_view name, LoadSceneMode mode) { return StartLoad(name, mode, true) != nullptr; }
 
 std::shared_ptr<AsyncOperation> SceneSystem::UnloadAsync(Scene scene) {
     SceneData* data = Find(scene.Handle());
@@ -170,6 +175,8 @@ void SceneSystem::Advance() {
     const size_t count = loads.size();
     for (size_t i = 0; i < count; ++i) {
         PendingLoad& load = loads[i];
+        // A stalled load goes on once its fault is lifted, as a very slow one would.
+        if (load.stalled && !HasFault(load.scene->name, SceneLoadFault::Stall)) load.stalled = false;
         if (load.stalled || load.operation->done) continue;
         if (load.framesDone < load.cost) ++load.framesDone;
         // Exactly the held value once the cost is paid: callers wait for it.

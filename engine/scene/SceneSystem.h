@@ -46,7 +46,8 @@ public:
     bool Exists(std::string_view name) const;
 
     std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name, LoadSceneMode mode);
-    void Load(std::string_view name, LoadSceneMode mode);
+    // False when the load cannot start.
+    bool Load(std::string_view name, LoadSceneMode mode);
     std::shared_ptr<AsyncOperation> UnloadAsync(Scene scene);
     std::shared_ptr<AsyncOperation> UnloadAsync(std::string_view name);
 

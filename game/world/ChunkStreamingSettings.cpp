@@ -2,6 +2,8 @@
 
 #include "game/core/GameWorld.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -55,7 +57,10 @@ float ChunkStreamingSettings::PredictiveLoadSeconds() {
     return Read(&GameConfig::chunkStreamingPredictiveLoadSeconds, 2.0f);
 }
 
-int32_t ChunkStreamingSettings::MaxConcurrentLoads() { return Read(&GameConfig::chunkStreamingMaxConcurrentLoads, 1); }
+// Below 1 nothing would ever load.
+int32_t ChunkStreamingSettings::MaxConcurrentLoads() {
+    return std::max(Read(&GameConfig::chunkStreamingMaxConcurrentLoads, 1), 1);
+}
 
 float ChunkStreamingSettings::LoadTimeoutSeconds() { return Read(&GameConfig::chunkStreamingLoadTimeoutSeconds, 20.0f); }
 

@@ -65,6 +65,9 @@ void UnloadIfLoaded(const std::string& name) {
     if (IsSceneLoaded(name)) SceneManager::UnloadSceneAsync(name);
 }
 
+// Real seconds between two tries at unloading scenes an unload left behind.
+constexpr double LeftoverRetrySeconds = 2.0;
+
 Rigidbody* VehicleRigidbody(const CarView* car) { return car ? car->GetVehicleRigidbody() : nullptr; }
 
 // Every rigid body under a root, inactive ones included.
@@ -102,10 +105,14 @@ void ChunkStreamingSystem::OnDisable() {
     if (qualitySource && qualitySource == GameWorld::Self) qualitySource->OnGraphicsQualityChanged.Unsubscribe(qualityToken);
     qualitySource = nullptr;
     qualityToken = 0;
+    // Switched off, the streamer loads nothing more: a caller waiting for a
+    // chunk would wait in vain, or lose its answer with the stopped routine.
+    AnswerChunkWaitsNow();
 }
 
 void ChunkStreamingSystem::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    AnswerChunkWaitsNow();
     for (size_t i = 0; i < chunkSceneNames.size(); ++i) {
         const int index = static_cast<int>(i);
         UnloadIfLoaded(LayerName(dirtSceneNames, index));
@@ -257,6 +264,8 @@ void ChunkStreamingSystem::Init() {
     hasEnvironmentLoaded.assign(n, false);
     lastVisibleTime.assign(n, engine::Time::UnscaledTime());
     physicsDisabledForChunk.assign(n, {});
+    leftoverScenes.assign(n, false);
+    leftoverRetryTime.assign(n, 0.0);
 
     if (!initialPhysicsFrozen) {
         FreezeAllChunkPhysicsInitially();
@@ -309,6 +318,8 @@ void ChunkStreamingSystem::Update() {
     }
     const float now = engine::Time::UnscaledTime();
     if (now >= nextUpdateTime) Tick(now);
+    // Before anything can look at a scene that arrived last frame.
+    SettleArrivedScenes();
     RecoverStuckChunks();
     ProcessQueues();
 }
@@ -345,6 +356,7 @@ void ChunkStreamingSystem::Tick(float now) {
         initialAreaFullyLoadedTime = now;
         OnInitialAreaFullyLoaded.Invoke();
     }
+    SweepLeftovers();
 }
 
 bool ChunkStreamingSystem::IsInitialAreaComplete() const {
@@ -518,6 +530,20 @@ struct ChunkStreamingSystem::RoutineSlot {
     RoutineSlot& operator=(const RoutineSlot&) = delete;
 };
 
+// Held by a routine while it waits for a scene load.
+struct ChunkStreamingSystem::AwaitedLoad {
+    ChunkStreamingSystem& owner;
+    std::shared_ptr<AsyncOperation> operation;
+    AwaitedLoad(ChunkStreamingSystem& owner_, std::shared_ptr<AsyncOperation> operation_)
+        : owner(owner_), operation(std::move(operation_)) {
+        for (SceneLoad& load : owner.scenesInFlight)
+            if (load.operation == operation) load.awaited = true;
+    }
+    ~AwaitedLoad() { owner.ReleaseSceneLoad(operation); }
+    AwaitedLoad(const AwaitedLoad&) = delete;
+    AwaitedLoad& operator=(const AwaitedLoad&) = delete;
+};
+
 // ---------------------------------------------------------------- load and unload
 
 engine::Routine ChunkStreamingSystem::LayerSpacing() {
@@ -534,11 +560,13 @@ engine::Routine ChunkStreamingSystem::LoadChunk(int index) {
     chunkStates[k] = ChunkState::Loading;
     chunkOperationStartTime[k] = Now();
     NotifyLoadingStatusChanged(LoadingStatusKeys::Terrain);
+    // What an unload left behind is taken as it is by this load.
+    leftoverScenes[k] = false;
 
     // A terrain scene still loaded from an unload that could not start is
     // taken as it is rather than loaded a second time.
     if (!IsSceneLoaded(name)) {
-        std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
+        std::shared_ptr<AsyncOperation> operation = StartSceneLoad(index, name);
         if (!operation) {
             NotifyLoadingStatusChanged({});
             Log::Error("Failed to load chunk: " + name + " — marking as permanently failed.");
@@ -548,6 +576,7 @@ engine::Routine ChunkStreamingSystem::LoadChunk(int index) {
         }
         operation->SetAllowSceneActivation(true);
         loadingOperations[k] = operation;
+        AwaitedLoad awaited(*this, operation);
         const double t0 = Now();
         const float timeout = Settings::LoadTimeoutSeconds();
         while (Pending(*operation, t0, timeout)) co_await Wait::NextFrame();
@@ -611,8 +640,11 @@ engine::Routine ChunkStreamingSystem::LoadLayer(int index, Layer layer) {
         (this->*info.flags)[k] = true;
         co_return;
     }
-    std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
+    // A layer an unload could not remove, or one that arrived late for a
+    // loaded chunk, is taken as it is rather than loaded a second time.
+    std::shared_ptr<AsyncOperation> operation = IsSceneLoaded(name) ? nullptr : StartSceneLoad(index, name);
     if (operation) {
+        AwaitedLoad awaited(*this, operation);
         const float timeout = Settings::LoadTimeoutSeconds();
         const bool defer = layer == Layer::Trees && Settings::DeferTreeSceneActivation();
         operation->SetAllowSceneActivation(!defer);
@@ -635,6 +667,8 @@ engine::Routine ChunkStreamingSystem::LoadLayer(int index, Layer layer) {
             Scene scene = SceneManager::GetSceneByName(name);
             if (scene.IsValid()) InitMud(scene.GetRootGameObjects());
         }
+    } else if (layer == Layer::Dirt && IsSceneLoaded(name)) {
+        InitMud(SceneManager::GetSceneByName(name).GetRootGameObjects());
     }
     // A layer that could not load is counted as in place all the same, so one
     // bad layer scene cannot keep its chunk, and the start area, waiting.
@@ -666,7 +700,12 @@ engine::Routine ChunkStreamingSystem::UnloadChunk(int index) {
         const bool terrain = &part == &parts[3];
         if (!IsSceneLoaded(part.name)) continue;
         std::shared_ptr<AsyncOperation> operation = SceneManager::UnloadSceneAsync(part.name);
-        if (!operation) continue;
+        if (!operation) {
+            // Left behind: taken as it is by the next load, or unloaded
+            // later if the chunk is not wanted meanwhile.
+            leftoverScenes[k] = true;
+            continue;
+        }
         if (terrain) loadingOperations[k] = operation;
         const double t0 = Now();
         const float timeout = Settings::UnloadTimeoutSeconds();
@@ -705,10 +744,7 @@ void ChunkStreamingSystem::RecoverStuckChunks() {
         if (state == ChunkState::Unloading) {
             // The interrupted unload may have left layers behind; the next
             // load would bring in a second copy of them.
-            UnloadIfLoaded(LayerName(environmentSceneNames, i));
-            UnloadIfLoaded(LayerName(treeSceneNames, i));
-            UnloadIfLoaded(LayerName(dirtSceneNames, i));
-            UnloadIfLoaded(name);
+            for (const std::string& scene : ScenesOfChunk(i)) UnloadLeftover(i, scene);
             StartCoroutine(StartRecoveryCooldown(i));
         } else {
             recoveringChunks[k] = true;
@@ -721,7 +757,9 @@ void ChunkStreamingSystem::RecoverStuckChunks() {
 }
 
 engine::Routine ChunkStreamingSystem::RecoveryUnloadThenCooldown(int index) {
-    std::shared_ptr<AsyncOperation> operation = SceneManager::UnloadSceneAsync(chunkSceneNames[static_cast<size_t>(index)]);
+    const size_t k = static_cast<size_t>(index);
+    std::shared_ptr<AsyncOperation> operation = SceneManager::UnloadSceneAsync(chunkSceneNames[k]);
+    if (!operation) leftoverScenes[k] = true;
     if (operation) {
         const double t0 = Now();
         const float timeout = Settings::UnloadTimeoutSeconds();
@@ -735,6 +773,86 @@ engine::Routine ChunkStreamingSystem::StartRecoveryCooldown(int index) {
     recoveringChunks[k] = true;
     co_await Wait::RealSeconds(Settings::RecoveryCooldownSeconds());
     recoveringChunks[k] = false;
+    // Still wanted: back in the queue, not left until the view moves on.
+    if (Flag(chunksToLoadMask, index) && chunkStates[k] == ChunkState::Unloaded && !permanentlyFailed[k] &&
+        std::find(loadQueue.begin(), loadQueue.end(), index) == loadQueue.end())
+        loadQueue.push_back(index);
+}
+
+// ---------------------------------------------------------------- scenes in flight
+
+std::shared_ptr<AsyncOperation> ChunkStreamingSystem::StartSceneLoad(int index, const std::string& name) {
+    for (SceneLoad& load : scenesInFlight) {
+        if (load.name != name || load.operation->IsDone()) continue;
+        load.chunk = index;
+        return load.operation;
+    }
+    std::shared_ptr<AsyncOperation> operation = SceneManager::LoadSceneAsync(name, LoadSceneMode::Additive);
+    if (operation) scenesInFlight.push_back({name, index, operation, false});
+    return operation;
+}
+
+void ChunkStreamingSystem::ReleaseSceneLoad(const std::shared_ptr<AsyncOperation>& operation) {
+    auto it = std::find_if(scenesInFlight.begin(), scenesInFlight.end(),
+                           [&](const SceneLoad& load) { return load.operation == operation; });
+    if (it == scenesInFlight.end()) return;
+    if (operation->IsDone()) {
+        // It arrived while waited for: the routine has taken it.
+        scenesInFlight.erase(it);
+        return;
+    }
+    it->awaited = false;
+    // A load held before activation would never arrive to be settled.
+    operation->SetAllowSceneActivation(true);
+}
+
+void ChunkStreamingSystem::SettleArrivedScenes() {
+    for (size_t i = 0; i < scenesInFlight.size();) {
+        const SceneLoad& load = scenesInFlight[i];
+        if (load.awaited || !load.operation->IsDone()) {
+            ++i;
+            continue;
+        }
+        const SceneLoad arrived = load;
+        scenesInFlight.erase(scenesInFlight.begin() + static_cast<std::ptrdiff_t>(i));
+        if (arrived.operation->IsCancelled() || !IsSceneLoaded(arrived.name) || !IsValidChunkIndex(arrived.chunk))
+            continue;
+        const size_t k = static_cast<size_t>(arrived.chunk);
+        const bool terrain = arrived.name == chunkSceneNames[k];
+        // A late layer of a loaded chunk that still wants it is where it belongs.
+        if (!terrain && chunkStates[k] == ChunkState::Loaded && IsChunkWanted(arrived.chunk)) continue;
+        Log::Warning(TextFormat::Format("Scene '{0}' arrived after chunk {1} stopped waiting for it; unloading it.",
+                                        arrived.name, arrived.chunk));
+        UnloadLeftover(arrived.chunk, arrived.name);
+    }
+}
+
+bool ChunkStreamingSystem::UnloadLeftover(int index, const std::string& name) {
+    if (!IsSceneLoaded(name) || SceneManager::UnloadSceneAsync(name)) return true;
+    leftoverScenes[static_cast<size_t>(index)] = true;
+    return false;
+}
+
+std::vector<std::string> ChunkStreamingSystem::ScenesOfChunk(int index) const {
+    std::vector<std::string> names;
+    for (const std::string* name : {&LayerName(environmentSceneNames, index), &LayerName(treeSceneNames, index),
+                                    &LayerName(dirtSceneNames, index), &chunkSceneNames[static_cast<size_t>(index)]})
+        if (!name->empty()) names.push_back(*name);
+    return names;
+}
+
+void ChunkStreamingSystem::SweepLeftovers() {
+    const double now = Now();
+    for (int i = 0; i < ChunkCount(); ++i) {
+        const size_t k = static_cast<size_t>(i);
+        if (!leftoverScenes[k] || now < leftoverRetryTime[k]) continue;
+        // A load or unload under way, or one to come, deals with them.
+        if (chunkStates[k] != ChunkState::Unloaded || HasChunkRoutine(i) || recoveringChunks[k]) continue;
+        if (IsChunkWanted(i) && !permanentlyFailed[k]) continue;
+        leftoverScenes[k] = false;
+        for (const std::string& name : ScenesOfChunk(i)) UnloadLeftover(i, name);
+        leftoverRetryTime[k] = now + LeftoverRetrySeconds;
+    }
 }
 
 // ---------------------------------------------------------------- public operations
@@ -751,23 +869,55 @@ void ChunkStreamingSystem::EnsureChunkLoadedAtPosition(Vector3 worldPos, std::fu
         onLoaded();
         return;
     }
+    if (!IsActiveAndEnabled()) {
+        Log::Warning(TextFormat::Format("The chunk streamer is switched off; not waiting for chunk {0} ({1}).", index,
+                                        chunkSceneNames[static_cast<size_t>(index)]));
+        onLoaded();
+        return;
+    }
     currentChunkIndex = index;
     UpdateTargetMask();
-    StartCoroutine(WaitForChunkThenCall(index, std::move(onLoaded), delayAfterFullyLoaded));
+    const uint64_t id = ++lastChunkWaitId;
+    chunkWaits.push_back({id, index, std::move(onLoaded)});
+    StartCoroutine(WaitForChunkThenCall(index, id, delayAfterFullyLoaded));
 }
 
-engine::Routine ChunkStreamingSystem::WaitForChunkThenCall(int index, std::function<void()> onLoaded, float delay) {
+engine::Routine ChunkStreamingSystem::WaitForChunkThenCall(int index, uint64_t waitId, float delay) {
     auto ready = [this, index] {
         return chunkStates[static_cast<size_t>(index)] == ChunkState::Loaded && !HasChunkRoutine(index);
     };
+    auto answered = [this, waitId] {
+        return std::none_of(chunkWaits.begin(), chunkWaits.end(), [&](const ChunkWait& w) { return w.id == waitId; });
+    };
     const double t0 = Now();
-    while (!ready() && Now() - t0 < EnsureChunkTimeoutSeconds) co_await Wait::NextFrame();
+    while (!ready() && !answered() && Now() - t0 < EnsureChunkTimeoutSeconds) co_await Wait::NextFrame();
+    if (answered()) co_return;
     if (!ready())
         Log::Warning(TextFormat::Format("Chunk {0} ({1}) did not load within {2}s; going on without it.", index,
                                         chunkSceneNames[static_cast<size_t>(index)], EnsureChunkTimeoutSeconds));
     if (delay > 0.0f) co_await Wait::RealSeconds(delay);
     co_await Wait::NextFrame();
-    onLoaded();
+    if (std::function<void()> onLoaded = TakeChunkWait(waitId)) onLoaded();
+}
+
+std::function<void()> ChunkStreamingSystem::TakeChunkWait(uint64_t id) {
+    auto it = std::find_if(chunkWaits.begin(), chunkWaits.end(), [&](const ChunkWait& w) { return w.id == id; });
+    if (it == chunkWaits.end()) return {};
+    std::function<void()> onLoaded = std::move(it->onLoaded);
+    chunkWaits.erase(it);
+    return onLoaded;
+}
+
+void ChunkStreamingSystem::AnswerChunkWaitsNow() {
+    // Taken first: a callback may ask for another chunk.
+    std::vector<ChunkWait> waits;
+    waits.swap(chunkWaits);
+    for (ChunkWait& wait : waits) {
+        Log::Warning(TextFormat::Format(
+            "The chunk streamer was switched off while waiting for chunk {0} ({1}); going on without it.", wait.chunk,
+            chunkSceneNames[static_cast<size_t>(wait.chunk)]));
+        if (wait.onLoaded) wait.onLoaded();
+    }
 }
 
 // ---------------------------------------------------------------- mud

@@ -93,7 +93,8 @@ public:
     // it is loaded and its load has finished, the delay (real seconds) has
     // passed and one more frame has run; at once when nothing streams or the
     // position has no chunk. After 60 s of real time it calls anyway and
-    // logs a warning.
+    // logs a warning; so it does, at once, when the streamer is switched off
+    // or destroyed during the wait.
     void EnsureChunkLoadedAtPosition(engine::Vector3 worldPos, std::function<void()> onLoaded,
                                      float delayAfterFullyLoaded);
     // Runs the mud set-up on the loaded dirt layer of the chunk at the
@@ -148,6 +149,12 @@ public:
     const std::deque<int>& UnloadQueue() const { return unloadQueue; }
     // The bodies frozen on behalf of a chunk.
     std::vector<engine::Rigidbody*> FrozenBodiesOfChunk(int index) const;
+    // Scene loads the streamer started that have not arrived (or not been
+    // looked at since), waited for or not.
+    int ScenesInFlight() const { return static_cast<int>(scenesInFlight.size()); }
+    // Scenes of the chunk were left loaded by an unload that could not start;
+    // they are unloaded once the chunk is idle and not wanted.
+    bool HasLeftoverScenes(int index) const { return Flag(leftoverScenes, index); }
 
     void Awake() override;
     void OnEnable() override;
@@ -185,13 +192,45 @@ private:
     struct RoutineSlot;
     void RecoverStuckChunks();
 
+    // Scene loads in flight. A chunk's scene is loaded at most once: a load
+    // asked for while one of the same scene is on its way waits for that one.
+    // A load nobody waits for any more (timed out, or its routine stopped) is
+    // settled when it arrives: kept for a loaded chunk that still wants it,
+    // unloaded otherwise.
+    struct SceneLoad {
+        std::string name;
+        int chunk = -1;
+        std::shared_ptr<engine::AsyncOperation> operation;
+        bool awaited = false;
+    };
+    struct AwaitedLoad;
+    // The load of the scene on its way, else a new one (none when it cannot start).
+    std::shared_ptr<engine::AsyncOperation> StartSceneLoad(int index, const std::string& name);
+    void ReleaseSceneLoad(const std::shared_ptr<engine::AsyncOperation>& operation);
+    void SettleArrivedScenes();
+    // Unloads the chunk's scene when loaded; false when that cannot start,
+    // which marks the chunk as having leftovers.
+    bool UnloadLeftover(int index, const std::string& name);
+    void SweepLeftovers();
+    // The terrain and layer scene names of the chunk, empty where absent.
+    std::vector<std::string> ScenesOfChunk(int index) const;
+
+    // Callers of EnsureChunkLoadedAtPosition still waiting.
+    struct ChunkWait {
+        uint64_t id = 0;
+        int chunk = -1;
+        std::function<void()> onLoaded;
+    };
+    std::function<void()> TakeChunkWait(uint64_t id);
+    void AnswerChunkWaitsNow();
+
     engine::Routine LoadChunk(int index);
     engine::Routine LoadLayer(int index, Layer layer);
     engine::Routine UnloadChunk(int index);
     engine::Routine LayerSpacing();
     engine::Routine RecoveryUnloadThenCooldown(int index);
     engine::Routine StartRecoveryCooldown(int index);
-    engine::Routine WaitForChunkThenCall(int index, std::function<void()> onLoaded, float delay);
+    engine::Routine WaitForChunkThenCall(int index, uint64_t waitId, float delay);
 
     // The mud set-up of freshly loaded scenes.
     static void InitMud(const std::vector<engine::GameObject*>& roots);
@@ -237,6 +276,11 @@ private:
     std::vector<std::vector<engine::Ref<engine::Rigidbody>>> physicsDisabledForChunk;
     bool initialPhysicsFrozen = false;
     std::string currentLoadingStatusKey;
+    std::vector<SceneLoad> scenesInFlight;
+    std::vector<bool> leftoverScenes;
+    std::vector<double> leftoverRetryTime;
+    std::vector<ChunkWait> chunkWaits;
+    uint64_t lastChunkWaitId = 0;
 
     GameWorld* qualitySource = nullptr;
     engine::EventToken qualityToken = 0;

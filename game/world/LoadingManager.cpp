@@ -1,11 +1,14 @@
 #include "game/world/LoadingManager.h"
 
+#include "engine/device/Application.h"
+#include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/time/Wait.h"
 #include "engine/ui/Image.h"
+#include "game/core/GlobalGameInit.h"
 #include "game/services/LanguageFont.h"
 #include "game/services/RLM.h"
 #include "game/world/LoadingStatusKeys.h"
@@ -28,7 +31,7 @@ void LoadingManager::LoadScene(const std::string& sceneName) { StartCoroutine(Lo
 engine::Routine LoadingManager::LoadSceneRoutine(std::string sceneName) {
     ShowRandomForeground();
     if (!loadingScreen) {
-        engine::SceneManager::LoadScene(sceneName);
+        LoadOrGiveUp(sceneName);
         co_return;
     }
     engine::GameObject& panel = loadingScreen->GetGameObject();
@@ -36,10 +39,32 @@ engine::Routine LoadingManager::LoadSceneRoutine(std::string sceneName) {
     loadingScreen->SetBlocksRaycasts(true);
     loadingScreen->SetInteractable(true);
     loadingScreen->SetAlpha(0.0f);
-    co_await Fade(1.0f, fadeDuration);
+    StartFade(1.0f, fadeDuration);
+    const uint64_t fade = fadeCount;
+    // Until it ends, or a later fade (a Hide) takes its place.
+    co_await engine::Wait::Until([this, fade] { return fadeCount != fade || !fadeRoutine.IsRunning(); });
     if (startDelay > 0.0f) co_await engine::Wait::RealSeconds(startDelay);
-    engine::SceneManager::LoadScene(sceneName);
+    LoadOrGiveUp(sceneName);
     if (loadingScreen) loadingScreen->SetAlpha(1.0f);
+}
+
+void LoadingManager::LoadOrGiveUp(const std::string& sceneName) {
+    if (engine::SceneManager::LoadScene(sceneName)) return;
+    const std::string menu = GlobalGameInit::MenuScene;
+    if (sceneName != menu) {
+        engine::Log::Error("The scene \"" + sceneName + "\" could not be loaded; going back to \"" + menu + "\"");
+        if (engine::SceneManager::LoadScene(menu)) return;
+    }
+    // Without the menu there is nowhere to go: the screen would stay up for ever.
+    engine::Log::Error("The scene \"" + menu + "\" could not be loaded; the game cannot go on and quits");
+    engine::Application::Quit(FailedLoadExitCode);
+}
+
+void LoadingManager::StartFade(float targetAlpha, float duration) {
+    // The old fade's last step would otherwise switch input blocking during this one.
+    StopCoroutine(fadeRoutine);
+    ++fadeCount;
+    fadeRoutine = StartCoroutine(Fade(targetAlpha, duration));
 }
 
 engine::Routine LoadingManager::Fade(float targetAlpha, float duration) {
@@ -62,11 +87,12 @@ engine::Routine LoadingManager::Fade(float targetAlpha, float duration) {
 }
 
 void LoadingManager::Hide() {
-    if (loadingScreen) StartCoroutine(Fade(0.0f, fadeDuration));
+    if (loadingScreen) StartFade(0.0f, fadeDuration);
 }
 
 void LoadingManager::Show() {
     if (!loadingScreen) return;
+    StopCoroutine(fadeRoutine);
     loadingScreen->GetGameObject().SetActive(true);
     loadingScreen->SetAlpha(1.0f);
     loadingScreen->SetBlocksRaycasts(true);

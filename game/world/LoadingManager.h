@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/world/ChunkStreamingSystem.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,16 @@ public:
     engine::Ref<engine::Label> chunkLoadingStatusText;
 
     // Fades the panel in, then loads the scene in place of the current ones.
+    // A scene that cannot be loaded is given up with an error for "Menu";
+    // when "Menu" cannot be loaded either, the game quits with
+    // FailedLoadExitCode.
     void LoadScene(const std::string& sceneName);
-    // Fades the panel out over fadeDuration.
+    // Fades the panel out over fadeDuration. A fade (or Show) stops the one
+    // running before it.
     void Hide();
     // The panel at once: shown, opaque and blocking input.
     void Show();
+    static constexpr int FailedLoadExitCode = 1;
     // No panel, or one faded out that no longer blocks input.
     bool IsHidden() const;
     void ShowRandomForeground();
@@ -62,7 +68,10 @@ public:
 
 private:
     engine::Routine LoadSceneRoutine(std::string sceneName);
+    // Stops the running fade and starts this one.
+    void StartFade(float targetAlpha, float duration);
     engine::Routine Fade(float targetAlpha, float duration);
+    void LoadOrGiveUp(const std::string& sceneName);
     engine::Routine SubscribeRoutine();
     // Subscribes to the streamer (never twice) and takes its current key.
     void FollowStreaming();
@@ -73,6 +82,9 @@ private:
     std::string statusKey;
     std::string rememberedFont;
     engine::RoutineHandle subscribeRoutine;
+    engine::RoutineHandle fadeRoutine;
+    // Counts the fades started, so that a load waits for its own one only.
+    uint64_t fadeCount = 0;
     engine::Ref<ChunkStreamingSystem> followed;
     engine::EventToken statusToken = 0;
     engine::EventToken languageToken = 0;

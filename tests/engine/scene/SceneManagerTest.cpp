@@ -226,13 +226,17 @@ TEST_F(Scenes, AnUnloadFaultRefusesOnlyTheUnload) {
     EXPECT_FALSE(chunk.IsValid());
 }
 
-TEST_F(Scenes, AStalledLoadNeverFinishes) {
+TEST_F(Scenes, AStalledLoadGetsNowhereUntilItsFaultIsLifted) {
     SceneManager::SetLoadFault("Chunk", SceneLoadFault::Stall);
     auto operation = SceneManager::LoadSceneAsync("Chunk", LoadSceneMode::Additive);
     ASSERT_TRUE(operation);
     harness.Step(100);
     EXPECT_FALSE(operation->IsDone());
     EXPECT_EQ(operation->Progress(), 0.0f);
+    SceneManager::SetLoadFault("Chunk", SceneLoadFault::None);
+    harness.Step();
+    EXPECT_TRUE(operation->IsDone());
+    EXPECT_TRUE(SceneManager::GetSceneByName("Chunk").IsLoaded());
 }
 
 TEST_F(Scenes, ASynchronousLoadHappensAtTheEndOfTheFrame) {

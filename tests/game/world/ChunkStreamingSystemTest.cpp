@@ -22,8 +22,9 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -631,6 +632,143 @@ TEST(ChunkStreaming, AChunkWhoseTerrainCannotUnloadIsLoadedWholeAgain) {
     t.ExpectLoadedWholeAgain();
 }
 
+TEST(ChunkStreaming, ALayerThatCouldNotUnloadIsTakenAsItIsAndUnloadedOnceItsChunkIsNotWanted) {
+    TestWorld t(1, 1);
+    ASSERT_TRUE(t.LoadStartArea());
+    t.harness.Step(10);
+    const std::string trees = Name(0, "_Trees");
+    SceneManager::SetLoadFault(trees, SceneLoadFault::FailToUnload);
+    auto unloaded = [&] {
+        return t.harness.StepUntil(
+            [&] { return t.streamer->GetChunkState(0) == ChunkState::Unloaded && !t.streamer->IsChunkStreamingBusy(); },
+            200);
+    };
+    t.WantNothing();
+    ASSERT_TRUE(unloaded());
+    EXPECT_EQ(Copies(trees), 1);
+    EXPECT_EQ(Copies(Name(0)), 0);
+    EXPECT_TRUE(t.streamer->HasLeftoverScenes(0));
+    // Wanted again before it could go: the layer is not loaded a second time.
+    t.ExpectLoadedWholeAgain();
+    EXPECT_FALSE(t.streamer->HasLeftoverScenes(0));
+
+    // Left behind by a chunk nobody wants: tried again until it goes.
+    t.WantNothing();
+    ASSERT_TRUE(unloaded());
+    t.harness.StepSeconds(3.0);
+    EXPECT_EQ(Copies(trees), 1);
+    SceneManager::SetLoadFault(trees, SceneLoadFault::None);
+    t.harness.StepSeconds(2.5);
+    t.ExpectCopiesOfChunk(0, 0);
+    EXPECT_FALSE(t.streamer->HasLeftoverScenes(0));
+}
+
+TEST(ChunkStreaming, ATerrainStillLoadingWhenItsChunkIsRecoveredIsWaitedForRatherThanLoadedTwice) {
+    TestWorld t(1, 1, 0.25);
+    // 15 s: past the stuck check (10 s), within the time-out (20 s).
+    SceneManager::SetLoadCost(Name(0), 60);
+    LogCapture capture;
+    t.Camera({});
+    t.streamer->Init();
+    int most = 0;
+    auto step = [&](const std::function<bool()>& until) {
+        return t.harness.StepUntil(
+            [&] {
+                most = std::max(most, Copies(Name(0)));
+                return until();
+            },
+            400);
+    };
+    ASSERT_TRUE(step([&] { return capture.Has(LogLevel::Warning, "stuck in Loading"); }));
+    EXPECT_EQ(t.streamer->ScenesInFlight(), 1) << "the load goes on";
+    ASSERT_TRUE(step([&] { return t.streamer->IsChunkFullyLoaded(0); }));
+    EXPECT_EQ(t.streamer->ScenesInFlight(), 0);
+    t.WantNothing();
+    ASSERT_TRUE(step([&] { return t.streamer->GetChunkState(0) == ChunkState::Unloaded && !t.streamer->IsChunkStreamingBusy(); }));
+    t.harness.Step(2);
+    EXPECT_EQ(most, 1);
+    t.ExpectCopiesOfChunk(0, 0);
+}
+
+TEST(ChunkStreaming, ALayerArrivingAfterItsTimeOutIsKeptByAChunkThatWantsItAndUnloadedOtherwise) {
+    for (const bool wanted : {true, false}) {
+        SCOPED_TRACE(wanted ? "still wanted" : "unloaded before it arrived");
+        TestWorld t(1, 1, 0.25);
+        t.config->chunkStreamingLoadTimeoutSeconds = 2.0f;
+        const std::string environment = Name(0, "_Env");
+        SceneManager::SetLoadCost(environment, 30); // 7.5 s
+        LogCapture capture;
+        ASSERT_TRUE(t.LoadStartArea());
+        EXPECT_TRUE(capture.Has(LogLevel::Warning, "Environment scene 'C0_Env' did not finish loading in 2s"));
+        EXPECT_EQ(Copies(environment), 0);
+        if (!wanted) {
+            t.WantNothing();
+            ASSERT_TRUE(t.harness.StepUntil([&] { return t.streamer->GetChunkState(0) == ChunkState::Unloaded; }, 100));
+        }
+        ASSERT_TRUE(t.harness.StepUntil([&] { return t.streamer->ScenesInFlight() == 0; }, 100));
+        t.harness.Step(2);
+        EXPECT_EQ(Copies(environment), wanted ? 1 : 0);
+        EXPECT_EQ(capture.Has(LogLevel::Warning, "Scene 'C0_Env' arrived after chunk 0 stopped waiting for it; unloading it."),
+                  !wanted);
+        // Unloaded, or loaded again, the chunk holds one copy at most.
+        SceneManager::SetLoadCost(environment, 1);
+        t.WantNothing(wanted);
+        t.harness.StepSeconds(3.0);
+        t.ExpectCopiesOfChunk(0, wanted ? 0 : 1);
+    }
+}
+
+TEST(ChunkStreaming, AWaitForAChunkIsAnsweredWithAWarningWhenTheStreamerStopsDuringIt) {
+    enum class Stop { Disabled, Deactivated, Destroyed };
+    for (const Stop stop : {Stop::Disabled, Stop::Deactivated, Stop::Destroyed}) {
+        SCOPED_TRACE(static_cast<int>(stop));
+        TestWorld t(2, 2);
+        t.Fast();
+        SceneManager::SetLoadCost(Name(1), 100000);
+        t.streamer->Init();
+        t.harness.Step(5);
+        int answered = 0;
+        t.streamer->EnsureChunkLoadedAtPosition(t.Center(1), [&] { ++answered; }, 0.5f);
+        t.harness.Step(5);
+        ASSERT_EQ(answered, 0);
+        LogCapture capture;
+        if (stop == Stop::Disabled) t.streamer->SetEnabled(false);
+        if (stop == Stop::Deactivated) t.streamer->GetGameObject().SetActive(false);
+        if (stop == Stop::Destroyed) engine::Object::Destroy(&t.streamer->GetGameObject());
+        t.harness.Step();
+        EXPECT_EQ(answered, 1);
+        EXPECT_TRUE(capture.Has(LogLevel::Warning,
+                                "The chunk streamer was switched off while waiting for chunk 1 (C1); going on without it."));
+        t.harness.Step(30);
+        EXPECT_EQ(answered, 1) << "answered once";
+        if (stop == Stop::Destroyed) continue;
+
+        // Asked while switched off: answered at once.
+        t.streamer->EnsureChunkLoadedAtPosition(t.Center(1), [&] { ++answered; }, 0.5f);
+        EXPECT_EQ(answered, 2);
+        EXPECT_TRUE(capture.Has(LogLevel::Warning, "The chunk streamer is switched off; not waiting for chunk 1 (C1)."));
+    }
+}
+
+TEST(ChunkStreaming, AConcurrencyLimitBelowOneIsReadAsOne) {
+    for (const int limit : {0, -3}) {
+        SCOPED_TRACE(limit);
+        TestWorld t(9, 3);
+        t.config->chunkStreamingMaxConcurrentLoads = limit;
+        ASSERT_TRUE(t.LoadStartArea());
+        t.harness.StepSeconds(3.5);
+        t.Camera(t.Center(8));
+        int most = 0;
+        ASSERT_TRUE(t.harness.StepUntil(
+            [&] {
+                most = std::max(most, t.streamer->ActiveLoadCount());
+                return t.streamer->IsChunkFullyLoaded(8);
+            },
+            400));
+        EXPECT_EQ(most, 1);
+    }
+}
+
 TEST(ChunkStreaming, DestroyingTheStreamerUnloadsEverythingItLoaded) {
     TestWorld t(4, 2);
     ASSERT_TRUE(t.LoadStartArea());
@@ -838,4 +976,85 @@ TEST(ChunkStreaming, ACameraDrivenAcrossTheWholeWorldLoadsAndUnloadsEveryChunkCl
     engine::Object::Destroy(&streamer->GetGameObject());
     harness.Step(2);
     for (const std::string& name : allScenes) EXPECT_EQ(Copies(name), 0) << name;
+}
+
+// Faults injected at random (stalls, loads that cannot start, unloads that
+// cannot start, slow loads) while the camera drives over every chunk: never
+// two copies of a scene, and once the faults stop and the streamer settles,
+// nothing loaded that the grid does not want.
+TEST(ChunkStreaming, UnderRandomFaultsNoSceneIsLoadedTwiceAndNoneIsLeftUnwanted) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        const int count = 36;
+        const int perRow = 6;
+        TestWorld t(count, perRow, 0.1);
+        t.Fast();
+        t.config->chunkStreamingLoadTimeoutSeconds = 3.0f;
+        t.config->chunkStreamingUnloadTimeoutSeconds = 2.0f;
+        t.config->chunkStreamingStuckStateTimeoutSeconds = 2.0f;
+        t.config->chunkStreamingRecoveryCooldownSeconds = 0.5f;
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i)
+            for (const char* suffix : {"", "_Dirt", "_Trees", "_Env"}) names.push_back(Name(i, suffix));
+
+        std::mt19937 random(seed);
+        auto injectFaults = [&] {
+            for (int pick = 0; pick < 8; ++pick) {
+                const std::string& name = names[std::uniform_int_distribution<size_t>(0, names.size() - 1)(random)];
+                const int roll = std::uniform_int_distribution<int>(0, 99)(random);
+                SceneLoadFault fault = SceneLoadFault::None;
+                int cost = 1;
+                if (roll < 15) fault = SceneLoadFault::Stall;
+                else if (roll < 22) fault = SceneLoadFault::FailToStart;
+                else if (roll < 45) fault = SceneLoadFault::FailToUnload;
+                else if (roll < 65) cost = std::uniform_int_distribution<int>(10, 60)(random);
+                SceneManager::SetLoadFault(name, fault);
+                SceneManager::SetLoadCost(name, cost);
+            }
+        };
+        std::string twice;
+        auto step = [&](int frames) {
+            for (int frame = 0; frame < frames && twice.empty(); ++frame) {
+                t.harness.Step();
+                std::map<std::string, int> copies;
+                for (int i = 0; i < SceneManager::SceneCount(); ++i) {
+                    Scene scene = SceneManager::GetSceneAt(i);
+                    if (scene.IsLoaded() && ++copies[scene.Name()] > 1) twice = scene.Name();
+                }
+            }
+        };
+
+        LogCapture capture; // the faults' errors and warnings are expected
+        ASSERT_TRUE(t.LoadStartArea());
+        step(40);
+        const game::ChunkGrid grid = t.streamer->Grid();
+        for (int row = 0; row < grid.Rows() && twice.empty(); ++row) {
+            for (int column = 0; column < perRow && twice.empty(); ++column) {
+                t.Camera(t.Center(grid.IndexAt(row, row % 2 == 0 ? column : perRow - 1 - column)));
+                for (int half = 0; half < 6; ++half) {
+                    injectFaults();
+                    step(5);
+                }
+            }
+        }
+        ASSERT_EQ(twice, "") << "loaded twice";
+
+        for (const std::string& name : names) {
+            SceneManager::SetLoadFault(name, SceneLoadFault::None);
+            SceneManager::SetLoadCost(name, 1);
+        }
+        step(600);
+        ASSERT_EQ(twice, "") << "loaded twice";
+        EXPECT_EQ(t.streamer->ScenesInFlight(), 0);
+        EXPECT_FALSE(t.streamer->IsChunkStreamingBusy());
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(i);
+            if (!t.streamer->IsChunkTargeted(i)) {
+                t.ExpectCopiesOfChunk(i, 0);
+            } else if (!t.streamer->IsPermanentlyFailed(i)) {
+                EXPECT_EQ(t.streamer->GetChunkState(i), ChunkState::Loaded);
+            }
+            EXPECT_FALSE(t.streamer->HasLeftoverScenes(i));
+        }
+    }
 }

@@ -1,3 +1,5 @@
+#include "engine/device/Application.h"
+#include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/scene/SceneManager.h"
@@ -84,6 +86,73 @@ TEST(LoadingManager, FadesInLoadsAndHidesOnUnscaledTime) {
     screen.loading->Show();
     EXPECT_FLOAT_EQ(screen.panel->Alpha(), 1.0f);
     EXPECT_FALSE(screen.loading->IsHidden());
+}
+
+TEST(LoadingManager, ANewFadeStopsTheOneRunning) {
+    Screen screen;
+    screen.loading->Show();
+    // Hiding, then loading halfway through: the fade-out's last step must not
+    // let taps through to the old scene while the fade-in runs.
+    screen.loading->Hide();
+    screen.harness.StepSeconds(0.5);
+    screen.loading->LoadScene("Target");
+    for (int frame = 0; frame < 30; ++frame) {
+        screen.harness.Step();
+        ASSERT_TRUE(screen.panel->BlocksRaycasts()) << frame;
+        ASSERT_TRUE(screen.panel->Interactable()) << frame;
+    }
+    screen.harness.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(screen.panel->Alpha(), 1.0f);
+    EXPECT_TRUE(screen.Arrived());
+
+    // Shown at once during a fade-out: it stays shown.
+    screen.loading->Hide();
+    screen.harness.StepSeconds(0.5);
+    screen.loading->Show();
+    screen.harness.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(screen.panel->Alpha(), 1.0f);
+    EXPECT_TRUE(screen.panel->BlocksRaycasts());
+}
+
+TEST(LoadingManager, ASceneThatCannotLoadGoesBackToTheMenuAndABrokenMenuQuitsWithAnError) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        bool menuBroken;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a world that does not parse", "GameWorld", false,
+         "The scene \"GameWorld\" could not be loaded; going back to \"Menu\""},
+        {"a world that cannot start loading", "Stuck", false,
+         "The scene \"Stuck\" could not be loaded; going back to \"Menu\""},
+        {"a missing scene", "Nowhere", false, "The scene \"Nowhere\" could not be loaded; going back to \"Menu\""},
+        {"a broken world and menu", "GameWorld", true,
+         "The scene \"Menu\" could not be loaded; the game cannot go on and quits"},
+        {"a broken menu", "Menu", true, "The scene \"Menu\" could not be loaded; the game cannot go on and quits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool panel : {true, false}) {
+            Screen screen(panel);
+            SceneManager::DefineSceneJson("GameWorld", "{ \"objects\": [ {");
+            SceneManager::DefineScene("Stuck", [](Scene) {});
+            SceneManager::SetLoadFault("Stuck", SceneLoadFault::FailToStart);
+            if (c.menuBroken)
+                SceneManager::DefineSceneJson("Menu", "[1, 2]");
+            else
+                SceneManager::DefineScene("Menu", [](Scene) { GameObject::Create("MenuRoot"); });
+            LogCapture capture;
+            screen.loading->LoadScene(c.scene);
+            screen.harness.StepSeconds(2.0);
+            EXPECT_TRUE(capture.Has(LogLevel::Error, c.error));
+            EXPECT_EQ(Application::QuitRequested(), c.menuBroken);
+            EXPECT_EQ(Application::QuitExitCode(), c.menuBroken ? LoadingManager::FailedLoadExitCode : 0);
+            if (!c.menuBroken) {
+                EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Menu");
+            }
+        }
+    }
 }
 
 TEST(LoadingManager, WithoutAPanelLoadsAtOnceAndCountsAsHidden) {
