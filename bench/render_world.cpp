@@ -100,6 +100,7 @@ bool BuildStartArea(Runtime& runtime, int& objects) {
         Terrain* terrain = ground->AddComponent<Terrain>();
         terrain->heightfield = AssetRef<HeightfieldData>::Resolve(&runtime.Assets(), "terrain/" + name);
         terrain->surfaces = AssetRef<SurfaceMap>::Resolve(&runtime.Assets(), "terrain/" + name);
+        terrain->SetSharedMaterial(runtime.Assets().Load<Material>("materials/Terrain"));
         for (const auto& tree : chunk["Trees"]) {
             GameObject* object = Place(tree);
             Transform& t = object->GetTransform();

@@ -216,9 +216,9 @@ std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const S
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;
-    // Without a ground-type map everything is grass.
+    // Without a surface map everything is the first layer.
     std::vector<Color> colors;
-    std::vector<Vector2> soil;
+    std::vector<Vector2> soil;  // the second layer's brightness
     const size_t reserve = static_cast<size_t>(nx) * nz + (patch.skirt > 0.0f ? 2 * (nx + nz) : 0);
     positions.reserve(reserve);
     normals.reserve(reserve);

@@ -43,11 +43,12 @@ std::vector<ShaderInfo> MakeShaders() {
     shaders.push_back({"Ground", ShaderProgram::Ground, RenderQueue::Opaque,
                        {ColorProperty("_BaseColor"), TextureProperty("_BaseMap"), TextureProperty("_GroundMap"),
                         FloatProperty("_DisplacementStrength", 0.0f)}});
+    // The layers' plain tints (green, brown, grey, white) until a material sets its own.
     shaders.push_back({"Terrain", ShaderProgram::Terrain, RenderQueue::Opaque,
-                       {ColorProperty("_Color"), TextureProperty("_GrassTex"), TextureProperty("_SoilTex"),
-                        TextureProperty("_RockTex"), TextureProperty("_SnowTex"),
-                        ColorProperty("_GrassColor", {0.36f, 0.52f, 0.22f}), ColorProperty("_SoilColor", {0.5f, 0.4f, 0.28f}),
-                        ColorProperty("_RockColor", {0.5f, 0.5f, 0.48f}), ColorProperty("_SnowColor", {0.92f, 0.93f, 0.96f}),
+                       {ColorProperty("_Color"), TextureProperty("_Layer0Tex"), TextureProperty("_Layer1Tex"),
+                        TextureProperty("_Layer2Tex"), TextureProperty("_Layer3Tex"),
+                        ColorProperty("_Layer0Color", {0.36f, 0.52f, 0.22f}), ColorProperty("_Layer1Color", {0.5f, 0.4f, 0.28f}),
+                        ColorProperty("_Layer2Color", {0.5f, 0.5f, 0.48f}), ColorProperty("_Layer3Color", {0.92f, 0.93f, 0.96f}),
                         FloatProperty("_LayerTiling", 8.0f)}});
     shaders.push_back({"Decal", ShaderProgram::Lit, RenderQueue::Transparent,
                        {ColorProperty("_BaseColor"), TextureProperty("_BaseMap")}});

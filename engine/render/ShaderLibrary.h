@@ -62,8 +62,10 @@ struct ShaderInfo {
     const ShaderProperty* Find(ShaderPropertyId property) const;
 };
 
-// The shaders materials name: "Lit", "Unlit", "Ground" (deformable mud and
-// snow surfaces), "Terrain", "Decal" and "Particles". Their colour property
+// The shaders materials name: "Lit", "Unlit", "Ground" (a surface that a
+// ground map darkens and sinks), "Terrain" (four blended layers "_Layer0Tex"
+// .. "_Layer3Tex" tinted "_Layer0Color" .., picked per vertex), "Decal" and
+// "Particles". Their colour property
 // is "_Color", except "Ground" and "Decal", whose colour is "_BaseColor"
 // (and main texture "_BaseMap" in place of "_MainTex").
 class ShaderLibrary {

@@ -1,6 +1,5 @@
 #include "engine/render/Terrain.h"
 
-#include "engine/asset/AssetStore.h"
 #include "engine/object/GameObject.h"
 
 #include <algorithm>
@@ -33,10 +32,6 @@ bool Terrain::Refresh() {
     if (!field || field->samplesX < 2 || field->samplesZ < 2 ||
         field->heights.size() != static_cast<size_t>(field->samplesX) * field->samplesZ)
         return false;
-    // The content's terrain material, when there is one and none is set.
-    AssetStore* store = AssetStore::CurrentOrNull();
-    if (materials.empty() && store && store->Content().Exists("materials/Terrain.json"))
-        if (auto authored = store->Load<Material>("materials/Terrain")) SetSharedMaterial(authored);
 
     const float cell = field->cellSize;
     // Deep enough to cover the largest step between levels on steep ground.

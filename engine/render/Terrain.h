@@ -15,18 +15,18 @@ namespace engine {
 
 // Terrain drawn from a heightfield asset (a ".height" file by name, e.g.
 // "terrain/Chunk_07") with its surface map ("terrain/Chunk_07", a ".ground"
-// file) picking the layers per vertex through TerrainSurfaces. Place the object at
-// the heightfield's origin, as its collider is placed. Without a material it
-// draws with "materials/Terrain" when that exists, else a plain "Terrain"
-// material. It draws in square patches of 32 cells, each culled on its own
-// and drawn at full detail within detailDistance metres of the camera (times
-// the quality's detail scale), at every second sample within three times
-// that, and every fourth beyond; skirts hide the seams between levels.
-// Meshes are built when first needed and again after the heightfield or
-// surface map is replaced. In the frame (a view with a build budget) a patch
-// whose level is not built yet and does not fit the frame's budget draws a
-// level it already has, or its coarsest one, built at once (about a
-// sixteenth of the full one), until a later frame builds it.
+// file) picking the layers per vertex through TerrainSurfaces. Place the
+// object at the heightfield's origin, as its collider is placed. Without a
+// material it draws with a plain "Terrain" material (the content names its
+// own). It draws in square patches of 32 cells, each culled on its own and
+// drawn at full detail within detailDistance metres of the camera (times the
+// quality's detail scale), at every second sample within three times that,
+// and every fourth beyond; skirts hide the seams between levels. Meshes are
+// built when first needed and again after the heightfield or surface map is
+// replaced. In the frame (a view with a build budget) a patch whose level is
+// not built yet and does not fit the frame's budget draws a level it already
+// has, or its coarsest one, built at once (about a sixteenth of the full
+// one), until a later frame builds it.
 class Terrain final : public Renderer {
 public:
     static constexpr int PatchCells = 32;

@@ -114,7 +114,8 @@ json ChunkScenes::Terrain(const ChunkLayout& chunk) {
     json root = Object(ids, chunk.name, game::GameLayers::Ground, chunk.origin);
     const std::string data = "terrain/" + chunk.name;
     root["components"].push_back(Component(ids, "TerrainCollider", {{"heightfield", data}}));
-    root["components"].push_back(Component(ids, "Terrain", {{"heightfield", data}, {"surfaces", data}}));
+    root["components"].push_back(Component(
+        ids, "Terrain", {{"heightfield", data}, {"surfaces", data}, {"materials", json::array({"materials/Terrain"})}}));
     return Scene(std::move(root));
 }
 

@@ -102,7 +102,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
         v.color[1] = RgbaImage::ToByte(c.g);
         v.color[2] = RgbaImage::ToByte(c.b);
         v.color[3] = RgbaImage::ToByte(c.a);
-        // uv2.x scales the terrain's soil layer: 1 when absent.
+        // uv2.x scales the terrain's second layer: 1 when absent.
         Vector2 uv2 = hasUv2 ? mesh.Uv2()[i] : Vector2(1.0f, 0.0f);
         v.uv2[0] = uv2.x;
         v.uv2[1] = uv2.y;

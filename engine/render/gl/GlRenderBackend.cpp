@@ -218,10 +218,10 @@ void GlRenderBackend::SetMaterial(SceneProgram& p, const Material& material, flo
         textures->Bind(material.TextureAt(groundMap), 1);
         glUniform1f(p.displacement, material.GetFloat(displacement));
     } else if (shader.program == ShaderProgram::Terrain) {
-        static const ShaderPropertyId layers[4] = {ShaderPropertyId::Of("_GrassTex"), ShaderPropertyId::Of("_SoilTex"),
-                                                   ShaderPropertyId::Of("_RockTex"), ShaderPropertyId::Of("_SnowTex")};
-        static const ShaderPropertyId tints[4] = {ShaderPropertyId::Of("_GrassColor"), ShaderPropertyId::Of("_SoilColor"),
-                                                  ShaderPropertyId::Of("_RockColor"), ShaderPropertyId::Of("_SnowColor")};
+        static const ShaderPropertyId layers[4] = {ShaderPropertyId::Of("_Layer0Tex"), ShaderPropertyId::Of("_Layer1Tex"),
+                                                   ShaderPropertyId::Of("_Layer2Tex"), ShaderPropertyId::Of("_Layer3Tex")};
+        static const ShaderPropertyId tints[4] = {ShaderPropertyId::Of("_Layer0Color"), ShaderPropertyId::Of("_Layer1Color"),
+                                                  ShaderPropertyId::Of("_Layer2Color"), ShaderPropertyId::Of("_Layer3Color")};
         float colors[12];
         for (int i = 0; i < 4; ++i) {
             textures->Bind(material.TextureAt(layers[i]), 1 + i);

@@ -46,7 +46,7 @@ TEST(GeneratedTextures, LoadAndMaterialsFindThem) {
         auto material = assets.Load<Material>(name);
         ASSERT_TRUE(material);
         EXPECT_NE(ShaderLibrary::Find(material->ShaderName()), nullptr);
-        EXPECT_TRUE(material->MainTexture() || material->GetTexture("_GrassTex"));
+        EXPECT_TRUE(material->MainTexture() || material->GetTexture("_Layer0Tex"));
         ++materials;
     }
     EXPECT_GT(materials, 5);
