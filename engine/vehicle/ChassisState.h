@@ -16,17 +16,25 @@ struct ChassisState {
     Vector3 velocity;
     Vector3 angularVelocity; // rad/s
     float inverseMass = 0.0f;
-    Vector3 inverseInertia;       // principal
-    Quaternion inertiaRotation;   // world rotation of the principal axes
+    // World inverse inertia tensor, rows.
+    Vector3 inverseInertia[3];
     Vector3 gravity;
 
     Vector3 impulse;        // gathered, world
     Vector3 angularImpulse; // about the centre of mass
 
+    // From the principal inverse moments and the world rotation of their axes.
+    void SetInverseInertia(Vector3 principal, Quaternion axes) {
+        const Vector3 e[3] = {axes * Vector3::Right(), axes * Vector3::Up(), axes * Vector3::Forward()};
+        const float d[3] = {principal.x, principal.y, principal.z};
+        for (int r = 0; r < 3; ++r) {
+            Vector3 row;
+            for (int k = 0; k < 3; ++k) row += e[k] * (d[k] * e[k][r]);
+            inverseInertia[r] = row;
+        }
+    }
     Vector3 InverseInertiaTimes(Vector3 v) const {
-        Vector3 local = Quaternion::Inverse(inertiaRotation) * v;
-        local = {local.x * inverseInertia.x, local.y * inverseInertia.y, local.z * inverseInertia.z};
-        return inertiaRotation * local;
+        return {Vector3::Dot(inverseInertia[0], v), Vector3::Dot(inverseInertia[1], v), Vector3::Dot(inverseInertia[2], v)};
     }
     Vector3 PointVelocity(Vector3 point) const {
         return velocity + Vector3::Cross(angularVelocity, point - centerOfMass);

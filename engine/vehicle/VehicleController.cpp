@@ -63,8 +63,7 @@ ChassisState VehicleController::StateOf(const Rigidbody& rb) {
     s.inverseMass = 1.0f / std::max(rb.Mass(), 1e-6f);
     const Vector3 inertia = pb->InertiaTensor();
     auto inv = [](float i) { return i > 1e-9f ? 1.0f / i : 0.0f; };
-    s.inverseInertia = {inv(inertia.x), inv(inertia.y), inv(inertia.z)};
-    s.inertiaRotation = rb.Rotation() * pb->InertiaTensorRotation();
+    s.SetInverseInertia({inv(inertia.x), inv(inertia.y), inv(inertia.z)}, rb.Rotation() * pb->InertiaTensorRotation());
     if (rb.UseGravity()) s.gravity = Physics::Gravity();
     return s;
 }
@@ -150,7 +149,9 @@ void VehicleController::CastWheels() {
         w.worldForward = rot * (Quaternion::AngleAxis(w.steerAngle, Vector3::Up()) * Vector3::Forward());
         const Vector3 top = t.TransformPoint(w.position + Vector3::Up() * w.travel);
         WheelHit hit;
-        w.grounded = CastWheel(top, w.radius, -up, w.travel, wheelCastMask, self, hit);
+        const Quaternion wheelRotation = rot * Quaternion::AngleAxis(w.steerAngle, Vector3::Up());
+        w.grounded = CastWheel(wheelCastShape, top, wheelRotation, w.radius, w.width, -up, w.travel, wheelCastMask,
+                               self, hit);
         if (w.grounded && Vector3::Dot(hit.normal, up) <= 0.05f) w.grounded = false; // a wall, not ground
         if (w.grounded) {
             w.hit = hit;

@@ -11,6 +11,7 @@
 #include "engine/vehicle/SpeedLimiter.h"
 #include "engine/vehicle/Steering.h"
 #include "engine/vehicle/Wheel.h"
+#include "engine/vehicle/WheelCast.h"
 
 #include <functional>
 #include <vector>
@@ -46,8 +47,9 @@ public:
 
     // Sub-steps of the wheel and powertrain integration in each fixed step.
     int substeps = 8;
-    // Layers the wheels stand on.
+    // Layers the wheels stand on (the vehicle's own body never counts).
     uint32_t wheelCastMask = AllLayers;
+    WheelCastShape wheelCastShape = WheelCastShape::Sphere;
     // Air drag: force = dragCoefficient x speed^2 (0.5 x air density x Cd x area).
     float dragCoefficient = 0.45f;
     // Optional: the hitch whose attach/detach the input handler's request toggles.

@@ -2,15 +2,22 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsHit.h"
+#include "engine/physics/QueryShape.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine::vehicle {
 
-bool CastWheel(Vector3 origin, float radius, Vector3 direction, float length, uint32_t layerMask,
-               const Rigidbody* self, WheelHit& hit) {
+bool CastWheel(WheelCastShape shape, Vector3 origin, Quaternion wheelRotation, float radius, float width,
+               Vector3 direction, float length, uint32_t layerMask, const Rigidbody* self, WheelHit& hit) {
+    QueryFilter filter;
+    filter.layerMask = layerMask;
+    filter.triggers = QueryTriggers::Ignore;
+    filter.ignoreBody = self;
     PhysicsHit found;
-    if (!Physics::SphereCast(origin, radius, direction, found, length, layerMask, QueryTriggers::Ignore)) return false;
-    if (self != nullptr && found.rigidbody.Get() == self) return false;
+    const QueryShape query = shape == WheelCastShape::Cylinder
+                                 ? QueryShape::Cylinder(radius, width, CapsuleAxis::X)
+                                 : QueryShape::Sphere(radius);
+    if (!Physics::ShapeCast(query, origin, wheelRotation, direction, found, length, filter)) return false;
     hit.point = found.point;
     hit.normal = found.normal;
     hit.textureCoord = found.textureCoord;
