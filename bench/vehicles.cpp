@@ -5,7 +5,7 @@
 // instead of the vehicle model. ModelOnly times the controllers' fixed-step
 // work alone (casts included), WheelCastsOnly the sweeps alone.
 #include "engine/object/GameObject.h"
-#include "engine/physics/HeightfieldData.h"
+#include "engine/terrain/HeightfieldData.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"

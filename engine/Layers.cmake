@@ -36,7 +36,7 @@ set(ENGINE_LAYER_ui_DEPS render input tween)
 set(ENGINE_LAYER_services_DIRS services)
 set(ENGINE_LAYER_services_DEPS ui)
 set(ENGINE_LAYER_vehicle_DIRS vehicle)
-set(ENGINE_LAYER_vehicle_DEPS physics input)
+set(ENGINE_LAYER_vehicle_DEPS physics input audio)
 # The runtime builds every system and runs the frame: it sits on all of them.
 set(ENGINE_LAYER_runtime_DIRS runtime)
 set(ENGINE_LAYER_runtime_DEPS services vehicle audio physics ui render scene input tween)

@@ -4,7 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/HeightfieldData.h"
+#include "engine/terrain/HeightfieldData.h"
 #include "engine/physics/TerrainCollider.h"
 #include "engine/time/Time.h"
 #include "support/EngineHarness.h"
