@@ -1,4 +1,5 @@
-// Time of one fixed step with 300 bodies resting on a heightfield terrain.
+// Time of one fixed step with 300 bodies resting on a heightfield terrain,
+// against the same scene on Bullet alone.
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -58,6 +59,23 @@ void RestingBodiesAwake(benchmark::State& state) {
     }
 }
 BENCHMARK(RestingBodiesAwake)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same yard on Bullet alone.
+void RawBulletRestingBodies(benchmark::State& state) {
+    bench::RawCrateYard yard;
+    for (auto _ : state) yard.Step();
+    state.counters["asleep"] = yard.Asleep();
+}
+BENCHMARK(RawBulletRestingBodies)->Unit(benchmark::kMicrosecond);
+
+void RawBulletRestingBodiesAwake(benchmark::State& state) {
+    bench::RawCrateYard yard;
+    for (auto _ : state) {
+        yard.WakeAll();
+        yard.Step();
+    }
+}
+BENCHMARK(RawBulletRestingBodiesAwake)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,6 +1,6 @@
 // One frame holding one fixed step, with 300 crates (Rigidbody + BoxCollider
 // components) resting on a terrain collider: the component layer's cost on top
-// of the world step (bench_physics_bodies).
+// of the world step (bench_physics_bodies) and of Bullet alone.
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/terrain/HeightfieldData.h"
@@ -75,6 +75,14 @@ void RestingCratesAwake(benchmark::State& state) {
     }
 }
 BENCHMARK(RestingCratesAwake)->Unit(benchmark::kMicrosecond);
+
+// The baseline: the same yard on Bullet alone, one step a frame.
+void RawBulletRestingCrates(benchmark::State& state) {
+    bench::RawCrateYard yard;
+    for (auto _ : state) yard.Step();
+    state.counters["asleep"] = yard.Asleep();
+}
+BENCHMARK(RawBulletRestingCrates)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -181,7 +181,9 @@ void ObjectStore::SetLayer(GameObject& object, int layer) {
         Log::Error("Layer must be 0..31, got " + std::to_string(layer) + " for " + object.GetName());
         return;
     }
+    if (object.layer == layer) return;
     object.layer = layer;
+    object.GetTransform().NotifyObservers();
 }
 
 // ---------------------------------------------------------------- callbacks

@@ -2,13 +2,28 @@
 
 #include "engine/object/ObjectStore.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Transform::MarkChanged() {
     worldDirty = true;
     inverseDirty = true;
     ++changeCount;
+    NotifyObservers();
     for (Transform* child : children) child->MarkChanged();
+}
+
+void Transform::NotifyObservers() {
+    for (Observer* o : observers) o->OnTransformChanged(*this);
+}
+
+void Transform::AddObserver(Observer* observer) {
+    if (std::find(observers.begin(), observers.end(), observer) == observers.end()) observers.push_back(observer);
+}
+
+void Transform::RemoveObserver(Observer* observer) {
+    observers.erase(std::remove(observers.begin(), observers.end(), observer), observers.end());
 }
 
 void Transform::UpdateWorld() const {

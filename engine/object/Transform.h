@@ -93,11 +93,27 @@ public:
     // sibling components) compare it with the value they were built at.
     uint32_t StructureCount() const { return structureCount; }
 
+    // Observers are told at each change of the world pose (as ChangeCount
+    // counts them) and when the object's layer changes, so that a system can
+    // keep a list of what moved instead of looking at everything. An observer
+    // must not add or remove observers from the call, and removes itself
+    // before it goes.
+    class Observer {
+    public:
+        virtual void OnTransformChanged(Transform& transform) = 0;
+
+    protected:
+        ~Observer() = default;
+    };
+    void AddObserver(Observer* observer);
+    void RemoveObserver(Observer* observer);
+
 private:
     friend class ObjectStore;
     friend class GameObject;
 
     void MarkChanged();
+    void NotifyObservers();
     void UpdateWorld() const;
     void Turn(Quaternion rotation, Space relativeTo);
 
@@ -106,6 +122,7 @@ private:
     Vector3 localScale = Vector3::One();
     Transform* parent = nullptr;
     std::vector<Transform*> children;
+    std::vector<Observer*> observers;
 
     mutable Matrix4x4 localToWorld;
     mutable Matrix4x4 worldToLocal;

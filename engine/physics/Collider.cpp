@@ -13,6 +13,10 @@ void Collider::OnDisable() {
     if (PhysicsSystem* system = PhysicsSystem::Current()) system->Remove(*this);
 }
 
+void Collider::OnTransformChanged(Transform&) {
+    if (system) system->Moved(*this);
+}
+
 void Collider::ShapeChanged() {
     if (slot < 0) return;
     if (PhysicsSystem* system = PhysicsSystem::Current()) system->Rebuild(*this);

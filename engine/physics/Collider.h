@@ -4,6 +4,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/PhysicsTypes.h"
 
@@ -28,7 +29,7 @@ class Rigidbody;
 // Solid ones report OnCollisionEnter / Stay / Exit when one side is a
 // dynamic body. Both go to the components of the collider's object and of its
 // Rigidbody's object.
-class Collider : public Component {
+class Collider : public Component, private Transform::Observer {
 public:
     bool IsTrigger() const { return isTrigger; }
     void SetTrigger(bool value);
@@ -68,12 +69,16 @@ protected:
 private:
     friend class PhysicsSystem;
 
+    void OnTransformChanged(Transform& transform) override;
+
     bool isTrigger = false;
     PhysicsMaterial material;
 
     PhysicsCollider* simulated = nullptr;
     Rigidbody* attached = nullptr;
+    PhysicsSystem* system = nullptr; // while in the simulation
     int slot = -1;           // index in the system's list of live colliders
+    int movedSlot = -1;      // index in the system's list of moved colliders
     uint32_t seenChange = 0; // transform change count the collider is in line with
     Vector3 builtScale;      // the scale its shape was built with
 };

@@ -20,7 +20,91 @@ constexpr float ContactOffset = 0.01f;
 
 } // namespace
 
+bool ContactTracker::Read(const btPersistentManifold& manifold, Record& record) {
+    Pair& pair = record.pair;
+    pair.first = static_cast<uint32_t>(points.size());
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+        const btManifoldPoint& mp = manifold.getContactPoint(p);
+        PhysicsCollider* c0 = PhysicsFilter::ColliderOf(manifold.getBody0(), mp.m_index0);
+        PhysicsCollider* c1 = PhysicsFilter::ColliderOf(manifold.getBody1(), mp.m_index1);
+        if (!c0 || !c1 || c0 == c1) continue;
+        bool trigger = c0->trigger || c1->trigger;
+        if (mp.getDistance() > (trigger ? 0.0f : ContactOffset)) continue;
+        // Bullet's normal points from body 1 to body 0.
+        Vector3 normal = FromBullet(mp.m_normalWorldOnB);
+        if (c0->id > c1->id) {
+            std::swap(c0, c1);
+            normal = -normal;
+        }
+        Key key{c0->id, c1->id, trigger};
+        if (pair.count == 0) {
+            pair.key = key;
+            pair.a = c0;
+            pair.b = c1;
+        } else if (key != pair.key) {
+            return false;
+        }
+        ContactPoint point{FromBullet((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f), normal,
+                           mp.getDistance(), mp.getAppliedImpulse()};
+        points.push_back(point);
+        ++pair.count;
+        pair.impulse += point.normal * point.impulse;
+    }
+    return true;
+}
+
 void ContactTracker::Collect(btDispatcher& dispatcher) {
+    records.swap(previousRecords);
+    points.swap(previousPoints);
+    records.clear();
+    points.clear();
+    current.clear();
+    int manifolds = dispatcher.getNumManifolds();
+    size_t touching = 0;
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
+        Record& record = records.emplace_back();
+        record.manifold = manifold;
+        record.asleep = !manifold->getBody0()->isActive() && !manifold->getBody1()->isActive();
+        const Record* before = static_cast<size_t>(m) < previousRecords.size() ? &previousRecords[m] : nullptr;
+        if (record.asleep && before && before->asleep && before->manifold == manifold) {
+            // Slept through the step: Bullet did not touch it.
+            record.pair = before->pair;
+            record.pair.first = static_cast<uint32_t>(points.size());
+            points.insert(points.end(), previousPoints.begin() + before->pair.first,
+                          previousPoints.begin() + before->pair.first + before->pair.count);
+        } else if (!Read(*manifold, record)) {
+            CollectByPoint(dispatcher);
+            return;
+        }
+        touching += record.pair.count > 0;
+    }
+    // The order of the step before holds while the same manifolds hold the same pairs.
+    bool same = order.size() == touching;
+    for (size_t i = 0; same && i < order.size(); ++i) {
+        uint32_t r = order[i];
+        same = r < records.size() && r < previousRecords.size() && records[r].pair.count > 0 &&
+               previousRecords[r].pair.count > 0 && records[r].pair.key == previousRecords[r].pair.key;
+    }
+    if (!same) {
+        order.clear();
+        for (size_t r = 0; r < records.size(); ++r)
+            if (records[r].pair.count > 0) order.push_back(static_cast<uint32_t>(r));
+        std::sort(order.begin(), order.end(),
+                  [&](uint32_t x, uint32_t y) { return records[x].pair.key < records[y].pair.key; });
+        for (size_t i = 1; i < order.size(); ++i)
+            if (records[order[i]].pair.key == records[order[i - 1]].pair.key) {
+                CollectByPoint(dispatcher);
+                return;
+            }
+    }
+    for (uint32_t r : order) current.push_back(records[r].pair);
+}
+
+void ContactTracker::CollectByPoint(btDispatcher& dispatcher) {
+    // Nothing of this step is carried into the next.
+    records.clear();
+    order.clear();
     entries.clear();
     int manifolds = dispatcher.getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
@@ -32,7 +116,6 @@ void ContactTracker::Collect(btDispatcher& dispatcher) {
             if (!c0 || !c1 || c0 == c1) continue;
             bool trigger = c0->trigger || c1->trigger;
             if (mp.getDistance() > (trigger ? 0.0f : ContactOffset)) continue;
-            // Bullet's normal points from body 1 to body 0.
             Vector3 normal = FromBullet(mp.m_normalWorldOnB);
             if (c0->id > c1->id) {
                 std::swap(c0, c1);
@@ -116,6 +199,9 @@ void ContactTracker::Forget(const PhysicsCollider* collider) {
     auto involves = [collider](const Pair& p) { return p.a == collider || p.b == collider; };
     previous.erase(std::remove_if(previous.begin(), previous.end(), involves), previous.end());
     current.erase(std::remove_if(current.begin(), current.end(), involves), current.end());
+    // Its manifolds go with it; none of its records may be carried forward.
+    for (Record& r : records)
+        if (r.pair.count > 0 && involves(r.pair)) r = Record{};
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 class btDispatcher;
+class btPersistentManifold;
 
 namespace engine {
 
@@ -14,6 +15,12 @@ class PhysicsContactListener;
 
 // Turns the contact manifolds of each step into begin / stay / end events by
 // comparing the touching collider pairs with those of the step before.
+//
+// Pairs are read per manifold. A manifold whose two objects slept through the
+// step is not read again: Bullet left it as it was, so its pair is carried
+// forward from the step before (and keeps being reported as staying). While
+// the manifolds and their pairs stay the same, the order of the step before is
+// kept and nothing is sorted.
 class ContactTracker {
 public:
     // Reads the pairs touching after a step.
@@ -39,6 +46,12 @@ private:
         uint32_t count = 0;
         Vector3 impulse;
     };
+    // What one manifold (by its index in the dispatcher) held after a step.
+    struct Record {
+        const btPersistentManifold* manifold = nullptr;
+        Pair pair;          // count 0: nothing touching
+        bool asleep = false; // both objects asleep after the step
+    };
     struct Entry {
         Key key;
         uint32_t order = 0;
@@ -47,10 +60,20 @@ private:
         ContactPoint point;
     };
 
+    // Reads one manifold's touching points into the record; false when they
+    // belong to more than one pair of colliders.
+    bool Read(const btPersistentManifold& manifold, Record& record);
+    // Point by point, for steps where a manifold holds several pairs or a pair
+    // spans several manifolds.
+    void CollectByPoint(btDispatcher& dispatcher);
     ContactPair MakePair(const Pair& pair, bool withPoints) const;
 
+    std::vector<Record> records;
+    std::vector<Record> previousRecords;
+    std::vector<uint32_t> order; // indices of the touching records, by key
     std::vector<Entry> entries;
     std::vector<ContactPoint> points;
+    std::vector<ContactPoint> previousPoints;
     std::vector<Pair> previous;
     std::vector<Pair> current;
 };

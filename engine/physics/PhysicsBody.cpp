@@ -2,6 +2,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsCollider.h"
+#include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -57,17 +58,10 @@ void PhysicsBody::SetUserTransform(const btTransform& t) {
     rigid->updateInertiaTensor();
 }
 
-void PhysicsBody::MarkDirty() {
-    dirty = true;
-    world->MarkStructureDirty();
-}
+void PhysicsBody::MarkDirty() { world->QueueDirty(this); }
 
 void PhysicsBody::Rebuild() {
     btTransform user = UserTransform();
-    if (inWorld) {
-        world->dynamics->removeRigidBody(rigid.get());
-        inWorld = false;
-    }
     children.clear();
     layerBits = 0;
     collideMask = 0;
@@ -94,12 +88,61 @@ void PhysicsBody::Rebuild() {
     SetUserTransform(user);
     ApplyMassProperties();
     ApplyMotionSettings();
-    world->dynamics->addRigidBody(rigid.get());
-    inWorld = true;
+    if (!inWorld) {
+        world->dynamics->addRigidBody(rigid.get());
+        inWorld = true;
+    } else {
+        // In place: the pairs stay, only what was made for the old shape goes.
+        world->RefreshPairs(rigid.get(), true);
+    }
     if (type == BodyType::Static) rigid->forceActivationState(ISLAND_SLEEPING);
     else rigid->activate(true);
+    resting = false;
     dirty = false;
     dampingStep = -1.0f;
+    RefitJoints();
+}
+
+void PhysicsBody::UpdateMass() {
+    if (dirty || !inWorld) {
+        MarkDirty();
+        return;
+    }
+    Vector3 oldPosition = comPosition;
+    Quaternion oldRotation = comRotation;
+    Vector3 oldInertia = inertia;
+    btTransform oldCentre = rigid->getWorldTransform();
+    btTransform user = UserTransform();
+    ComputeMassProperties();
+    bool moved = !(comPosition == oldPosition) || !(comRotation == oldRotation);
+    if (moved) {
+        // The children keep their place on the body; the centre they hang from moves.
+        if (direct) {
+            // A lone convex shape is the body's shape only while it sits at the centre.
+            MarkDirty();
+            return;
+        }
+        btTransform toCentre = CenterOfMassFrame().inverse();
+        for (size_t i = 0; i < children.size(); ++i) {
+            PhysicsCollider* c = children[i];
+            compound->updateChildTransform(static_cast<int>(i),
+                                           toCentre * ToBullet(c->localPosition, c->localRotation) * c->ShapeOffset(),
+                                           i + 1 == children.size());
+        }
+        SetUserTransform(user);
+        // Contact points are held in the centre's frame: they stay where they are on the body.
+        world->ShiftContacts(rigid.get(), oldCentre, rigid->getWorldTransform());
+        world->dynamics->updateSingleAabb(rigid.get());
+        RefitJoints();
+    } else if (inertia == oldInertia && rigid->getInvMass() * mass == 1.0f && type == BodyType::Dynamic) {
+        return; // the same body as before
+    }
+    ApplyMassProperties();
+    if (type == BodyType::Dynamic) rigid->activate(true);
+}
+
+void PhysicsBody::RefitJoints() {
+    for (PhysicsJoint* j : joints) j->Build();
 }
 
 void PhysicsBody::ComputeMassProperties() {
@@ -207,23 +250,45 @@ void PhysicsBody::SetType(BodyType value) {
         rigid->setLinearVelocity(btVector3(0, 0, 0));
         rigid->setAngularVelocity(btVector3(0, 0, 0));
     }
+    // Bullet keeps static bodies in other lists than moving ones: those switches re-add it.
+    bool relist = type == BodyType::Static || value == BodyType::Static;
     type = value;
-    MarkDirty();
+    if (relist && inWorld) {
+        world->dynamics->removeRigidBody(rigid.get());
+        inWorld = false;
+        for (PhysicsCollider* c : colliders) c->MarkDirty();
+    }
+    if (dirty || !inWorld) {
+        MarkDirty();
+        return;
+    }
+    ApplyMassProperties();
+    ApplyMotionSettings();
+    // Which pairs may touch depends on the type; the contacts of the others stay.
+    world->RefreshPairs(rigid.get(), false);
+    for (PhysicsCollider* c : colliders)
+        if (c->inWorld) world->RefreshPairs(c->object.get(), false);
+    rigid->activate(true);
+    resting = false;
 }
 
 void PhysicsBody::SetMass(float value) {
-    mass = std::max(value, MinMass);
-    MarkDirty();
+    float fresh = std::max(value, MinMass);
+    if (fresh == mass) return;
+    mass = fresh;
+    UpdateMass();
 }
 
 void PhysicsBody::SetCenterOfMass(Vector3 local) {
+    if (comOverride && *comOverride == local) return;
     comOverride = local;
-    MarkDirty();
+    UpdateMass();
 }
 
 void PhysicsBody::ResetCenterOfMass() {
+    if (!comOverride) return;
     comOverride.reset();
-    MarkDirty();
+    UpdateMass();
 }
 
 Vector3 PhysicsBody::CenterOfMass() const {
@@ -392,6 +457,14 @@ void PhysicsBody::ClearHistory() {
 }
 
 void PhysicsBody::PreStep(float dt) {
+    if (resting) {
+        if (!IsSleeping() || hasPendingForces || targetPosition || targetRotation) {
+            resting = false;
+        } else {
+            // Still and unchanged since it fell asleep: nothing to do.
+            return;
+        }
+    }
     ClearHistory();
     preStepVelocity = Velocity();
     if (targetPosition || targetRotation) {
@@ -427,8 +500,18 @@ void PhysicsBody::PreStep(float dt) {
 }
 
 void PhysicsBody::PostStep() {
+    if (resting) {
+        if (IsSleeping()) return;
+        resting = false; // woken in the step by what touched it
+    }
     if (type == BodyType::Dynamic) ClampAngularVelocity();
     SyncTriggers();
+    if (IsSleeping()) {
+        // Asleep it does not move: its history is its pose and it stands still.
+        ClearHistory();
+        preStepVelocity = Vector3{};
+        resting = true;
+    }
 }
 
 } // namespace engine

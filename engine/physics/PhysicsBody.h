@@ -16,6 +16,7 @@ class btTransform;
 namespace engine {
 
 class PhysicsCollider;
+class PhysicsJoint;
 class PhysicsWorld;
 
 // A rigid body of a PhysicsWorld, made and destroyed by the world. Its shape is
@@ -23,6 +24,10 @@ class PhysicsWorld;
 // it without taking part in its mass. Position and rotation are those of the
 // body's own frame (the frame its colliders' local poses are given in), not of
 // its centre of mass.
+//
+// Changes of mass, centre of mass, type (dynamic / kinematic) and colliders
+// are made on the Bullet body in place: it is never taken out of the world,
+// its contacts with others carry on, and setting a value it has does nothing.
 //
 // Angular velocities are rates, in radians per second (angles elsewhere are
 // degrees).
@@ -110,9 +115,12 @@ public:
     void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
 
     const std::vector<PhysicsCollider*>& Colliders() const { return colliders; }
+    // The joints this body takes part in.
+    const std::vector<PhysicsJoint*>& Joints() const { return joints; }
 
 private:
     friend class PhysicsWorld;
+    friend class PhysicsJoint;
     friend class PhysicsCollider;
     friend class PhysicsQuery;
     friend class ContactTracker;
@@ -122,6 +130,10 @@ private:
 
     void MarkDirty();
     void Rebuild();
+    // Mass, inertia and centre of mass again for the same colliders.
+    void UpdateMass();
+    // Joints hold their anchors in the body's frame; they follow a moved centre of mass.
+    void RefitJoints();
     void ComputeMassProperties();
     void ApplyMassProperties();
     void ApplyMotionSettings();
@@ -141,6 +153,8 @@ private:
 
     PhysicsWorld* world;
     uint32_t id;
+    size_t slot = 0;      // index in the world's list
+    size_t dirtySlot = 0; // index in the world's list of changed bodies, while dirty
     BodyType type;
     void* owner = nullptr;
 
@@ -166,8 +180,12 @@ private:
     bool direct = false;
     uint32_t layerBits = 0;                   // layers of the children
     uint32_t collideMask = 0;                 // layers the children collide with
-    bool dirty = true;
+    bool dirty = false;
     bool inWorld = false;
+    // Asleep after the last step with its triggers and history in line: the
+    // step's own pose work can skip it.
+    bool resting = false;
+    std::vector<PhysicsJoint*> joints;
     float dampingStep = -1.0f; // step the damping was converted for
 
     Vector3 force, torque, impulse, angularImpulse;

@@ -202,8 +202,7 @@ Vector3 PhysicsCollider::Position() const { return FromBullet(Frame().getOrigin(
 Quaternion PhysicsCollider::Rotation() const { return FromBullet(Frame().getRotation()); }
 
 void PhysicsCollider::MarkDirty() {
-    dirty = true;
-    world->MarkStructureDirty();
+    world->QueueDirty(this);
     if (body) body->MarkDirty();
 }
 

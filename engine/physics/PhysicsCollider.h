@@ -95,6 +95,8 @@ private:
 
     PhysicsWorld* world;
     uint32_t id;
+    size_t slot = 0;      // index in the world's list
+    size_t dirtySlot = 0; // index in the world's list of changed colliders, while dirty
     ColliderGeometry geometry;
     bool valid = true;
     void* owner = nullptr;
@@ -112,7 +114,7 @@ private:
     Vector3 shapeOffset; // heightfields: the engine's field is centred on its bounds
     std::unique_ptr<btCollisionObject> object; // static, or a trigger following its body
     bool inWorld = false;
-    bool dirty = true;
+    bool dirty = false;
     bool destroyed = false;
 };
 

@@ -101,13 +101,19 @@ PhysicsSystem::PhysicsSystem(AssetStore& assets) : world(std::make_unique<Physic
 PhysicsSystem::~PhysicsSystem() {
     // Components that outlive the system must not reach into the world.
     for (Rigidbody* b : bodies) {
+        b->GetTransform().RemoveObserver(b);
         b->body = nullptr;
+        b->system = nullptr;
         b->slot = -1;
+        b->movedSlot = -1;
     }
     for (Collider* c : colliders) {
+        c->GetTransform().RemoveObserver(c);
         c->simulated = nullptr;
         c->attached = nullptr;
+        c->system = nullptr;
         c->slot = -1;
+        c->movedSlot = -1;
     }
     world->SetContactListener(nullptr);
 }
@@ -128,12 +134,18 @@ void PhysicsSystem::Add(Rigidbody& rb) {
     rb.moveRequested = false;
     rb.awakeLastStep = true;
     Insert(bodies, rb, &Rigidbody::slot);
+    rb.system = this;
+    t.AddObserver(&rb);
     ReattachBelow(rb);
 }
 
 void PhysicsSystem::Remove(Rigidbody& rb) {
     if (rb.slot < 0) return;
     Erase(bodies, rb, &Rigidbody::slot);
+    rb.GetTransform().RemoveObserver(&rb);
+    rb.system = nullptr;
+    if (rb.movedSlot >= 0) movedBodies[static_cast<size_t>(rb.movedSlot)] = nullptr;
+    rb.movedSlot = -1;
     PhysicsBody* body = rb.body;
     rb.body = nullptr;
     // Its colliders go to the next body up, or stay as static ones.
@@ -146,12 +158,18 @@ void PhysicsSystem::Remove(Rigidbody& rb) {
 void PhysicsSystem::Add(Collider& c) {
     if (c.slot >= 0) return;
     Insert(colliders, c, &Collider::slot);
+    c.system = this;
+    c.GetTransform().AddObserver(&c);
     Build(c);
 }
 
 void PhysicsSystem::Remove(Collider& c) {
     if (c.slot < 0) return;
     Erase(colliders, c, &Collider::slot);
+    c.GetTransform().RemoveObserver(&c);
+    c.system = nullptr;
+    if (c.movedSlot >= 0) movedColliders[static_cast<size_t>(c.movedSlot)] = nullptr;
+    c.movedSlot = -1;
     if (c.simulated) world->DestroyCollider(c.simulated);
     c.simulated = nullptr;
     c.attached = nullptr;
@@ -241,9 +259,32 @@ void PhysicsSystem::SyncCollider(Collider& c) {
     Place(c);
 }
 
+void PhysicsSystem::Moved(Rigidbody& rb) {
+    if (rb.movedSlot >= 0) return;
+    rb.movedSlot = static_cast<int>(movedBodies.size());
+    movedBodies.push_back(&rb);
+}
+
+void PhysicsSystem::Moved(Collider& c) {
+    if (c.movedSlot >= 0) return;
+    c.movedSlot = static_cast<int>(movedColliders.size());
+    movedColliders.push_back(&c);
+}
+
 void PhysicsSystem::SyncTransforms() {
-    for (Rigidbody* rb : bodies) SyncBody(*rb);
-    for (Collider* c : colliders) SyncCollider(*c);
+    // Bodies first, then colliders, as placing a collider looks for its body.
+    for (Rigidbody* rb : movedBodies)
+        if (rb) {
+            rb->movedSlot = -1;
+            SyncBody(*rb);
+        }
+    movedBodies.clear();
+    for (size_t i = 0; i < movedColliders.size(); ++i)
+        if (Collider* c = movedColliders[i]) {
+            c->movedSlot = -1;
+            SyncCollider(*c);
+        }
+    movedColliders.clear();
 }
 
 void PhysicsSystem::OnFixedStep() {

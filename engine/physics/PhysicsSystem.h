@@ -64,6 +64,9 @@ public:
     void Remove(Collider& collider);
     // Builds the collider's shape again (settings or scale changed).
     void Rebuild(Collider& collider);
+    // Their transforms moved or their layers changed: looked at in the next sync.
+    void Moved(Rigidbody& body);
+    void Moved(Collider& collider);
 
 private:
     enum class Phase : uint8_t { Enter, Stay, Exit };
@@ -105,6 +108,10 @@ private:
     std::unique_ptr<PhysicsWorld> world;
     std::vector<Rigidbody*> bodies;    // in the simulation
     std::vector<Collider*> colliders;  // in the simulation
+    // Moved since the last sync (null where one left meanwhile): the sync
+    // costs what moved, not what is loaded.
+    std::vector<Rigidbody*> movedBodies;
+    std::vector<Collider*> movedColliders;
 
     std::vector<Event> events;
     std::vector<ContactPoint> eventPoints;

@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsFilter.h"
+#include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsQuery.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -21,14 +22,41 @@ namespace {
 // Rays and casts longer than this are cut to it (the world is far smaller).
 constexpr float MaxQueryDistance = 1e6f;
 
-template <class T>
-std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, const T* item) {
-    auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<T>& p) { return p.get() == item; });
-    if (it == list.end()) return nullptr;
-    std::unique_ptr<T> owned = std::move(*it);
-    list.erase(it);
+// Swaps the item out of its owning list by the index it keeps (slot(item)).
+template <class T, class Slot>
+std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, T* item, Slot slot) {
+    size_t index = slot(*item);
+    if (index >= list.size() || list[index].get() != item) return nullptr;
+    std::unique_ptr<T> owned = std::move(list[index]);
+    if (index + 1 != list.size()) {
+        list[index] = std::move(list.back());
+        slot(*list[index]) = index;
+    }
+    list.pop_back();
     return owned;
 }
+
+template <class T, class Slot>
+void Push(std::vector<std::unique_ptr<T>>& list, std::unique_ptr<T> item, Slot slot) {
+    slot(*item) = list.size();
+    list.push_back(std::move(item));
+}
+
+// Pairs of one object: those the rules now refuse are removed, the contact
+// state of the others dropped when asked.
+struct PairSweep : btOverlapCallback {
+    btBroadphaseProxy* proxy = nullptr;
+    btOverlapFilterCallback* rules = nullptr;
+    btOverlappingPairCache* cache = nullptr;
+    btDispatcher* dispatcher = nullptr;
+    bool clean = false;
+    bool processOverlap(btBroadphasePair& pair) override {
+        if (pair.m_pProxy0 != proxy && pair.m_pProxy1 != proxy) return false;
+        if (!rules->needBroadphaseCollision(pair.m_pProxy0, pair.m_pProxy1)) return true;
+        if (clean) cache->cleanOverlappingPair(pair, dispatcher);
+        return false;
+    }
+};
 
 // Direction and length of a query, or false for one that cannot hit anything.
 bool MakeRay(Vector3 origin, Vector3 direction, float maxDistance, const QueryShape* shape, Quaternion rotation,
@@ -47,6 +75,10 @@ bool MakeRay(Vector3 origin, Vector3 direction, float maxDistance, const QuerySh
 
 } // namespace
 
+size_t& PhysicsWorld::BodySlot(PhysicsBody& body) { return body.slot; }
+size_t& PhysicsWorld::ColliderSlot(PhysicsCollider& collider) { return collider.slot; }
+size_t& PhysicsWorld::JointSlot(PhysicsJoint& joint) { return joint.slot; }
+
 PhysicsWorld::PhysicsWorld() {
     layerMatrix.fill(AllLayers);
     configuration = std::make_unique<btDefaultCollisionConfiguration>();
@@ -58,11 +90,16 @@ PhysicsWorld::PhysicsWorld() {
     filter = std::make_unique<PhysicsFilter>();
     dynamics->getPairCache()->setOverlapFilterCallback(filter.get());
     dynamics->setGravity(ToBullet(gravity));
+    // Only what is awake moves on its own; whatever moves a resting object
+    // refreshes its bounds there and then.
+    dynamics->setForceUpdateAllAabbs(false);
     contacts = std::make_unique<ContactTracker>();
     PhysicsFilter::InstallHooks();
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    for (auto& j : joints) j->Unbuild();
+    joints.clear();
     for (auto& c : colliders) c->RemoveObject();
     for (auto& b : bodies)
         if (b->inWorld) dynamics->removeRigidBody(b->rigid.get());
@@ -99,36 +136,97 @@ bool PhysicsWorld::LayerCollision(int layerA, int layerB) const {
 uint32_t PhysicsWorld::LayerCollisionMask(int layer) const { return IsPhysicsLayer(layer) ? layerMatrix[layer] : 0u; }
 
 void PhysicsWorld::MarkAllDirty() {
-    for (auto& b : bodies) b->dirty = true;
-    for (auto& c : colliders) c->dirty = true;
+    for (auto& b : bodies) b->MarkDirty();
+    for (auto& c : colliders) QueueDirty(c.get());
     structureDirty = true;
+}
+
+void PhysicsWorld::QueueDirty(PhysicsBody* body) {
+    structureDirty = true;
+    if (body->dirty) return;
+    body->dirty = true;
+    body->dirtySlot = dirtyBodies.size();
+    dirtyBodies.push_back(body);
+}
+
+void PhysicsWorld::QueueDirty(PhysicsCollider* collider) {
+    structureDirty = true;
+    if (collider->dirty) return;
+    collider->dirty = true;
+    collider->dirtySlot = dirtyColliders.size();
+    dirtyColliders.push_back(collider);
 }
 
 void PhysicsWorld::Flush() {
     if (!structureDirty) return;
     structureDirty = false;
     // Re-adding an object drops its pairs, so the broadphase finds them again
-    // under the current layers, triggers and shapes.
-    for (auto& c : colliders)
-        if (c->dirty) c->RemoveObject();
-    for (auto& b : bodies)
-        if (b->dirty) b->Rebuild();
-    for (auto& c : colliders)
-        if (c->dirty) {
+    // under the current layers, triggers and shapes. Bodies change in place.
+    std::vector<PhysicsCollider*> changedColliders;
+    std::vector<PhysicsBody*> changedBodies;
+    changedColliders.swap(dirtyColliders);
+    changedBodies.swap(dirtyBodies);
+    for (PhysicsCollider* c : changedColliders)
+        if (c) c->RemoveObject();
+    for (PhysicsBody* b : changedBodies)
+        if (b) b->Rebuild();
+    for (PhysicsCollider* c : changedColliders)
+        if (c) {
             c->AddObject();
             c->dirty = false;
         }
+    retired.clear();
+    // Kept for the next flush: no allocation while things change.
+    changedColliders.clear();
+    changedBodies.clear();
+    if (dirtyColliders.empty()) dirtyColliders.swap(changedColliders);
+    if (dirtyBodies.empty()) dirtyBodies.swap(changedBodies);
+}
+
+void PhysicsWorld::RefreshPairs(btCollisionObject* object, bool shapeChanged) {
+    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    if (!proxy) return;
+    btOverlappingPairCache* cache = broadphase->getOverlappingPairCache();
+    PairSweep sweep;
+    sweep.proxy = proxy;
+    sweep.rules = filter.get();
+    sweep.cache = cache;
+    sweep.dispatcher = dispatcher.get();
+    sweep.clean = shapeChanged;
+    cache->processAllOverlappingPairs(&sweep, dispatcher.get());
+    // Bounds set again by force test the object against everything it
+    // overlaps, which adds the pairs the rules now allow.
+    dynamics->updateSingleAabb(object);
+    static_cast<btDbvtBroadphase*>(broadphase.get())
+        ->setAabbForceUpdate(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
+}
+
+void PhysicsWorld::ShiftContacts(const btCollisionObject* object, const btTransform& from, const btTransform& to) {
+    btTransform shift = to.inverse() * from;
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        bool first = m->getBody0() == object;
+        if (!first && m->getBody1() != object) continue;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            btManifoldPoint& point = m->getContactPoint(p);
+            btVector3& local = first ? point.m_localPointA : point.m_localPointB;
+            local = shift * local;
+        }
+    }
 }
 
 PhysicsBody* PhysicsWorld::CreateBody(BodyType type, Vector3 position, Quaternion rotation) {
-    bodies.push_back(std::unique_ptr<PhysicsBody>(new PhysicsBody(*this, nextBodyId++, type, position, rotation)));
-    MarkStructureDirty();
-    return bodies.back().get();
+    Push(bodies, std::unique_ptr<PhysicsBody>(new PhysicsBody(*this, nextBodyId++, type, position, rotation)),
+         BodySlot);
+    PhysicsBody* body = bodies.back().get();
+    QueueDirty(body);
+    return body;
 }
 
 PhysicsCollider* PhysicsWorld::CreateCollider(const ColliderGeometry& geometry, PhysicsBody* body,
                                               Vector3 localPosition, Quaternion localRotation) {
-    colliders.push_back(std::unique_ptr<PhysicsCollider>(new PhysicsCollider(*this, nextColliderId++, geometry)));
+    Push(colliders, std::unique_ptr<PhysicsCollider>(new PhysicsCollider(*this, nextColliderId++, geometry)),
+         ColliderSlot);
     PhysicsCollider* c = colliders.back().get();
     if (body && &body->World() != this) {
         Log::Error("Physics: collider made static: its body belongs to another world");
@@ -149,6 +247,8 @@ void PhysicsWorld::DestroyBody(PhysicsBody* body) {
 }
 
 void PhysicsWorld::DestroyNow(PhysicsBody* body) {
+    // Its joints go before Bullet lets go of it.
+    while (!body->joints.empty()) RemoveJoint(body->joints.back());
     // Its colliders stay where they are, as static ones.
     for (PhysicsCollider* c : body->colliders) {
         btTransform frame = c->Frame();
@@ -156,13 +256,14 @@ void PhysicsWorld::DestroyNow(PhysicsBody* body) {
         c->localPosition = FromBullet(frame.getOrigin());
         c->localRotation = FromBullet(frame.getRotation());
         c->RemoveObject();
-        c->dirty = true;
+        QueueDirty(c);
     }
     body->colliders.clear();
     body->children.clear();
     if (body->inWorld) dynamics->removeRigidBody(body->rigid.get());
     body->inWorld = false;
-    Take(bodies, body);
+    if (body->dirty) dirtyBodies[body->dirtySlot] = nullptr;
+    Take(bodies, body, BodySlot);
     MarkStructureDirty();
 }
 
@@ -180,15 +281,56 @@ void PhysicsWorld::DestroyNow(PhysicsCollider* collider) {
     collider->destroyed = true;
     contacts->Forget(collider);
     collider->RemoveObject();
-    std::unique_ptr<PhysicsCollider> owned = Take(colliders, collider);
+    if (collider->dirty) dirtyColliders[collider->dirtySlot] = nullptr;
+    std::unique_ptr<PhysicsCollider> owned = Take(colliders, collider, ColliderSlot);
     if (PhysicsBody* body = collider->body) {
         auto& list = body->colliders;
         list.erase(std::remove(list.begin(), list.end(), collider), list.end());
         body->MarkDirty();
-        // The body's compound still holds the shape: rebuild it before the
-        // shape goes.
-        Flush();
+        // The body's compound still holds the shape until the next flush
+        // rebuilds it.
+        retired.push_back(std::move(owned));
     }
+}
+
+bool PhysicsWorld::Adopt(std::unique_ptr<PhysicsJoint> joint) {
+    if (!joint || joint->world) return false;
+    PhysicsBody* a = joint->bodyA;
+    PhysicsBody* b = joint->bodyB;
+    if (!a || &a->World() != this || (b && &b->World() != this) || a == b) {
+        Log::Error("Physics: joint refused: it needs a body of this world and, if any, another one of it");
+        return false;
+    }
+    Flush();
+    joint->world = this;
+    joint->id = nextJointId++;
+    PhysicsJoint* raw = joint.get();
+    Push(joints, std::move(joint), JointSlot);
+    a->joints.push_back(raw);
+    if (b) b->joints.push_back(raw);
+    raw->Build();
+    a->WakeUp();
+    if (b) b->WakeUp();
+    return true;
+}
+
+void PhysicsWorld::DestroyJoint(PhysicsJoint* joint) {
+    if (!joint || joint->world != this || joint->removing) return;
+    RemoveJoint(joint);
+}
+
+void PhysicsWorld::RemoveJoint(PhysicsJoint* joint) {
+    joint->removing = true;
+    for (PhysicsBody* b : {joint->bodyA, joint->bodyB})
+        if (b) {
+            auto& list = b->joints;
+            list.erase(std::remove(list.begin(), list.end(), joint), list.end());
+            b->WakeUp();
+        }
+    joint->Unbuild();
+    if (joint->onRemoved) joint->onRemoved(*joint);
+    joint->onRemoved = nullptr;
+    Take(joints, joint, JointSlot);
 }
 
 void PhysicsWorld::Forget(PhysicsCollider* collider) {

@@ -16,16 +16,19 @@
 #include <vector>
 
 class btBroadphaseInterface;
+class btCollisionObject;
 class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
+class btTransform;
 struct btOverlapFilterCallback;
 
 namespace engine {
 
 class ContactTracker;
 class PhysicsBody;
+class PhysicsJoint;
 class PhysicsCollider;
 class PhysicsContactListener;
 
@@ -66,7 +69,8 @@ public:
     void SetContactListener(PhysicsContactListener* value) { listener = value; }
 
     PhysicsBody* CreateBody(BodyType type, Vector3 position = {}, Quaternion rotation = {});
-    // Colliders still attached stay in the world as static colliders where they are.
+    // Colliders still attached stay in the world as static colliders where they
+    // are; the body's joints are removed first.
     void DestroyBody(PhysicsBody* body);
     // Attached to body at the local pose, or static at that world pose without
     // a body. Bad geometry is logged and gives a collider that touches nothing.
@@ -74,8 +78,19 @@ public:
                                     Vector3 localPosition = {}, Quaternion localRotation = {});
     void DestroyCollider(PhysicsCollider* collider);
 
+    // Takes a joint between bodies of this world (body A required) and returns
+    // it, or logs an error and returns null.
+    template <class T>
+    T* AddJoint(std::unique_ptr<T> joint) {
+        T* raw = joint.get();
+        return Adopt(std::unique_ptr<PhysicsJoint>(std::move(joint))) ? raw : nullptr;
+    }
+    void DestroyJoint(PhysicsJoint* joint);
+
+    // In no particular order (removal swaps the last one into the gap).
     const std::vector<std::unique_ptr<PhysicsBody>>& Bodies() const { return bodies; }
     const std::vector<std::unique_ptr<PhysicsCollider>>& Colliders() const { return colliders; }
+    const std::vector<std::unique_ptr<PhysicsJoint>>& Joints() const { return joints; }
 
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
@@ -135,9 +150,24 @@ private:
     friend class PhysicsCollider;
     friend class PhysicsQuery;
     friend class ContactTracker;
+    friend class PhysicsJoint;
 
     void MarkStructureDirty() { structureDirty = true; }
     void MarkAllDirty();
+    void QueueDirty(PhysicsBody* body);
+    void QueueDirty(PhysicsCollider* collider);
+    // Drops the object's broadphase pairs that the rules no longer allow and
+    // finds those they now allow; shapeChanged also drops the contact state of
+    // its remaining pairs (made for the shape it had).
+    void RefreshPairs(btCollisionObject* object, bool shapeChanged);
+    // The object's centre moved from one frame to another: its contact points
+    // keep their place on it.
+    void ShiftContacts(const btCollisionObject* object, const btTransform& from, const btTransform& to);
+    bool Adopt(std::unique_ptr<PhysicsJoint> joint);
+    static size_t& BodySlot(PhysicsBody& body);
+    static size_t& ColliderSlot(PhysicsCollider& collider);
+    static size_t& JointSlot(PhysicsJoint& joint);
+    void RemoveJoint(PhysicsJoint* joint);
     // Brings the simulation in line with the colliders and bodies changed since.
     void Flush();
     bool ReportsTriggers(QueryTriggers triggers) const;
@@ -162,8 +192,16 @@ private:
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::vector<std::unique_ptr<PhysicsCollider>> colliders;
+    std::vector<std::unique_ptr<PhysicsJoint>> joints;
+    // What changed since the last flush (null where one was destroyed meanwhile).
+    std::vector<PhysicsBody*> dirtyBodies;
+    std::vector<PhysicsCollider*> dirtyColliders;
+    // Destroyed colliders whose shapes their bodies' compounds hold until the
+    // next flush rebuilds them: a body losing many colliders is rebuilt once.
+    std::vector<std::unique_ptr<PhysicsCollider>> retired;
     uint32_t nextBodyId = 1;
     uint32_t nextColliderId = 1;
+    uint32_t nextJointId = 1;
     bool structureDirty = false;
     bool dispatching = false;
     std::vector<PhysicsBody*> pendingBodyDestroys;

@@ -14,6 +14,10 @@ void Rigidbody::OnDisable() {
     if (PhysicsSystem* system = PhysicsSystem::Current()) system->Remove(*this);
 }
 
+void Rigidbody::OnTransformChanged(Transform&) {
+    if (system) system->Moved(*this);
+}
+
 void Rigidbody::ApplySettings() {
     body->SetType(Type());
     body->SetMass(mass);

@@ -3,6 +3,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/PhysicsTypes.h"
 
 #include <cstdint>
@@ -31,7 +32,7 @@ enum class RigidbodyInterpolation { None = 0, Interpolate = 1 };
 //
 // Angular velocities are rates in radians per second (angles elsewhere are
 // degrees).
-class Rigidbody : public Component {
+class Rigidbody : public Component, private Transform::Observer {
 public:
     float Mass() const { return mass; }
     // Kilograms; values below 1e-7 count as 1e-7.
@@ -116,6 +117,7 @@ private:
 
     // Pushes every setting to the body.
     void ApplySettings();
+    void OnTransformChanged(Transform& transform) override;
     BodyType Type() const { return isKinematic ? BodyType::Kinematic : BodyType::Dynamic; }
 
     float mass = 1.0f;
@@ -129,7 +131,9 @@ private:
     std::optional<Vector3> centerOfMass;
 
     PhysicsBody* body = nullptr;
+    PhysicsSystem* system = nullptr; // while in the simulation
     int slot = -1;              // index in the system's list
+    int movedSlot = -1;         // index in the system's list of moved bodies
     uint32_t seenChange = 0;    // transform change count the body is in line with
     bool moveRequested = false; // MovePosition / MoveRotation since the last step
     bool awakeLastStep = false;
