@@ -4,6 +4,7 @@
 #include "engine/log/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/serial/JsonSerializer.h"
@@ -77,7 +78,18 @@ void RenderAssets::RegisterLoaders(AssetStore& store) {
         if (s.Content().Exists(name + ".json")) return s.Load<RenderTexture>(name);
         return nullptr;
     });
-    store.SetLoader<Mesh>([](AssetStore&, const std::string& name) { return LoadPrimitive(name); });
+    store.SetLoader<Mesh>([](AssetStore& s, const std::string& name) -> std::shared_ptr<Mesh> {
+        if (auto primitive = LoadPrimitive(name)) return primitive;
+        std::optional<std::string> bytes = s.Content().Read(name + ".mesh");
+        if (!bytes) return nullptr;
+        auto parsed = MeshFile::Read(Bytes(*bytes));
+        if (!parsed) {
+            Log::Error("Mesh \"" + name + "\": " + parsed.Error());
+            return nullptr;
+        }
+        parsed.Value()->name = name;
+        return parsed.Value();
+    });
     store.SetLoader<SurfaceMap>([](AssetStore& s, const std::string& name) -> std::shared_ptr<SurfaceMap> {
         std::optional<std::string> bytes = s.Content().Read(name + ".ground");
         if (!bytes) return nullptr;
