@@ -76,7 +76,8 @@ public:
     BodyConstraints Constraints() const { return constraints; }
     void SetConstraints(BodyConstraints value);
 
-    // Only stored here; InterpolatedPose serves whoever draws the body.
+    // Stored here; the Rigidbody's system shows InterpolatedPose on the
+    // transform between fixed steps.
     bool IsInterpolated() const { return interpolated; }
     void SetInterpolated(bool value) { interpolated = value; }
     // The pose between the last two steps: alpha 0 is the pose before the last

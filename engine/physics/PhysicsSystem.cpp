@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/core/Installed.h"
+#include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -93,7 +94,8 @@ void CallComponents(GameObject& object, const char* callback, const F& call) {
 
 } // namespace
 
-PhysicsSystem::PhysicsSystem(AssetStore& assets) : world(std::make_unique<PhysicsWorld>()) {
+PhysicsSystem::PhysicsSystem(AssetStore& assets, const Clock& frameClock)
+    : clock(&frameClock), world(std::make_unique<PhysicsWorld>()) {
     world->SetContactListener(this);
     assets.SetLoader<HeightfieldData>(&LoadHeightfield);
 }
@@ -146,6 +148,7 @@ void PhysicsSystem::Remove(Rigidbody& rb) {
     rb.system = nullptr;
     if (rb.movedSlot >= 0) movedBodies[static_cast<size_t>(rb.movedSlot)] = nullptr;
     rb.movedSlot = -1;
+    std::erase_if(interpolated, [&](const Shown& s) { return s.body == &rb; });
     PhysicsBody* body = rb.body;
     rb.body = nullptr;
     // Its colliders go to the next body up, or stay as static ones.
@@ -291,7 +294,59 @@ void PhysicsSystem::OnFixedStep() {
     SyncTransforms();
     world->Step(Time::FixedDeltaTime());
     WriteBack();
+    CollectInterpolated();
     Dispatch();
+}
+
+// ---------------------------------------------------------------- interpolation
+
+void PhysicsSystem::InLine(Rigidbody& rb) {
+    rb.seenChange = rb.GetTransform().ChangeCount();
+    for (PhysicsCollider* pc : rb.body->Colliders())
+        if (Collider* c = OwnerOf(pc)) c->seenChange = c->GetTransform().ChangeCount();
+}
+
+void PhysicsSystem::CollectInterpolated() {
+    // Only what the step moved: a sleeping or code-driven body has nothing to blend.
+    interpolated.clear();
+    for (const auto& [depth, rb] : moved)
+        if (rb->body->IsInterpolated()) interpolated.push_back({rb, 0, false});
+}
+
+void PhysicsSystem::OnFixedStepsDone() {
+    if (!interpolated.empty()) ShowInterpolated();
+}
+
+void PhysicsSystem::ShowInterpolated() {
+    // A body whose transform was moved from code keeps the move until the
+    // next step takes it up.
+    float alpha = clock->FixedStepFraction();
+    for (const Shown& s : interpolated) {
+        if (s.keep) continue;
+        PhysicsPose pose = s.body->body->InterpolatedPose(alpha);
+        s.body->GetTransform().SetPositionAndRotation(pose.position, pose.rotation);
+    }
+    // Counts are read once every pose is written: writing a parent moves its children.
+    for (Shown& s : interpolated) {
+        if (s.keep) continue;
+        InLine(*s.body);
+        s.change = s.body->GetTransform().ChangeCount();
+    }
+    showing = true;
+}
+
+void PhysicsSystem::OnFrameBegin() {
+    if (showing) RestoreInterpolated();
+}
+
+void PhysicsSystem::RestoreInterpolated() {
+    showing = false;
+    // Read every count before writing: putting a parent back moves its children.
+    for (Shown& s : interpolated) s.keep = s.keep || s.body->GetTransform().ChangeCount() != s.change;
+    for (const Shown& s : interpolated)
+        if (!s.keep) s.body->GetTransform().SetPositionAndRotation(s.body->body->Position(), s.body->body->Rotation());
+    for (const Shown& s : interpolated)
+        if (!s.keep) InLine(*s.body);
 }
 
 void PhysicsSystem::WriteBack() {
@@ -314,11 +369,7 @@ void PhysicsSystem::WriteBack() {
     for (const auto& [depth, rb] : moved)
         rb->GetTransform().SetPositionAndRotation(rb->body->Position(), rb->body->Rotation());
     // What moved with the bodies is in line already.
-    for (const auto& [depth, rb] : moved) {
-        rb->seenChange = rb->GetTransform().ChangeCount();
-        for (PhysicsCollider* pc : rb->body->Colliders())
-            if (Collider* c = OwnerOf(pc)) c->seenChange = c->GetTransform().ChangeCount();
-    }
+    for (const auto& [depth, rb] : moved) InLine(*rb);
 }
 
 // ---------------------------------------------------------------- contacts

@@ -16,6 +16,7 @@
 
 namespace engine {
 
+class Clock;
 class Collider;
 class PhysicsBody;
 class PhysicsCollider;
@@ -36,7 +37,8 @@ class AssetStore;
 // the older collider first.
 class PhysicsSystem : public FrameSystem, private PhysicsContactListener {
 public:
-    explicit PhysicsSystem(AssetStore& assets);
+    // The clock tells how far the frame is past the last fixed step.
+    PhysicsSystem(AssetStore& assets, const Clock& clock);
     ~PhysicsSystem() override;
 
     // The current runtime's, or null.
@@ -45,6 +47,12 @@ public:
     PhysicsWorld& World() { return *world; }
 
     void OnFixedStep() override;
+    // Interpolated bodies show, from the end of the frame's fixed steps to the
+    // start of the next frame, their pose between their last two steps; the
+    // next frame starts with their simulated poses back. A transform moved
+    // from code meanwhile keeps the move (the body is teleported there).
+    void OnFrameBegin() override;
+    void OnFixedStepsDone() override;
     // See Physics::SyncTransforms.
     void SyncTransforms();
 
@@ -105,6 +113,19 @@ private:
     void Deliver(const Event& event, bool sideA);
     bool StillLive(const Event& event) const;
 
+    // A body whose transform shows an interpolated pose.
+    struct Shown {
+        Rigidbody* body = nullptr;
+        uint32_t change = 0; // its transform's change count once shown
+        bool keep = false;   // moved from code since: not put back
+    };
+    void CollectInterpolated();
+    void RestoreInterpolated();
+    void ShowInterpolated();
+    // Its transform and its colliders' are in line with the body.
+    static void InLine(Rigidbody& body);
+
+    const Clock* clock;
     std::unique_ptr<PhysicsWorld> world;
     std::vector<Rigidbody*> bodies;    // in the simulation
     std::vector<Collider*> colliders;  // in the simulation
@@ -118,6 +139,8 @@ private:
     std::vector<ContactPoint> flippedPoints;
     std::vector<std::pair<int, Rigidbody*>> moved;
     std::vector<PhysicsCollider*> overlapScratch;
+    std::vector<Shown> interpolated; // moved in the last step, parents first
+    bool showing = false;
     std::vector<Penetration> penetrationScratch;
 };
 

@@ -47,8 +47,10 @@ public:
     // MoveRotation; turning it kinematic stops it.
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool value);
-    // Only recorded for whoever draws the body; the transform carries the
-    // simulated pose.
+    // Interpolate: between fixed steps (from the end of the frame's steps to
+    // the start of the next frame) the transform shows the pose between the
+    // body's last two steps, so a moving body moves in every rendered frame;
+    // FixedUpdate and Position() see the simulated pose.
     RigidbodyInterpolation Interpolation() const { return interpolation; }
     void SetInterpolation(RigidbodyInterpolation value);
     CollisionDetectionMode CollisionDetection() const { return collisionDetectionMode; }

@@ -35,6 +35,7 @@ void FrameLoop::RunFrame(Runtime& runtime, double unscaledDelta) {
         routines.ResumeFixedStep();
         clock.EndFixedStep();
     }
+    CallSystems(runtime, "OnFixedStepsDone", [](FrameSystem& s) { s.OnFixedStepsDone(); });
     // 3
     CallSystems(runtime, "OnUiEvents", [](FrameSystem& s) { s.OnUiEvents(); });
     // 4

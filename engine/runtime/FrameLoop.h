@@ -13,7 +13,9 @@ class Runtime;
 //     delta per frame): for each step, the FixedUpdate callbacks, then the
 //     systems' OnFixedStep (pending forces applied, the physics world steps
 //     once, contact and trigger callbacks), then routines waiting for the
-//     fixed step. Time::DeltaTime() is the fixed delta meanwhile.
+//     fixed step. Time::DeltaTime() is the fixed delta meanwhile. Then the
+//     systems' OnFixedStepsDone (interpolated bodies show their pose between
+//     their last two steps until the next frame begins).
 //  3. Systems' OnUiEvents (touches and the mouse: down, up, click, drag, end drag).
 //  4. Start of every component that has not started, then the Update
 //     callbacks, in scene load order, then creation order. A component made

@@ -39,7 +39,7 @@ Runtime::Runtime(RuntimeOptions options_)
     // Device time follows the runtime's real-time clock (virtual when headless).
     device->SetClock([this] { return clock.RealtimeSinceStartup(); });
     // The first system, so that the physics of a fixed step runs before any other system's.
-    physics = &AddSystem<PhysicsSystem>(assets);
+    physics = &AddSystem<PhysicsSystem>(assets, clock);
     // The engine's own frame systems; backends and the game add theirs after.
     input = &AddSystem<InputSystem>();
     ui = &AddSystem<UiSystem>(assets);

@@ -39,6 +39,11 @@ bool Clock::BeginFixedStep() {
 
 void Clock::EndFixedStep() { inFixedStep = false; }
 
+float Clock::FixedStepFraction() const {
+    if (!(fixedDeltaTime > 0.0f)) return 0.0f;
+    return static_cast<float>(std::clamp(accumulator / fixedDeltaTime, 0.0, 1.0));
+}
+
 double Clock::RealtimeSinceStartup() const {
     if (virtualRealtime) return virtualNow;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();

@@ -33,6 +33,9 @@ public:
     double FrameGameTime() const { return gameTime; }
     double UnscaledTime() const { return unscaledTime; }
     double FixedTime() const { return fixedTime; }
+    // What the fixed-step accumulator holds, as a fraction 0..1 of a fixed
+    // step: after the frame's steps, how far the frame is past the last one.
+    float FixedStepFraction() const;
     // Seconds since the runtime started, read now (virtual in headless runs).
     double RealtimeSinceStartup() const;
     void AdvanceRealtime(double seconds);

@@ -15,6 +15,9 @@ public:
     // Step 2, once per fixed step after the FixedUpdate callbacks: apply the
     // pending forces, step the world once, dispatch contact and trigger callbacks.
     virtual void OnFixedStep() {}
+    // End of step 2, after the frame's fixed steps (none in some frames): the
+    // physics shows interpolated bodies between their last two steps.
+    virtual void OnFixedStepsDone() {}
     // Step 3: UI events from touches and the mouse.
     virtual void OnUiEvents() {}
     // Step 6: tweens advance.

@@ -153,4 +153,60 @@ TEST(Rigidbody, SettingsMadeOutOfTheSimulationApplyWhenItComesBack) {
     EXPECT_LT(box->GetTransform().Position().y, 5.0f);
 }
 
+// Records, in each FixedUpdate, how far its transform is from its body's
+// simulated pose.
+class PoseWatcher : public Component {
+public:
+    float worstGap = 0.0f;
+    void FixedUpdate() override {
+        auto* body = GetComponent<Rigidbody>();
+        worstGap = std::max(worstGap, (GetTransform().Position() - body->Position()).Magnitude());
+    }
+};
+
+TEST(Rigidbody, AnInterpolatedBodyMovesInEveryRenderedFrameAndStepsFromItsSimulatedPose) {
+    test::EngineHarness harness(1.0 / 60.0); // 60 frames a second, 50 fixed steps
+    auto make = [](const char* name, float z, bool interpolate) {
+        auto* body = MakeBox(name, {0, 0, z}, {1, 1, 2}, true)->GetComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        if (interpolate) body->SetInterpolation(RigidbodyInterpolation::Interpolate);
+        body->SetVelocity({10, 0, 0});
+        return body;
+    };
+    Rigidbody* smooth = make("Smooth", 0, true);
+    Rigidbody* plain = make("Plain", 5, false);
+    auto* watcher = smooth->GetGameObject().AddComponent<PoseWatcher>();
+    harness.Step(6);
+
+    float smoothX = smooth->GetTransform().Position().x;
+    float plainX = plain->GetTransform().Position().x;
+    int plainStill = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        harness.Step();
+        float x = smooth->GetTransform().Position().x;
+        EXPECT_NEAR(x - smoothX, 10.0f / 60.0f, 5e-3f) << "frame " << frame;
+        smoothX = x;
+        float px = plain->GetTransform().Position().x;
+        plainStill += px == plainX;
+        plainX = px;
+    }
+    EXPECT_GE(plainStill, 9); // one frame in six without interpolation
+    EXPECT_LT(watcher->worstGap, 1e-4f);
+    // The shown pose trails the simulated one by at most a step.
+    float lag = smooth->Position().x - smooth->GetTransform().Position().x;
+    EXPECT_GE(lag, 0.0f);
+    EXPECT_LE(lag, 10.0f * 0.02f + 1e-3f);
+
+    // Teleports from code, by the body or by the transform, are kept.
+    smooth->SetPosition({-20, 0, 0});
+    harness.Step();
+    EXPECT_NEAR(smooth->GetTransform().Position().x, -20.0f, 0.25f);
+    EXPECT_NEAR(smooth->Position().x, -20.0f, 0.25f);
+    smooth->GetTransform().SetPosition({50, 0, 0});
+    harness.Step(2);
+    EXPECT_NEAR(smooth->GetTransform().Position().x, 50.0f, 0.45f);
+    EXPECT_NEAR(smooth->Position().x, 50.0f, 0.45f);
+    EXPECT_GT(smooth->GetTransform().Position().x, 50.0f - 1e-4f);
+}
+
 } // namespace
