@@ -131,6 +131,15 @@ void Physics::SyncTransforms() {
     if (PhysicsSystem* system = PhysicsSystem::Current()) system->SyncTransforms();
 }
 
+SolverSettings Physics::Solver() {
+    PhysicsWorld* world = World();
+    return world ? world->Solver() : SolverSettings{};
+}
+
+void Physics::SetSolver(const SolverSettings& settings) {
+    if (PhysicsWorld* world = World()) world->SetSolver(settings);
+}
+
 Vector3 Physics::Gravity() {
     PhysicsWorld* world = World();
     return world ? world->Gravity() : Vector3{0.0f, -9.81f, 0.0f};

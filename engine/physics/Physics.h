@@ -81,6 +81,10 @@ public:
     // fixed step (the step does this itself).
     static void SyncTransforms();
 
+    // The world's constraint solver: iterations and error correction.
+    static SolverSettings Solver();
+    static void SetSolver(const SolverSettings& settings);
+
     static Vector3 Gravity();
     static void SetGravity(Vector3 value);
 

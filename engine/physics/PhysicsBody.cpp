@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsBody.h"
 
+#include "engine/log/Log.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsJoint.h"
@@ -342,6 +343,22 @@ void PhysicsBody::SetConstraints(BodyConstraints value) {
 PhysicsPose PhysicsBody::InterpolatedPose(float alpha) const {
     return {Vector3::Lerp(previousPose.position, Position(), alpha),
             Quaternion::Slerp(previousPose.rotation, Rotation(), alpha)};
+}
+
+void PhysicsBody::SetContactSoftness(float stiffness, float damping) {
+    if (!(stiffness > 0.0f) || !(damping > 0.0f) || !std::isfinite(stiffness) || !std::isfinite(damping)) {
+        Log::Error("Physics: contact softness needs a positive stiffness and damping; left as it was");
+        return;
+    }
+    rigid->setContactStiffnessAndDamping(stiffness, damping);
+}
+
+void PhysicsBody::ClearContactSoftness() {
+    rigid->setCollisionFlags(rigid->getCollisionFlags() & ~btCollisionObject::CF_HAS_CONTACT_STIFFNESS_DAMPING);
+}
+
+bool PhysicsBody::HasContactSoftness() const {
+    return (rigid->getCollisionFlags() & btCollisionObject::CF_HAS_CONTACT_STIFFNESS_DAMPING) != 0;
 }
 
 Vector3 PhysicsBody::Velocity() const { return FromBullet(rigid->getLinearVelocity()); }

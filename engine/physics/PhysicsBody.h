@@ -84,6 +84,13 @@ public:
     // step, 1 the pose after it. A teleport makes both the new pose.
     PhysicsPose InterpolatedPose(float alpha) const;
 
+    // Softens this body's contacts as a spring of the given stiffness (N/m)
+    // and damping (N s/m) in place of the world's error correction; both
+    // must be positive. Bullet has no per-body iteration count.
+    void SetContactSoftness(float stiffness, float damping);
+    void ClearContactSoftness();
+    bool HasContactSoftness() const;
+
     Vector3 Velocity() const;
     void SetVelocity(Vector3 value);
     Vector3 AngularVelocity() const;

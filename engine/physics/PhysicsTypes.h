@@ -67,6 +67,24 @@ struct PhysicsMaterial {
     }
 };
 
+// How the constraint solver settles contacts and joints in each step.
+struct SolverSettings {
+    // Passes over every contact and joint per step: more settle stacks and
+    // chains better, at a cost that grows with them.
+    int iterations = 10;
+    // Share (0..1) of a contact's position error (its overlap) corrected per step.
+    float contactErrorReduction = 0.2f;
+    // Share (0..1) of a joint's position error corrected per step.
+    float jointErrorReduction = 0.2f;
+    // Softness (>= 0) of every constraint: 0 is rigid.
+    float constraintForceMixing = 0.0f;
+    // Pushes deep contacts apart without adding velocity, so a body pushed out
+    // of another does not fly off.
+    bool splitImpulse = true;
+    // Penetration (metres, <= 0) beyond which a contact is pushed out by split impulse.
+    float splitImpulseThreshold = -0.04f;
+};
+
 struct PhysicsPose {
     Vector3 position;
     Quaternion rotation;

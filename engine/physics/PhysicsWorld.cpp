@@ -112,6 +112,41 @@ void PhysicsWorld::SetGravity(Vector3 value) {
     dynamics->setGravity(ToBullet(value));
 }
 
+SolverSettings PhysicsWorld::Solver() const {
+    const btContactSolverInfo& info = dynamics->getSolverInfo();
+    SolverSettings s;
+    s.iterations = info.m_numIterations;
+    s.jointErrorReduction = info.m_erp;
+    s.contactErrorReduction = info.m_erp2;
+    s.constraintForceMixing = info.m_globalCfm;
+    s.splitImpulse = info.m_splitImpulse != 0;
+    s.splitImpulseThreshold = info.m_splitImpulsePenetrationThreshold;
+    return s;
+}
+
+void PhysicsWorld::SetSolver(const SolverSettings& wanted) {
+    SolverSettings s = wanted;
+    auto clamp = [](auto value, auto lo, auto hi, const char* name) {
+        auto kept = std::isnan(static_cast<double>(value)) ? lo : std::clamp(value, lo, hi);
+        if (kept != value)
+            Log::Warning(std::string("Physics: solver ") + name + " " + std::to_string(value) + " is out of range; using " +
+                         std::to_string(kept));
+        return kept;
+    };
+    s.iterations = clamp(s.iterations, 1, 1000, "iterations");
+    s.contactErrorReduction = clamp(s.contactErrorReduction, 0.0f, 1.0f, "contactErrorReduction");
+    s.jointErrorReduction = clamp(s.jointErrorReduction, 0.0f, 1.0f, "jointErrorReduction");
+    s.constraintForceMixing = clamp(s.constraintForceMixing, 0.0f, 1.0f, "constraintForceMixing");
+    s.splitImpulseThreshold = clamp(s.splitImpulseThreshold, -1.0f, 0.0f, "splitImpulseThreshold");
+    btContactSolverInfo& info = dynamics->getSolverInfo();
+    info.m_numIterations = s.iterations;
+    info.m_erp = s.jointErrorReduction;
+    info.m_erp2 = s.contactErrorReduction;
+    info.m_globalCfm = s.constraintForceMixing;
+    info.m_splitImpulse = s.splitImpulse ? 1 : 0;
+    info.m_splitImpulsePenetrationThreshold = s.splitImpulseThreshold;
+}
+
 void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool collide) {
     if (!IsPhysicsLayer(layerA) || !IsPhysicsLayer(layerB)) {
         Log::Error("Physics: layer collision " + std::to_string(layerA) + " / " + std::to_string(layerB) +

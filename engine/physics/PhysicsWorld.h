@@ -53,6 +53,10 @@ public:
     Vector3 Gravity() const { return gravity; }
     void SetGravity(Vector3 value);
 
+    SolverSettings Solver() const;
+    // Out-of-range values are logged and clamped.
+    void SetSolver(const SolverSettings& settings);
+
     // One world step of dt seconds (no substeps); dt <= 0 does nothing.
     void Step(float dt);
 

@@ -589,3 +589,49 @@ TEST(PhysicsWorld, PenetrationsGiveTheWayOutOfEachColliderTheShapeOverlaps) {
     EXPECT_NEAR(one.depth, 0.2f, 2e-3f);
     EXPECT_FALSE(world.ComputePenetration(mover, {0, 2.0f, 0}, {}, *wall, one));
 }
+
+TEST(PhysicsWorld, SolverSettingsDecideHowABoxSunkIntoTheFloorComesOut) {
+    // A box dropped 0.2 m into the floor: its top speed on the way out and where it ends.
+    auto run = [](const SolverSettings& settings, float& topSpeed, bool soft = false) {
+        PhysicsWorld world;
+        world.SetSolver(settings);
+        StaticFloor(world);                           // top at y = 0.5
+        PhysicsBody* box = DropBox(world, {0, 0.8f, 0}); // resting would be y = 1
+        if (soft) box->SetContactSoftness(500.0f, 50.0f);
+        topSpeed = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            world.Step(Step);
+            topSpeed = std::max(topSpeed, box->Velocity().y);
+        }
+        return box->Position().y;
+    };
+    float speed = 0.0f;
+    const SolverSettings defaults;
+    EXPECT_NEAR(run(defaults, speed), 1.0f, 0.01f);
+    EXPECT_LT(speed, 0.5f); // split impulse pushes it out without launching it
+
+    SolverSettings popping = defaults;
+    popping.splitImpulse = false;
+    EXPECT_NEAR(run(popping, speed), 1.0f, 0.01f);
+    EXPECT_GT(speed, 1.5f); // the push goes into its velocity
+
+    SolverSettings slack = popping;
+    slack.contactErrorReduction = 0.0f;
+    EXPECT_LT(run(slack, speed), 0.85f); // nothing corrects the overlap
+
+    // A soft body rests lower: a spring in place of the error correction.
+    float rigidY = run(defaults, speed);
+    float softY = run(defaults, speed, true);
+    EXPECT_LT(softY, rigidY - 0.001f);
+    EXPECT_GT(softY, 0.9f);
+
+    PhysicsWorld world;
+    SolverSettings odd;
+    odd.iterations = 0;
+    odd.contactErrorReduction = 3.0f;
+    LogCapture capture;
+    world.SetSolver(odd);
+    EXPECT_EQ(world.Solver().iterations, 1);
+    EXPECT_EQ(world.Solver().contactErrorReduction, 1.0f);
+    EXPECT_EQ(capture.Count(LogLevel::Warning, "solver"), 2u);
+}
