@@ -20,23 +20,40 @@ constexpr float ContactOffset = 0.01f;
 
 } // namespace
 
+// One manifold point as a contact of two of our colliders, ordered by id with
+// the normal pointing from the second to the first; false when the point is not
+// one (a foreign object, a body touching itself, or not close enough).
+bool ContactTracker::ReadPoint(const btPersistentManifold& manifold, int index, Key& key, PhysicsCollider*& a,
+                               PhysicsCollider*& b, ContactPoint& point) {
+    const btManifoldPoint& mp = manifold.getContactPoint(index);
+    PhysicsCollider* c0 = PhysicsFilter::ColliderOf(manifold.getBody0(), mp.m_index0);
+    PhysicsCollider* c1 = PhysicsFilter::ColliderOf(manifold.getBody1(), mp.m_index1);
+    if (!c0 || !c1 || c0 == c1) return false;
+    bool trigger = c0->trigger || c1->trigger;
+    if (mp.getDistance() > (trigger ? 0.0f : ContactOffset)) return false;
+    // Bullet's normal points from body 1 to body 0.
+    Vector3 normal = FromBullet(mp.m_normalWorldOnB);
+    if (c0->id > c1->id) {
+        std::swap(c0, c1);
+        normal = -normal;
+    }
+    key = {c0->id, c1->id, trigger};
+    a = c0;
+    b = c1;
+    point = {FromBullet((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f), normal, mp.getDistance(),
+             mp.getAppliedImpulse()};
+    return true;
+}
+
 bool ContactTracker::Read(const btPersistentManifold& manifold, Record& record) {
     Pair& pair = record.pair;
     pair.first = static_cast<uint32_t>(points.size());
     for (int p = 0; p < manifold.getNumContacts(); ++p) {
-        const btManifoldPoint& mp = manifold.getContactPoint(p);
-        PhysicsCollider* c0 = PhysicsFilter::ColliderOf(manifold.getBody0(), mp.m_index0);
-        PhysicsCollider* c1 = PhysicsFilter::ColliderOf(manifold.getBody1(), mp.m_index1);
-        if (!c0 || !c1 || c0 == c1) continue;
-        bool trigger = c0->trigger || c1->trigger;
-        if (mp.getDistance() > (trigger ? 0.0f : ContactOffset)) continue;
-        // Bullet's normal points from body 1 to body 0.
-        Vector3 normal = FromBullet(mp.m_normalWorldOnB);
-        if (c0->id > c1->id) {
-            std::swap(c0, c1);
-            normal = -normal;
-        }
-        Key key{c0->id, c1->id, trigger};
+        Key key;
+        PhysicsCollider* c0 = nullptr;
+        PhysicsCollider* c1 = nullptr;
+        ContactPoint point;
+        if (!ReadPoint(manifold, p, key, c0, c1, point)) continue;
         if (pair.count == 0) {
             pair.key = key;
             pair.a = c0;
@@ -44,8 +61,6 @@ bool ContactTracker::Read(const btPersistentManifold& manifold, Record& record) 
         } else if (key != pair.key) {
             return false;
         }
-        ContactPoint point{FromBullet((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f), normal,
-                           mp.getDistance(), mp.getAppliedImpulse()};
         points.push_back(point);
         ++pair.count;
         pair.impulse += point.normal * point.impulse;
@@ -110,24 +125,9 @@ void ContactTracker::CollectByPoint(btDispatcher& dispatcher) {
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& mp = manifold->getContactPoint(p);
-            PhysicsCollider* c0 = PhysicsFilter::ColliderOf(manifold->getBody0(), mp.m_index0);
-            PhysicsCollider* c1 = PhysicsFilter::ColliderOf(manifold->getBody1(), mp.m_index1);
-            if (!c0 || !c1 || c0 == c1) continue;
-            bool trigger = c0->trigger || c1->trigger;
-            if (mp.getDistance() > (trigger ? 0.0f : ContactOffset)) continue;
-            Vector3 normal = FromBullet(mp.m_normalWorldOnB);
-            if (c0->id > c1->id) {
-                std::swap(c0, c1);
-                normal = -normal;
-            }
             Entry e;
-            e.key = {c0->id, c1->id, trigger};
+            if (!ReadPoint(*manifold, p, e.key, e.a, e.b, e.point)) continue;
             e.order = static_cast<uint32_t>(entries.size());
-            e.a = c0;
-            e.b = c1;
-            e.point = {FromBullet((mp.getPositionWorldOnA() + mp.getPositionWorldOnB()) * 0.5f), normal,
-                       mp.getDistance(), mp.getAppliedImpulse()};
             entries.push_back(e);
         }
     }

@@ -60,6 +60,10 @@ private:
         ContactPoint point;
     };
 
+    // One manifold point as a contact of two of our colliders (ordered by id);
+    // false when it is not one.
+    static bool ReadPoint(const btPersistentManifold& manifold, int index, Key& key, PhysicsCollider*& a,
+                          PhysicsCollider*& b, ContactPoint& point);
     // Reads one manifold's touching points into the record; false when they
     // belong to more than one pair of colliders.
     bool Read(const btPersistentManifold& manifold, Record& record);

@@ -9,15 +9,6 @@
 
 using namespace engine;
 
-namespace {
-// Numbered layers for the tests; the engine names none but Default.
-struct TestLayers {
-    static constexpr int Default = 0;
-    static constexpr int Ground = 8;
-    static constexpr int Anchor = 9;
-    static constexpr int Mud = 10;
-};
-} // namespace
 using namespace physics_components_test;
 using testsupport::ExpectNear;
 

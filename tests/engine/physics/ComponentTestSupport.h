@@ -16,6 +16,14 @@
 
 namespace physics_components_test {
 
+// Numbered layers for the tests; the engine names none but Default.
+struct TestLayers {
+    static constexpr int Default = 0;
+    static constexpr int Ground = 8;
+    static constexpr int Anchor = 9;
+    static constexpr int Mud = 10;
+};
+
 using namespace engine;
 
 // Samples one metre apart at a constant height, sample (0, 0) at the
