@@ -12,9 +12,14 @@
 #include "engine/time/Time.h"
 
 #include "BenchOptions.h"
+#include "CrateYard.h"
+
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -117,6 +122,50 @@ void UnloadStaticColliders(benchmark::State& state) {
     }
 }
 BENCHMARK(UnloadStaticColliders)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Making the collider of a 257 x 257 terrain with the map of its shared triangle edges
+// for smoothing contacts on them (PhysicsWorld::SetBuildTerrainEdgeMaps, off by default).
+// The baselines make the raw Bullet field and accelerator alone, and with the map.
+void BuildTerrainCollider(benchmark::State& state) {
+    HeightfieldGeometry g;
+    g.samplesX = g.samplesZ = bench::YardSamples;
+    g.heights = bench::YardHeights();
+    PhysicsWorld world;
+    world.SetBuildTerrainEdgeMaps(true);
+    for (auto _ : state) {
+        PhysicsCollider* c = world.CreateCollider(g);
+        benchmark::DoNotOptimize(c);
+        state.PauseTiming();
+        world.DestroyCollider(c);
+        world.Step(FixedStep);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BuildTerrainCollider)->Unit(benchmark::kMillisecond);
+
+void BuildRawBulletField(benchmark::State& state) {
+    std::vector<float> heights = bench::YardHeights();
+    auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
+    for (auto _ : state) {
+        btHeightfieldTerrainShape field(bench::YardSamples, bench::YardSamples, heights.data(), *lo, *hi, 1, false);
+        field.buildAccelerator();
+        benchmark::DoNotOptimize(&field);
+    }
+}
+BENCHMARK(BuildRawBulletField)->Unit(benchmark::kMillisecond);
+
+void BuildRawBulletFieldWithEdgeMap(benchmark::State& state) {
+    std::vector<float> heights = bench::YardHeights();
+    auto [lo, hi] = std::minmax_element(heights.begin(), heights.end());
+    for (auto _ : state) {
+        btHeightfieldTerrainShape field(bench::YardSamples, bench::YardSamples, heights.data(), *lo, *hi, 1, false);
+        field.buildAccelerator();
+        btTriangleInfoMap map;
+        btGenerateInternalEdgeInfo(&field, &map);
+        benchmark::DoNotOptimize(&map);
+    }
+}
+BENCHMARK(BuildRawBulletFieldWithEdgeMap)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -8,7 +8,9 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -152,7 +154,10 @@ void PhysicsCollider::BuildShape() {
                 meshInterface = std::make_unique<btTriangleIndexVertexArray>(
                     static_cast<int>(g.triangles.size() / 3), g.triangles.data(), static_cast<int>(3 * sizeof(int32_t)),
                     vertexCount, &g.vertices[0].x, static_cast<int>(sizeof(Vector3)));
-                shape = std::make_unique<btBvhTriangleMeshShape>(meshInterface.get(), true);
+                auto mesh = std::make_unique<btBvhTriangleMeshShape>(meshInterface.get(), true);
+                edgeInfo = std::make_unique<btTriangleInfoMap>();
+                btGenerateInternalEdgeInfo(mesh.get(), edgeInfo.get());
+                shape = std::move(mesh);
             } else if constexpr (std::is_same_v<T, HeightfieldGeometry>) {
                 if (g.samplesX < 2 || g.samplesZ < 2 ||
                     g.heights.size() != static_cast<size_t>(g.samplesX) * static_cast<size_t>(g.samplesZ)) {
@@ -170,6 +175,10 @@ void PhysicsCollider::BuildShape() {
                                                                          *hi, 1, false);
                 field->setLocalScaling(btVector3(g.cellSizeX, 1.0f, g.cellSizeZ));
                 field->buildAccelerator();
+                if (world->BuildsTerrainEdgeMaps()) {
+                    edgeInfo = std::make_unique<btTriangleInfoMap>();
+                    btGenerateInternalEdgeInfo(field.get(), edgeInfo.get());
+                }
                 // Bullet centres the field on its bounds; ours starts at sample (0, 0).
                 shapeOffset = {(g.samplesX - 1) * g.cellSizeX * 0.5f, (*lo + *hi) * 0.5f,
                                (g.samplesZ - 1) * g.cellSizeZ * 0.5f};
@@ -181,9 +190,14 @@ void PhysicsCollider::BuildShape() {
         Log::Error("Physics: collider rejected: " + error);
         valid = false;
         meshInterface.reset();
+        edgeInfo.reset();
         shape = std::make_unique<btEmptyShape>();
     }
     shape->setUserPointer(this);
+    if (edgeInfo) {
+        edgeProxy = std::make_unique<btCollisionObject>();
+        edgeProxy->setCollisionShape(shape.get());
+    }
 }
 
 btTransform PhysicsCollider::Frame() const {

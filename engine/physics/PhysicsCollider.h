@@ -14,6 +14,7 @@ class btCollisionObject;
 class btCollisionShape;
 class btStridingMeshInterface;
 class btTransform;
+struct btTriangleInfoMap;
 class btVector3;
 
 namespace engine {
@@ -113,6 +114,12 @@ private:
     std::unique_ptr<btCollisionShape> shape;
     Vector3 shapeOffset; // heightfields: the engine's field is centred on its bounds
     std::unique_ptr<btCollisionObject> object; // static, or a trigger following its body
+    // Meshes and heightfields: which triangle edges are shared, so that a contact on an
+    // inner edge gets the face's normal (no kicks where triangles meet). Bullet finds the
+    // map through a contact's collision object, which for a body's collider is the body's
+    // compound; edgeProxy is a bare object holding this shape to hand it in its place.
+    std::unique_ptr<btTriangleInfoMap> edgeInfo;
+    std::unique_ptr<btCollisionObject> edgeProxy;
     bool inWorld = false;
     bool dirty = false;
     bool destroyed = false;

@@ -7,6 +7,7 @@
 
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
 #include <algorithm>
 
@@ -36,6 +37,47 @@ const PhysicsCollider* ColliderOfWrapper(const btCollisionObjectWrapper* wrap) {
     for (; wrap; wrap = wrap->m_parent)
         if (const PhysicsCollider* c = ColliderOfShape(wrap->getCollisionShape())) return c;
     return nullptr;
+}
+
+// Gives a contact on a mesh or heightfield triangle the face's normal where it touches an
+// inner edge. Bullet wants the triangle on side B and reads the triangle map through the
+// wrapper's collision object, so a compound child's contact goes through the collider's
+// bare proxy object and a triangle on side A is swapped over and back.
+void SmoothInternalEdge(btManifoldPoint& point, const btCollisionObjectWrapper* tri,
+                        const btCollisionObjectWrapper* other, int partId, int index, bool triIsA,
+                        const btCollisionObject* proxy) {
+    btCollisionObjectWrapper proxyWrap(tri->m_parent, tri->getCollisionShape(), proxy, tri->getWorldTransform(),
+                                       partId, index);
+    auto swapSides = [&point] {
+        point.m_normalWorldOnB = -point.m_normalWorldOnB;
+        std::swap(point.m_positionWorldOnA, point.m_positionWorldOnB);
+        std::swap(point.m_localPointA, point.m_localPointB);
+    };
+    if (triIsA) swapSides();
+    btVector3 normal = point.m_normalWorldOnB;
+    btVector3 onTriangle = point.m_positionWorldOnB;
+    btAdjustInternalEdgeContacts(point, &proxyWrap, other, partId, index);
+    if (point.m_normalWorldOnB != normal) {
+        // Bullet turns the normal but keeps the distance measured along the old one, from a
+        // point of a ball off to the side of its lowest: the ball then seems to hover and
+        // drops in until the next contact. Measure again from its deepest point along the
+        // new normal to the point found on the triangle. (Only a ball has one such point;
+        // a box's or a capsule's contacts would all collapse onto one.)
+        const btCollisionShape* shape = other->getCollisionShape();
+        if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+            const btTransform& frame = other->getWorldTransform();
+            btVector3 n = point.m_normalWorldOnB;
+            btVector3 deepest =
+                frame(static_cast<const btConvexShape*>(shape)->localGetSupportingVertex(frame.getBasis().transpose() * -n));
+            point.m_distance1 = (deepest - onTriangle).dot(n);
+            point.m_positionWorldOnA = deepest;
+            point.m_positionWorldOnB = deepest - n * point.m_distance1;
+        }
+        // Local points are in the collision objects' frames, not the children's.
+        point.m_localPointA = other->getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnA);
+        point.m_localPointB = tri->getCollisionObject()->getWorldTransform().invXform(point.m_positionWorldOnB);
+    }
+    if (triIsA) swapSides();
 }
 
 float Combine(float a, float b, CombineMode ma, CombineMode mb) {
@@ -76,6 +118,10 @@ public:
         return (a.world->LayerCollisionMask(a.layer) & LayerBit(b.layer)) != 0;
     }
     static const PhysicsMaterial& MaterialOf(const PhysicsCollider& c) { return c.material; }
+    // The proxy object to smooth this collider's inner edges through, null for none.
+    static const btCollisionObject* EdgeProxyOf(const PhysicsCollider& c) {
+        return c.edgeProxy && c.world->SmoothsInternalEdges() ? c.edgeProxy.get() : nullptr;
+    }
     // Index of a solid collider among its body's shape children, -1 otherwise.
     static int ChildIndexOf(const PhysicsCollider& c) {
         if (!c.body || c.trigger) return -1;
@@ -114,11 +160,18 @@ bool PhysicsFilter::ChildShapesMayTouch(const btCollisionShape* a, const btColli
     return PhysicsFilterAccess::LayersCollide(*ca, *cb);
 }
 
-bool PhysicsFilter::ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int, int,
-                                 const btCollisionObjectWrapper* wrap1, int, int) {
+bool PhysicsFilter::ContactAdded(btManifoldPoint& point, const btCollisionObjectWrapper* wrap0, int partId0,
+                                 int index0, const btCollisionObjectWrapper* wrap1, int partId1, int index1) {
     const PhysicsCollider* a = ColliderOfWrapper(wrap0);
     const PhysicsCollider* b = ColliderOfWrapper(wrap1);
     if (a && b) {
+        if (wrap1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+            if (const btCollisionObject* proxy = PhysicsFilterAccess::EdgeProxyOf(*b))
+                SmoothInternalEdge(point, wrap1, wrap0, partId1, index1, false, proxy);
+        } else if (wrap0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+            if (const btCollisionObject* proxy = PhysicsFilterAccess::EdgeProxyOf(*a))
+                SmoothInternalEdge(point, wrap0, wrap1, partId0, index0, true, proxy);
+        }
         const PhysicsMaterial& ma = PhysicsFilterAccess::MaterialOf(*a);
         const PhysicsMaterial& mb = PhysicsFilterAccess::MaterialOf(*b);
         point.m_combinedFriction = Combine(ma.friction, mb.friction, ma.frictionCombine, mb.frictionCombine);

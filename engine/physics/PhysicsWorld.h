@@ -69,6 +69,16 @@ public:
     bool QueriesHitTriggers() const { return queriesHitTriggers; }
     void SetQueriesHitTriggers(bool value) { queriesHitTriggers = value; }
 
+    // Contacts on the inner edges of meshes and heightfields take the face's normal (on by
+    // default). Switching it off is for tests and comparisons only.
+    bool SmoothsInternalEdges() const { return smoothInternalEdges; }
+    void SetSmoothInternalEdges(bool value) { smoothInternalEdges = value; }
+    // Whether heightfields made from now on get the map of their inner edges that the
+    // smoothing needs (meshes always do). Off by default: Bullet takes about 120 ms to
+    // build it for a 257 x 257 field, on the frame that makes the collider.
+    bool BuildsTerrainEdgeMaps() const { return buildTerrainEdgeMaps; }
+    void SetBuildTerrainEdgeMaps(bool value) { buildTerrainEdgeMaps = value; }
+
     // Null for none. Called after each step, on the stepping thread.
     void SetContactListener(PhysicsContactListener* value) { listener = value; }
 
@@ -184,6 +194,8 @@ private:
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::array<uint32_t, PhysicsLayerCount> layerMatrix;
     bool queriesHitTriggers = true;
+    bool smoothInternalEdges = true;
+    bool buildTerrainEdgeMaps = false;
     PhysicsContactListener* listener = nullptr;
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
