@@ -116,7 +116,9 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     uint32_t offset = 0;
     for (int s = 0; s < mesh.SubMeshCount(); ++s) {
         const auto& indices = mesh.Triangles(s);
-        std::memcpy(staging.data() + offset * sizeof(uint32_t), indices.data(), indices.size() * sizeof(uint32_t));
+        // An empty sub-mesh (a paint slot a part does not use) has no data to copy.
+        if (!indices.empty())
+            std::memcpy(staging.data() + offset * sizeof(uint32_t), indices.data(), indices.size() * sizeof(uint32_t));
         entry.ranges.emplace_back(offset, static_cast<uint32_t>(indices.size()));
         offset += static_cast<uint32_t>(indices.size());
     }
