@@ -10,7 +10,7 @@
 #include "engine/time/Time.h"
 
 #include "BenchOptions.h"
-#include "CrateYard.h"
+#include "CrateYardObjects.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,23 +31,7 @@ RuntimeOptions Options() {
 
 // The crate yard as scene objects with their components.
 std::vector<Rigidbody*> MakeYard() {
-    auto field = std::make_shared<HeightfieldData>();
-    field->samplesX = field->samplesZ = bench::YardSamples;
-    field->heights = bench::YardHeights();
-    field->UpdateBounds();
-    GameObject* ground = GameObject::Create("Ground");
-    ground->GetTransform().SetPosition(bench::YardOrigin);
-    ground->AddComponent<TerrainCollider>()->SetHeightfield(field);
-
-    std::vector<Rigidbody*> bodies;
-    for (int i = 0; i < bench::Crates; ++i) {
-        GameObject* crate = GameObject::Create("Crate");
-        crate->GetTransform().SetPositionAndRotation(bench::CratePosition(i), bench::CrateRotation(i));
-        auto* body = crate->AddComponent<Rigidbody>();
-        body->SetMass(bench::CrateMass);
-        crate->AddComponent<BoxCollider>()->SetSize(bench::CrateSize);
-        bodies.push_back(body);
-    }
+    std::vector<Rigidbody*> bodies = bench::MakeCrateYardObjects();
     for (int i = 0; i < bench::SettleSteps; ++i) Runtime::Current().RunFrame(FixedStep);
     return bodies;
 }

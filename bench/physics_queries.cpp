@@ -14,7 +14,7 @@
 #include "engine/time/Time.h"
 
 #include "BenchOptions.h"
-#include "CrateYard.h"
+#include "CrateYardObjects.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,19 +35,7 @@ struct Yard {
 };
 
 Yard MakeYard() {
-    auto field = std::make_shared<HeightfieldData>();
-    field->samplesX = field->samplesZ = bench::YardSamples;
-    field->heights = bench::YardHeights();
-    field->UpdateBounds();
-    GameObject* ground = GameObject::Create("Ground");
-    ground->GetTransform().SetPosition(bench::YardOrigin);
-    ground->AddComponent<TerrainCollider>()->SetHeightfield(field);
-    for (int i = 0; i < bench::Crates; ++i) {
-        GameObject* crate = GameObject::Create("Crate");
-        crate->GetTransform().SetPositionAndRotation(bench::CratePosition(i), bench::CrateRotation(i));
-        crate->AddComponent<Rigidbody>()->SetMass(bench::CrateMass);
-        crate->AddComponent<BoxCollider>()->SetSize(bench::CrateSize);
-    }
+    bench::MakeCrateYardObjects();
     // A car hovering over the middle of the yard, its hull and underbody
     // around the points the rays start from.
     Yard yard;

@@ -137,7 +137,7 @@ struct RawWorld {
     std::vector<float> heights = Heights();
     std::unique_ptr<btHeightfieldTerrainShape> terrain;
     std::unique_ptr<btCollisionObject> ground;
-    testvehicles::Spec spec = testvehicles::SpecOf(testvehicles::Kind::Car);
+    testvehicles::Figures figures = testvehicles::FiguresOf(testvehicles::Kind::Car);
     btBoxShape chassisShape;
     btSphereShape wheelShape;
     std::vector<std::unique_ptr<btDefaultMotionState>> states;
@@ -145,8 +145,8 @@ struct RawWorld {
     long hits = 0;
 
     explicit RawWorld(int count)
-        : chassisShape(btVector3(spec.chassisSize.x * 0.5f, spec.chassisSize.y * 0.5f, spec.chassisSize.z * 0.5f)),
-          wheelShape(spec.radius) {
+        : chassisShape(btVector3(figures.chassisSize.x * 0.5f, figures.chassisSize.y * 0.5f, figures.chassisSize.z * 0.5f)),
+          wheelShape(figures.radius) {
         world.setGravity(btVector3(0, -9.81f, 0));
         float lo = heights[0], hi = heights[0];
         for (float h : heights) {
@@ -162,12 +162,12 @@ struct RawWorld {
         ground->getWorldTransform().setOrigin(btVector3(0, (lo + hi) * 0.5f, 0));
         world.addCollisionObject(ground.get());
         btVector3 inertia;
-        chassisShape.calculateLocalInertia(spec.mass, inertia);
+        chassisShape.calculateLocalInertia(figures.mass, inertia);
         for (int i = 0; i < count; ++i) {
             const Vector3 p = Start(i);
-            btTransform t(btQuaternion(btVector3(0, 1, 0), i * 1.2566f), btVector3(p.x, p.y + spec.chassisY, p.z));
+            btTransform t(btQuaternion(btVector3(0, 1, 0), i * 1.2566f), btVector3(p.x, p.y + figures.chassisY, p.z));
             states.push_back(std::make_unique<btDefaultMotionState>(t));
-            btRigidBody::btRigidBodyConstructionInfo info(spec.mass, states.back().get(), &chassisShape, inertia);
+            btRigidBody::btRigidBodyConstructionInfo info(figures.mass, states.back().get(), &chassisShape, inertia);
             bodies.push_back(std::make_unique<btRigidBody>(info));
             bodies.back()->setActivationState(DISABLE_DEACTIVATION);
             world.addRigidBody(bodies.back().get());
@@ -184,26 +184,26 @@ struct RawWorld {
     };
 
     void Step() {
-        const float hx = spec.track * 0.5f, hz = spec.wheelbase * 0.5f;
+        const float hx = figures.track * 0.5f, hz = figures.wheelbase * 0.5f;
         const btVector3 corners[4] = {{-hx, 0, hz}, {hx, 0, hz}, {-hx, 0, -hz}, {hx, 0, -hz}};
         for (auto& b : bodies) {
             const btTransform& t = b->getWorldTransform();
             const btVector3 down = -t.getBasis().getColumn(1);
             for (const btVector3& c : corners) {
-                const btVector3 top = t * (c + btVector3(0, spec.wheelY + spec.travel - spec.chassisY, 0));
-                btTransform from(btQuaternion::getIdentity(), top), to(btQuaternion::getIdentity(), top + down * spec.travel);
+                const btVector3 top = t * (c + btVector3(0, figures.wheelY + figures.travel - figures.chassisY, 0));
+                btTransform from(btQuaternion::getIdentity(), top), to(btQuaternion::getIdentity(), top + down * figures.travel);
                 Sweep sweep(from.getOrigin(), to.getOrigin(), b.get());
                 world.convexSweepTest(&wheelShape, from, to, sweep);
                 if (sweep.hasHit()) {
-                    const float compression = spec.travel * (1.0f - sweep.m_closestHitFraction);
-                    const float k = spec.mass * 9.81f / 4.0f / (0.5f * spec.travel);
-                    const float c = 2.0f * 0.4f * std::sqrt(k * spec.mass / 4.0f);
+                    const float compression = figures.travel * (1.0f - sweep.m_closestHitFraction);
+                    const float k = figures.mass * 9.81f / 4.0f / (0.5f * figures.travel);
+                    const float c = 2.0f * 0.4f * std::sqrt(k * figures.mass / 4.0f);
                     const btVector3 arm = top - b->getCenterOfMassPosition();
                     const float closing = b->getVelocityInLocalPoint(arm).dot(down);
                     b->applyForce(-down * std::max(0.0f, k * compression + c * closing), arm);
                     // Crude grip: damp the sliding, so the bodies stay where they stand.
                     const btVector3 slide = b->getVelocityInLocalPoint(arm) - down * closing;
-                    b->applyForce(-slide * (spec.mass * 0.25f * 5.0f), arm);
+                    b->applyForce(-slide * (figures.mass * 0.25f * 5.0f), arm);
                     ++hits;
                 }
             }

@@ -24,7 +24,7 @@ constexpr uint32_t WheelMask = ~LayerBit(ChassisLayer);
 
 enum class Kind { Car, Truck, Tractor };
 
-struct Spec {
+struct Figures {
     const char* name;
     float mass;
     Vector3 chassisSize;
@@ -40,7 +40,7 @@ struct Spec {
     float drag, rolling;
 };
 
-inline Spec SpecOf(Kind kind) {
+inline Figures FiguresOf(Kind kind) {
     switch (kind) {
     case Kind::Car:
         // 1.2 t, 58 kW / 122 Nm petrol, 5 speeds, high range 1.2, low 2.135, 175/80R16.
@@ -64,16 +64,16 @@ inline Spec SpecOf(Kind kind) {
                 {-4.0f, 6.0f, 3.9f, 2.6f, 1.8f, 1.3f, 0.95f}, 13.9f, 2.0f, 1750.0f, 1100.0f,
                 0.775f, 350.0f, 2.1f, 3.2f, -0.6f, 0.2f, 20.0f, 1.0f, -1.0f, 20000.0f, 20000.0f, 4.8f, 0.03f};
     }
-    return SpecOf(Kind::Car);
+    return FiguresOf(Kind::Car);
 }
 
 // Wheel-side top speed (m/s) the gearing allows at the limiter in top gear.
-inline float GearingLimit(const Spec& s) {
+inline float GearingLimit(const Figures& s) {
     const float top = s.gears.back();
     return s.limiterRpm * 2.0f * 3.14159265f / 60.0f / (top * s.finalDrive) * s.radius;
 }
 
-inline Wheel MakeWheel(const Spec& s, const char* name, float x, float z, float steer, bool handbrake) {
+inline Wheel MakeWheel(const Figures& s, const char* name, float x, float z, float steer, bool handbrake) {
     Wheel w;
     w.name = name;
     w.position = {x, s.wheelY, z};
@@ -98,7 +98,7 @@ inline Wheel MakeWheel(const Spec& s, const char* name, float x, float z, float 
 // centre differential.
 inline VehicleController* MakeVehicle(Kind kind, Vector3 position, float heading = 0.0f,
                                       const std::string& name = std::string()) {
-    const Spec s = SpecOf(kind);
+    const Figures s = FiguresOf(kind);
     GameObject* root = GameObject::Create(name.empty() ? s.name : name);
     root->SetLayer(ChassisLayer);
     root->GetTransform().SetPositionAndRotation(position, Quaternion::Euler(0, heading, 0));

@@ -12,7 +12,7 @@ using namespace vehicletest;
 
 namespace {
 
-const char* NameOf(Kind k) { return testvehicles::SpecOf(k).name; }
+const char* NameOf(Kind k) { return testvehicles::FiguresOf(k).name; }
 
 VehicleController* Settled(World& w, Kind kind, Vector3 at, Quaternion ground = Quaternion::Identity(),
                            float heading = 0.0f) {
@@ -43,7 +43,7 @@ TEST(VehicleDriving, FullThrottleInAutomaticReachesItsTopSpeedWithinTheGearing) 
             top = std::max(top, v->ForwardSpeed());
             topGear = std::max(topGear, v->GetTransmission().Gear());
         });
-        const float limit = testvehicles::GearingLimit(testvehicles::SpecOf(c.kind));
+        const float limit = testvehicles::GearingLimit(testvehicles::FiguresOf(c.kind));
         EXPECT_GE(top * 3.6f, c.minKmh) << NameOf(c.kind);
         EXPECT_LE(top * 3.6f, c.maxKmh) << NameOf(c.kind);
         EXPECT_LE(top, limit * 1.02f) << NameOf(c.kind);
@@ -61,7 +61,7 @@ TEST(VehicleDriving, ClimbsAThirtyPercentSlopeFromRestInLowRange) {
         Transmission& t = v->GetTransmission();
         t.shiftType = ShiftType::Manual;
         t.ShiftInto(1, true);
-        t.finalDriveRatio *= testvehicles::SpecOf(kind).lowRange;
+        t.finalDriveRatio *= testvehicles::FiguresOf(kind).lowRange;
         const Vector3 start = v->GetTransform().Position();
         v->input.SetThrottle(1.0f);
         w.Run(15.0);
@@ -164,7 +164,7 @@ TEST(VehicleDriving, IntoAWallAtAHundredNeitherNaNNorThrough) {
         body->SetVelocity({0, 0, 100.0f / 3.6f});
         for (Wheel& wh : v->wheels) wh.SetAngularVelocity(100.0f / 3.6f / wh.radius);
         v->input.SetThrottle(1.0f);
-        const float halfLength = 0.5f * testvehicles::SpecOf(kind).chassisSize.z;
+        const float halfLength = 0.5f * testvehicles::FiguresOf(kind).chassisSize.z;
         bool finite = true;
         float furthest = 0.0f;
         w.RunEachStep(3.0, [&] {

@@ -73,7 +73,7 @@ inline Quaternion MakeSlope(float degrees, float zMin = -150.0f, float zMax = 15
 
 // Height above the ground of a vehicle's origin with its wheels just touching.
 inline float SpawnHeight(Kind kind) {
-    const testvehicles::Spec s = testvehicles::SpecOf(kind);
+    const testvehicles::Figures s = testvehicles::FiguresOf(kind);
     return s.radius - s.wheelY + 0.02f;
 }
 

@@ -211,13 +211,19 @@ TEST(GlobalGameInit, AnUnfinishedTutorialRestartsProgressKeepingTheSettings) {
     EXPECT_EQ(Startup::Saved().TargetFPS, 60);
 }
 
+// A locked car on a test drive whose expiry is still relative (the template's form).
+static VehicleData TrialCar(double expiry) {
+    VehicleData trial(ECarID::GAZ66, false, false, {}, {}, Color::White(), 10.0f);
+    trial.isTrialByAd = true;
+    trial.trialExpiryTime = expiry;
+    return trial;
+}
+
 TEST(GlobalGameInit, TemplateTestDrivesExpireOnTheTrialClock) {
     Startup startup;
     Device::Current().SetUtcClock([] { return 1.7e9; });
     auto authored = std::make_shared<GameData>();
-    VehicleData trial(ECarID::GAZ66, false, false, {}, {}, Color::White(), 10.0f);
-    trial.isTrialByAd = true;
-    trial.trialExpiryTime = 120.0;
+    VehicleData trial = TrialCar(120.0);
     VehicleData notStarted = trial;
     notStarted.trialExpiryTime = 0.0;
     VehicleData owned(ECarID::LadaNiva, true, false, {}, {}, Color::White(), 10.0f);
@@ -345,9 +351,7 @@ TEST(GlobalGameInit, TestDriveExpiriesAreMadeAbsoluteOnce) {
     Startup startup;
     Device::Current().SetUtcClock([] { return 1.7e9; });
     auto authored = std::make_shared<GameData>();
-    VehicleData trial(ECarID::GAZ66, false, false, {}, {}, Color::White(), 10.0f);
-    trial.isTrialByAd = true;
-    trial.trialExpiryTime = 120.0;
+    VehicleData trial = TrialCar(120.0);
     authored->Vehicles = {trial};
     startup.init->currentData = authored;
     GameWorld* world = GameWorld::GetOrMake();
