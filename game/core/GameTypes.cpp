@@ -25,6 +25,7 @@
 #include "game/util/IconsMaker.h"
 #include "game/util/ScalePulseAnimator.h"
 #include "game/util/UISafeAreaSetter.h"
+#include "game/vehicles/CarPartTypes.h"
 #include "game/vehicles/CarView.h"
 #include "game/world/ChunkStreamingSystem.h"
 #include "game/ui/ColorPingPong.h"
@@ -57,6 +58,7 @@ void RegisterGameTypes() {
     GroundTypes::RegisterTerrainSurfaces();
 
     ComponentRegistry::Register<CarView>("CarView");
+    RegisterCarPartTypes();
     ComponentRegistry::Register<ChunkStreamingSystem>("ChunkStreamingSystem");
     ComponentRegistry::Register<MyButton>("MyButton");
     ComponentRegistry::Register<MenuStandIn>("MenuStandIn");

@@ -6,4 +6,10 @@ namespace game {
 
 engine::Rigidbody* CarView::GetVehicleRigidbody() const { return GetComponent<engine::Rigidbody>(); }
 
+bool CarView::isAllDoorsClosed() const {
+    for (const engine::Ref<CarPartOpenable>& door : doors)
+        if (door && door->IsOpen) return false;
+    return true;
+}
+
 } // namespace game
