@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/TerrainEdgeMap.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/time/Time.h"
 
@@ -123,15 +124,16 @@ void UnloadStaticColliders(benchmark::State& state) {
 }
 BENCHMARK(UnloadStaticColliders)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Making the collider of a 257 x 257 terrain with the map of its shared triangle edges
-// for smoothing contacts on them (PhysicsWorld::SetBuildTerrainEdgeMaps, off by default).
-// The baselines make the raw Bullet field and accelerator alone, and with the map.
+// Making the collider of a 257 x 257 terrain. Its map of shared triangle edges (for
+// smoothing contacts on them) is filled from the grid as contacts reach its triangles,
+// so making it costs the field alone; FillTerrainEdgeMap times filling every entry,
+// against Bullet's own search (BuildRawBulletFieldWithEdgeMap). The baselines make the
+// raw Bullet field and accelerator alone, and with Bullet's map.
 void BuildTerrainCollider(benchmark::State& state) {
     HeightfieldGeometry g;
     g.samplesX = g.samplesZ = bench::YardSamples;
     g.heights = bench::YardHeights();
     PhysicsWorld world;
-    world.SetBuildTerrainEdgeMaps(true);
     for (auto _ : state) {
         PhysicsCollider* c = world.CreateCollider(g);
         benchmark::DoNotOptimize(c);
@@ -142,6 +144,19 @@ void BuildTerrainCollider(benchmark::State& state) {
     }
 }
 BENCHMARK(BuildTerrainCollider)->Unit(benchmark::kMillisecond);
+
+void FillTerrainEdgeMap(benchmark::State& state) {
+    HeightfieldGeometry g;
+    g.samplesX = g.samplesZ = bench::YardSamples;
+    g.heights = bench::YardHeights();
+    auto [lo, hi] = std::minmax_element(g.heights.begin(), g.heights.end());
+    for (auto _ : state) {
+        TerrainEdgeMap map(g, (*lo + *hi) * 0.5f);
+        map.FillAll();
+        benchmark::DoNotOptimize(&map.Map());
+    }
+}
+BENCHMARK(FillTerrainEdgeMap)->Unit(benchmark::kMillisecond);
 
 void BuildRawBulletField(benchmark::State& state) {
     std::vector<float> heights = bench::YardHeights();

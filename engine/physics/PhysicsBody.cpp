@@ -90,7 +90,7 @@ void PhysicsBody::Rebuild() {
     ApplyMassProperties();
     ApplyMotionSettings();
     if (!inWorld) {
-        world->dynamics->addRigidBody(rigid.get());
+        world->AddObject(rigid.get(), type == BodyType::Static);
         inWorld = true;
     } else {
         // In place: the pairs stay, only what was made for the old shape goes.
@@ -255,7 +255,7 @@ void PhysicsBody::SetType(BodyType value) {
     bool relist = type == BodyType::Static || value == BodyType::Static;
     type = value;
     if (relist && inWorld) {
-        world->dynamics->removeRigidBody(rigid.get());
+        world->RemoveObject(rigid.get());
         inWorld = false;
         for (PhysicsCollider* c : colliders) c->MarkDirty();
     }

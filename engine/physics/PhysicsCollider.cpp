@@ -5,6 +5,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TerrainEdgeMap.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
@@ -175,9 +176,13 @@ void PhysicsCollider::BuildShape() {
                                                                          *hi, 1, false);
                 field->setLocalScaling(btVector3(g.cellSizeX, 1.0f, g.cellSizeZ));
                 field->buildAccelerator();
-                if (world->BuildsTerrainEdgeMaps()) {
-                    edgeInfo = std::make_unique<btTriangleInfoMap>();
-                    btGenerateInternalEdgeInfo(field.get(), edgeInfo.get());
+                if (TerrainEdgeMap::Fits(g)) {
+                    // Filled from the grid where contacts land (see TerrainEdgeMap).
+                    terrainEdges = std::make_unique<TerrainEdgeMap>(g, (*lo + *hi) * 0.5f);
+                    field->setTriangleInfoMap(&terrainEdges->Map());
+                } else {
+                    Log::Warning("Physics: a heightfield " + std::to_string(g.samplesX) +
+                                 " samples wide is too wide for smoothing its inner edges");
                 }
                 // Bullet centres the field on its bounds; ours starts at sample (0, 0).
                 shapeOffset = {(g.samplesX - 1) * g.cellSizeX * 0.5f, (*lo + *hi) * 0.5f,
@@ -191,10 +196,11 @@ void PhysicsCollider::BuildShape() {
         valid = false;
         meshInterface.reset();
         edgeInfo.reset();
+        terrainEdges.reset();
         shape = std::make_unique<btEmptyShape>();
     }
     shape->setUserPointer(this);
-    if (edgeInfo) {
+    if (edgeInfo || terrainEdges) {
         edgeProxy = std::make_unique<btCollisionObject>();
         edgeProxy->setCollisionShape(shape.get());
     }
@@ -270,7 +276,7 @@ void PhysicsCollider::SetEnabled(bool value) {
 
 void PhysicsCollider::RemoveObject() {
     if (!inWorld) return;
-    world->dynamics->removeCollisionObject(object.get());
+    world->RemoveObject(object.get());
     inWorld = false;
 }
 
@@ -288,7 +294,7 @@ void PhysicsCollider::AddObject() {
     object->setCollisionFlags(flags);
     object->setWorldTransform(ShapeTransform());
     object->forceActivationState(body && !body->IsSleeping() ? ACTIVE_TAG : ISLAND_SLEEPING);
-    world->dynamics->addCollisionObject(object.get());
+    world->AddObject(object.get(), body == nullptr);
     inWorld = true;
 }
 

@@ -21,6 +21,7 @@ namespace engine {
 
 class PhysicsBody;
 class PhysicsWorld;
+class TerrainEdgeMap;
 
 // A shape in a PhysicsWorld, made and destroyed by the world. Attached to a
 // body it moves with it at a local pose (several colliders on one body make a
@@ -119,6 +120,7 @@ private:
     // map through a contact's collision object, which for a body's collider is the body's
     // compound; edgeProxy is a bare object holding this shape to hand it in its place.
     std::unique_ptr<btTriangleInfoMap> edgeInfo;
+    std::unique_ptr<TerrainEdgeMap> terrainEdges; // heightfields: in place of edgeInfo
     std::unique_ptr<btCollisionObject> edgeProxy;
     bool inWorld = false;
     bool dirty = false;

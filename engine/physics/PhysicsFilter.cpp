@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TerrainEdgeMap.h"
 
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -119,8 +120,11 @@ public:
     }
     static const PhysicsMaterial& MaterialOf(const PhysicsCollider& c) { return c.material; }
     // The proxy object to smooth this collider's inner edges through, null for none.
-    static const btCollisionObject* EdgeProxyOf(const PhysicsCollider& c) {
-        return c.edgeProxy && c.world->SmoothsInternalEdges() ? c.edgeProxy.get() : nullptr;
+    // A heightfield's map is filled as contacts reach its triangles.
+    static const btCollisionObject* EdgeProxyOf(const PhysicsCollider& c, int partId, int index) {
+        if (!c.edgeProxy || !c.world->SmoothsInternalEdges()) return nullptr;
+        if (c.terrainEdges && !c.terrainEdges->Fill(partId, index)) return nullptr;
+        return c.edgeProxy.get();
     }
     // Index of a solid collider among its body's shape children, -1 otherwise.
     static int ChildIndexOf(const PhysicsCollider& c) {
@@ -166,10 +170,10 @@ bool PhysicsFilter::ContactAdded(btManifoldPoint& point, const btCollisionObject
     const PhysicsCollider* b = ColliderOfWrapper(wrap1);
     if (a && b) {
         if (wrap1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
-            if (const btCollisionObject* proxy = PhysicsFilterAccess::EdgeProxyOf(*b))
+            if (const btCollisionObject* proxy = PhysicsFilterAccess::EdgeProxyOf(*b, partId1, index1))
                 SmoothInternalEdge(point, wrap1, wrap0, partId1, index1, false, proxy);
         } else if (wrap0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
-            if (const btCollisionObject* proxy = PhysicsFilterAccess::EdgeProxyOf(*a))
+            if (const btCollisionObject* proxy = PhysicsFilterAccess::EdgeProxyOf(*a, partId0, index0))
                 SmoothInternalEdge(point, wrap0, wrap1, partId0, index0, true, proxy);
         }
         const PhysicsMaterial& ma = PhysicsFilterAccess::MaterialOf(*a);

@@ -58,6 +58,22 @@ struct PairSweep : btOverlapCallback {
     }
 };
 
+// The pairs of an object that leaves: their contact state goes, and what is
+// on their other side is noted.
+struct PairDrop : btOverlapCallback {
+    btBroadphaseProxy* proxy = nullptr;
+    btOverlappingPairCache* cache = nullptr;
+    btDispatcher* dispatcher = nullptr;
+    std::vector<const btCollisionObject*> neighbours;
+    bool processOverlap(btBroadphasePair& pair) override {
+        if (pair.m_pProxy0 != proxy && pair.m_pProxy1 != proxy) return false;
+        btBroadphaseProxy* other = pair.m_pProxy0 == proxy ? pair.m_pProxy1 : pair.m_pProxy0;
+        neighbours.push_back(static_cast<const btCollisionObject*>(other->m_clientObject));
+        cache->cleanOverlappingPair(pair, dispatcher);
+        return false;
+    }
+};
+
 // Direction and length of a query, or false for one that cannot hit anything.
 bool MakeRay(Vector3 origin, Vector3 direction, float maxDistance, const QueryShape* shape, Quaternion rotation,
              const PhysicsQueryFilter& filter, bool triggers, PhysicsQuery::Ray& ray) {
@@ -102,7 +118,7 @@ PhysicsWorld::~PhysicsWorld() {
     joints.clear();
     for (auto& c : colliders) c->RemoveObject();
     for (auto& b : bodies)
-        if (b->inWorld) dynamics->removeRigidBody(b->rigid.get());
+        if (b->inWorld) RemoveObject(b->rigid.get());
     colliders.clear();
     bodies.clear();
 }
@@ -236,6 +252,49 @@ void PhysicsWorld::RefreshPairs(btCollisionObject* object, bool shapeChanged) {
         ->setAabbForceUpdate(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher.get());
 }
 
+void PhysicsWorld::AddObject(btCollisionObject* object, bool isStatic) {
+    if (!isStatic) {
+        if (auto* rigid = btRigidBody::upcast(object)) dynamics->addRigidBody(rigid);
+        else dynamics->addCollisionObject(object);
+        return;
+    }
+    btVector3 mn, mx;
+    object->getCollisionShape()->getAabb(object->getWorldTransform(), mn, mx);
+    // The filter decides every pair, so the groups only need to let it be asked.
+    object->setBroadphaseHandle(broadphase->createProxy(mn, mx, object->getCollisionShape()->getShapeType(), object,
+                                                        btBroadphaseProxy::StaticFilter,
+                                                        btBroadphaseProxy::AllFilter, dispatcher.get()));
+}
+
+void PhysicsWorld::RemoveObject(btCollisionObject* object) {
+    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    if (proxy) {
+        // Bullet lets a body sleep on in mid-air when what it rests on goes: those
+        // near the object wake (after the walk, which waking could disturb).
+        PairDrop drop;
+        drop.proxy = proxy;
+        drop.cache = broadphase->getOverlappingPairCache();
+        drop.dispatcher = dispatcher.get();
+        drop.cache->processAllOverlappingPairs(&drop, dispatcher.get());
+        for (const btCollisionObject* o : drop.neighbours) {
+            PhysicsBody* b = nullptr;
+            if (o->getUserIndex() == BodyObjectTag) b = static_cast<PhysicsBody*>(o->getUserPointer());
+            else if (o->getUserIndex() == ColliderObjectTag) b = static_cast<PhysicsCollider*>(o->getUserPointer())->body;
+            if (b && b->IsSleeping()) b->WakeUp();
+        }
+    }
+    if (object->getWorldArrayIndex() >= 0) {
+        if (auto* rigid = btRigidBody::upcast(object)) dynamics->removeRigidBody(rigid);
+        else dynamics->removeCollisionObject(object);
+        return;
+    }
+    // Bullet's own removal would search its whole list for an object it does not hold.
+    if (proxy) {
+        broadphase->destroyProxy(proxy, dispatcher.get());
+        object->setBroadphaseHandle(nullptr);
+    }
+}
+
 void PhysicsWorld::ShiftContacts(const btCollisionObject* object, const btTransform& from, const btTransform& to) {
     btTransform shift = to.inverse() * from;
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
@@ -295,7 +354,7 @@ void PhysicsWorld::DestroyNow(PhysicsBody* body) {
     }
     body->colliders.clear();
     body->children.clear();
-    if (body->inWorld) dynamics->removeRigidBody(body->rigid.get());
+    if (body->inWorld) RemoveObject(body->rigid.get());
     body->inWorld = false;
     if (body->dirty) dirtyBodies[body->dirtySlot] = nullptr;
     Take(bodies, body, BodySlot);

@@ -73,11 +73,6 @@ public:
     // default). Switching it off is for tests and comparisons only.
     bool SmoothsInternalEdges() const { return smoothInternalEdges; }
     void SetSmoothInternalEdges(bool value) { smoothInternalEdges = value; }
-    // Whether heightfields made from now on get the map of their inner edges that the
-    // smoothing needs (meshes always do). Off by default: Bullet takes about 120 ms to
-    // build it for a 257 x 257 field, on the frame that makes the collider.
-    bool BuildsTerrainEdgeMaps() const { return buildTerrainEdgeMaps; }
-    void SetBuildTerrainEdgeMaps(bool value) { buildTerrainEdgeMaps = value; }
 
     // Null for none. Called after each step, on the stepping thread.
     void SetContactListener(PhysicsContactListener* value) { listener = value; }
@@ -177,6 +172,13 @@ private:
     // The object's centre moved from one frame to another: its contact points
     // keep their place on it.
     void ShiftContacts(const btCollisionObject* object, const btTransform& from, const btTransform& to);
+    // Static objects (colliders without a body, static bodies) live in the broadphase
+    // alone, outside Bullet's list of collision objects: Bullet walks that list several
+    // times a step (bounds, islands, kinematic state), and a streamed world holds
+    // thousands of static objects that never move. Pairs, contacts and queries all go
+    // through the broadphase, so they see them as before.
+    void AddObject(btCollisionObject* object, bool isStatic);
+    void RemoveObject(btCollisionObject* object);
     bool Adopt(std::unique_ptr<PhysicsJoint> joint);
     static size_t& BodySlot(PhysicsBody& body);
     static size_t& ColliderSlot(PhysicsCollider& collider);
@@ -195,7 +197,6 @@ private:
     std::array<uint32_t, PhysicsLayerCount> layerMatrix;
     bool queriesHitTriggers = true;
     bool smoothInternalEdges = true;
-    bool buildTerrainEdgeMaps = false;
     PhysicsContactListener* listener = nullptr;
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;

@@ -635,3 +635,41 @@ TEST(PhysicsWorld, SolverSettingsDecideHowABoxSunkIntoTheFloorComesOut) {
     EXPECT_EQ(world.Solver().contactErrorReduction, 1.0f);
     EXPECT_EQ(capture.Count(LogLevel::Warning, "solver"), 2u);
 }
+
+// Static objects (colliders without a body, static bodies) sit in the broadphase alone, out
+// of Bullet's per-step lists: they still hold, are hit by queries, switch type in place and
+// leave cleanly, also from under a crate asleep on them.
+TEST(PhysicsWorld, StaticObjectsHoldAreQueriedSwitchTypeAndLeaveCleanly) {
+    PhysicsWorld world;
+    PhysicsCollider* floor = StaticFloor(world);
+    PhysicsBody* slab = world.CreateBody(BodyType::Static, {30, 0, 0});
+    PhysicsCollider* slabTop = world.CreateCollider(BoxGeometry{{4, 1, 4}}, slab); // top at y = 0.5
+    PhysicsBody* a = DropBox(world, {0, 3, 0});
+    PhysicsBody* b = DropBox(world, {30, 3, 0});
+    Steps(world, 200);
+    for (PhysicsBody* crate : {a, b}) {
+        EXPECT_NEAR(crate->Position().y, 1.0f, 0.02f);
+        EXPECT_TRUE(crate->IsSleeping());
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(world.Raycast({5, 5, 5}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider, floor);
+    ASSERT_TRUE(world.Raycast({31, 5, 1}, {0, -1, 0}, hit));
+    EXPECT_EQ(hit.collider->Body(), slab);
+
+    // The slab turns kinematic and back: the crate on it stays put.
+    slab->SetType(BodyType::Kinematic);
+    Steps(world, 20);
+    slab->SetType(BodyType::Static);
+    Steps(world, 20);
+    EXPECT_NEAR(b->Position().y, 1.0f, 0.02f);
+
+    // Ground taken away from under sleeping crates: they fall.
+    world.DestroyCollider(floor);
+    world.DestroyCollider(slabTop);
+    world.DestroyBody(slab);
+    Steps(world, 25);
+    EXPECT_LT(a->Position().y, 0.0f);
+    EXPECT_LT(b->Position().y, 0.0f);
+    EXPECT_FALSE(world.Raycast({5, 5, 5}, {0, -1, 0}, hit, 4.0f));
+}
