@@ -64,7 +64,7 @@ void HudLayoutAndHitTest(benchmark::State& state) {
     engine::Runtime runtime(bench::Options());
     auto* canvas = engine::GameObject::Create("HUD")->AddComponent<engine::Canvas>();
     BuildHud(*canvas);
-    engine::EventSystem& events = engine::EventSystem::Current();
+    engine::EventSystem& events = engine::Runtime::Current().Ui().Events();
     std::vector<engine::UiHit> hits;
     float x = 0.0f;
     for (auto _ : state) {
@@ -94,7 +94,7 @@ void HudFrame(benchmark::State& state, bool churn) {
     engine::Runtime runtime(bench::Options());
     auto* canvas = engine::GameObject::Create("HUD")->AddComponent<engine::Canvas>();
     BuildHud(*canvas);
-    engine::UiSystem& ui = engine::UiSystem::Current();
+    engine::UiSystem& ui = engine::Runtime::Current().Ui();
     std::vector<engine::UiHit> hits;
     float x = 0.0f;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/object/StoreSystems.h"
 #include "engine/object/Transform.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ AudioSource::~AudioSource() {
 AudioSourceId AudioSource::EnsureSource() {
     if (sourceId != 0) return sourceId;
     if (detached) return 0;  // the audio system went away: stay silent
-    AudioSystem* current = AudioSystem::Current();
+    AudioSystem* current = SystemOf<AudioSystem>(*this);
     if (!current) return 0;  // the runtime's audio system was removed: stay silent
     AudioSystem& audio = *current;
     system = &audio;
@@ -67,7 +68,13 @@ void AudioSource::SetClip(AudioClipPtr newClip) {
 }
 
 void AudioSource::SetClip(std::string_view assetName) {
-    SetClip(assetName.empty() ? AudioClipPtr() : AudioClipPtr(Assets::Load<AudioClip>(assetName)));
+    if (assetName.empty()) {
+        SetClip(AudioClipPtr());
+        return;
+    }
+    // The clip comes from this source's runtime (a source not yet on an object: the current one's).
+    AssetStore* assets = SystemOf<AssetStore>(*this);
+    SetClip(AudioClipPtr(assets ? assets->Load<AudioClip>(assetName) : Assets::Load<AudioClip>(assetName)));
 }
 
 void AudioSource::SetVolume(float value) {

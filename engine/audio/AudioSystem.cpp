@@ -5,7 +5,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/null/NullAudioBackend.h"
 #include "engine/object/Transform.h"
-#include "engine/core/Installed.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -20,9 +19,6 @@ AudioSystem::~AudioSystem() {
     mixer.reset();
 }
 
-AudioSystem* AudioSystem::Current() { return Installed<AudioSystem>::Get(); }
-
-AudioSystem& AudioSystem::Get() { return Installed<AudioSystem>::Require(); }
 
 NullAudioBackend* AudioSystem::Recorder() { return dynamic_cast<NullAudioBackend*>(&mixer->Backend()); }
 

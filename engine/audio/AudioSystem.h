@@ -29,11 +29,6 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // The current runtime's, or null (when it was removed).
-    static AudioSystem* Current();
-    // The current runtime's; aborts with an error when there is none.
-    static AudioSystem& Get();
-
     AudioMixer& Mixer() { return *mixer; }
     // The recorder when the backend is the null one, else null.
     NullAudioBackend* Recorder();

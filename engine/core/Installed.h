@@ -8,7 +8,8 @@ namespace engine {
 // The instance of T that the current runtime installed. Only the user-facing
 // static facades (Time, Input, Physics, SceneManager, GameObject::Create and
 // the like) read it, so that a layer's facade needs nothing above its layer;
-// inside the engine an object reaches its world through its owner.
+// inside the engine an object reaches its world through its owner, and a
+// component the system it joins through its store (SystemOf).
 template <class T>
 class Installed {
 public:

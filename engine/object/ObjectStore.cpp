@@ -14,6 +14,16 @@
 
 namespace engine {
 
+void SystemTable::Put(const void* key, void* system) {
+    for (auto it = entries.begin(); it != entries.end(); ++it)
+        if (it->key == key) {
+            if (system) it->system = system;
+            else entries.erase(it);
+            return;
+        }
+    if (system) entries.push_back({key, system});
+}
+
 namespace {
 
 void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {

@@ -21,6 +21,40 @@ class Transform;
 struct ComponentType;
 struct SceneData;
 
+// The systems of the runtime a store belongs to, by type: the runtime fills
+// it as it makes and removes its systems, and components read it through
+// their store (SystemOf in StoreSystems.h), so the object layer needs to
+// know none of the system types.
+class SystemTable {
+public:
+    template <class T>
+    T* Get() const {
+        for (const Entry& entry : entries)
+            if (entry.key == Key<T>()) return static_cast<T*>(entry.system);
+        return nullptr;
+    }
+    // Null clears the slot.
+    template <class T>
+    void Set(T* system) {
+        Put(Key<T>(), system);
+    }
+
+private:
+    struct Entry {
+        const void* key;
+        void* system;
+    };
+    template <class T>
+    static const void* Key() {
+        // One distinct object per type: its address is the key.
+        static char tag;
+        return &tag;
+    }
+    void Put(const void* key, void* system);
+
+    std::vector<Entry> entries;
+};
+
 // The objects of one runtime and their lifecycle: activation and enabling
 // with their callbacks, the per-frame callback lists, Start, hierarchy
 // changes, cloning and (deferred) destruction. Game code reaches it through
@@ -40,6 +74,9 @@ public:
     ObjectScenes& Scenes() const { return *scenes; }
     // The routines of the objects' components.
     RoutineScheduler& Routines() const { return routines; }
+    // The runtime's systems, for the components that join one.
+    SystemTable& Systems() { return systems; }
+    const SystemTable& Systems() const { return systems; }
 
     // A new object, a root of its scene or the last child of the parent.
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
@@ -100,6 +137,7 @@ private:
 
     RoutineScheduler& routines;
     ObjectScenes* scenes = nullptr;
+    SystemTable systems;
     uint64_t lastInstanceId = 0;
     uint64_t structureVersion = 0;
     CallbackList lists[3] = {CallbackList(CallbackKind::Update), CallbackList(CallbackKind::FixedUpdate),

@@ -2,15 +2,16 @@
 
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/object/StoreSystems.h"
 
 namespace engine {
 
 void Collider::OnEnable() {
-    if (PhysicsSystem* system = PhysicsSystem::Current()) system->Add(*this);
+    if (PhysicsSystem* system = SystemOf<PhysicsSystem>(*this)) system->Add(*this);
 }
 
 void Collider::OnDisable() {
-    if (PhysicsSystem* system = PhysicsSystem::Current()) system->Remove(*this);
+    if (PhysicsSystem* system = SystemOf<PhysicsSystem>(*this)) system->Remove(*this);
 }
 
 void Collider::OnTransformChanged(Transform&) {
@@ -19,7 +20,7 @@ void Collider::OnTransformChanged(Transform&) {
 
 void Collider::ShapeChanged() {
     if (slot < 0) return;
-    if (PhysicsSystem* system = PhysicsSystem::Current()) system->Rebuild(*this);
+    if (PhysicsSystem* system = SystemOf<PhysicsSystem>(*this)) system->Rebuild(*this);
 }
 
 void Collider::SetTrigger(bool value) {

@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/Installed.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace engine {
 namespace {
 
 PhysicsWorld* World() {
-    PhysicsSystem* system = PhysicsSystem::Current();
+    PhysicsSystem* system = Installed<PhysicsSystem>::Get();
     return system ? &system->World() : nullptr;
 }
 
@@ -100,7 +101,7 @@ bool Physics::CapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 
 
 int Physics::ComputePenetrations(const QueryShape& shape, Vector3 position, Quaternion rotation,
                                  std::span<ColliderPenetration> results, const QueryFilter& filter) {
-    PhysicsSystem* system = PhysicsSystem::Current();
+    PhysicsSystem* system = Installed<PhysicsSystem>::Get();
     return system ? system->ComputePenetrations(shape, position, rotation, results, filter) : 0;
 }
 
@@ -118,7 +119,7 @@ bool Physics::ComputePenetration(const QueryShape& shape, Vector3 position, Quat
 }
 
 int Physics::OverlapSphere(Vector3 center, float radius, std::span<Collider*> results, const QueryFilter& filter) {
-    PhysicsSystem* system = PhysicsSystem::Current();
+    PhysicsSystem* system = Installed<PhysicsSystem>::Get();
     return system ? system->OverlapSphere(center, radius, results, filter) : 0;
 }
 
@@ -128,7 +129,7 @@ int Physics::OverlapSphere(Vector3 center, float radius, std::span<Collider*> re
 }
 
 void Physics::SyncTransforms() {
-    if (PhysicsSystem* system = PhysicsSystem::Current()) system->SyncTransforms();
+    if (PhysicsSystem* system = Installed<PhysicsSystem>::Get()) system->SyncTransforms();
 }
 
 SolverSettings Physics::Solver() {

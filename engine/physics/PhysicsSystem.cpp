@@ -11,9 +11,8 @@
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/core/Installed.h"
 #include "engine/time/Clock.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,10 +117,6 @@ PhysicsSystem::~PhysicsSystem() {
         c->movedSlot = -1;
     }
     world->SetContactListener(nullptr);
-}
-
-PhysicsSystem* PhysicsSystem::Current() {
-    return Installed<PhysicsSystem>::Get();
 }
 
 // ---------------------------------------------------------------- membership
@@ -292,7 +287,7 @@ void PhysicsSystem::SyncTransforms() {
 
 void PhysicsSystem::OnFixedStep() {
     SyncTransforms();
-    world->Step(Time::FixedDeltaTime());
+    world->Step(clock->FixedDeltaTime());
     WriteBack();
     CollectInterpolated();
     Dispatch();

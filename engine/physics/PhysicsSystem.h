@@ -41,9 +41,6 @@ public:
     PhysicsSystem(AssetStore& assets, const Clock& clock);
     ~PhysicsSystem() override;
 
-    // The current runtime's, or null.
-    static PhysicsSystem* Current();
-
     PhysicsWorld& World() { return *world; }
 
     void OnFixedStep() override;

@@ -3,15 +3,16 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/object/StoreSystems.h"
 
 namespace engine {
 
 void Rigidbody::OnEnable() {
-    if (PhysicsSystem* system = PhysicsSystem::Current()) system->Add(*this);
+    if (PhysicsSystem* system = SystemOf<PhysicsSystem>(*this)) system->Add(*this);
 }
 
 void Rigidbody::OnDisable() {
-    if (PhysicsSystem* system = PhysicsSystem::Current()) system->Remove(*this);
+    if (PhysicsSystem* system = SystemOf<PhysicsSystem>(*this)) system->Remove(*this);
 }
 
 void Rigidbody::OnTransformChanged(Transform&) {

@@ -10,7 +10,6 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
-#include "engine/core/Installed.h"
 
 #include <algorithm>
 
@@ -49,10 +48,6 @@ bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
 RenderSystem::RenderSystem(std::unique_ptr<RenderBackend> backend_) : backend(std::move(backend_)) {}
 
 RenderSystem::~RenderSystem() = default;
-
-RenderSystem* RenderSystem::Current() {
-    return Installed<RenderSystem>::Get();
-}
 
 int RenderSystem::AddLayer(Layer2D layer) {
     layers.emplace_back(nextLayerId, std::move(layer));

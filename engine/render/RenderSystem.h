@@ -37,9 +37,6 @@ public:
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
     ~RenderSystem() override;
 
-    // The current runtime's render system, or null.
-    static RenderSystem* Current();
-
     void OnRender() override;
 
     RenderBackend& Backend() { return *backend; }

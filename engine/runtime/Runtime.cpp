@@ -42,12 +42,13 @@ Runtime::Runtime(RuntimeOptions options_)
     physics = &AddSystem<PhysicsSystem>(assets, clock);
     // The engine's own frame systems; backends and the game add theirs after.
     input = &AddSystem<InputSystem>();
-    ui = &AddSystem<UiSystem>(assets);
+    ui = &AddSystem<UiSystem>(assets, *input);
     tweens = &AddSystem<TweenSystem>();
     AddSystem<AudioSystem>();
     AddSystem<LocalAdService>();
     AddSystem<AnalyticsService>(DataDirectory());
     AddSystem<CrashReportService>(DataDirectory());
+    Publish();
     Install(this);
 }
 
@@ -77,13 +78,28 @@ void Runtime::Install(Runtime* runtime) {
     Installed<AssetStore>::Set(runtime ? &runtime->assets : nullptr);
     Installed<PhysicsSystem>::Set(runtime ? runtime->physics : nullptr);
     Installed<InputSystem>::Set(runtime ? runtime->input : nullptr);
-    Installed<UiSystem>::Set(runtime ? runtime->ui : nullptr);
     Installed<TweenSystem>::Set(runtime ? runtime->tweens : nullptr);
-    Installed<AudioSystem>::Set(runtime ? runtime->audio : nullptr);
-    Installed<RenderSystem>::Set(runtime ? runtime->render : nullptr);
     Installed<AdService>::Set(runtime ? runtime->ads : nullptr);
     Installed<AnalyticsService>::Set(runtime ? runtime->analytics : nullptr);
     Installed<CrashReportService>::Set(runtime ? runtime->crashReports : nullptr);
+}
+
+void Runtime::Publish() {
+    SystemTable& table = objects.Systems();
+    table.Set(&clock);
+    table.Set(&assets);
+    table.Set(&scenes);
+    table.Set(physics);
+    table.Set(input);
+    table.Set(ui);
+    table.Set(tweens);
+    table.Set(audio);
+    table.Set(render);
+    table.Set(ads);
+    table.Set(analytics);
+    table.Set(crashReports);
+    // The canvases draw on this runtime's renderer, when it has one.
+    if (ui) ui->AttachToRenderer(render);
 }
 
 void Runtime::Forget(FrameSystem* system) {
@@ -99,6 +115,7 @@ void Runtime::Forget(FrameSystem* system) {
     clear(ads);
     clear(analytics);
     clear(crashReports);
+    Publish();
 }
 
 void Runtime::Adopt(FrameSystem* system) {
@@ -108,6 +125,7 @@ void Runtime::Adopt(FrameSystem* system) {
     if (auto* a = dynamic_cast<AdService*>(system); a && !ads) ads = a;
     if (auto* a = dynamic_cast<AnalyticsService*>(system); a && !analytics) analytics = a;
     if (auto* c = dynamic_cast<CrashReportService*>(system); c && !crashReports) crashReports = c;
+    Publish();
     if (g_current == this) Install(this);
 }
 
@@ -132,7 +150,15 @@ void Runtime::RunFrame() {
     RunFrame(delta);
 }
 
-void Runtime::RunFrame(double unscaledDelta) { FrameLoop::RunFrame(*this, unscaledDelta); }
+void Runtime::RunFrame(double unscaledDelta) {
+    // The frame's facades (Time, Input, Physics...) are this runtime's, even
+    // while another one is current; that one is current again afterwards,
+    // unless the frame made a runtime of its own.
+    Runtime* saved = g_current;
+    if (saved != this) Install(this);
+    FrameLoop::RunFrame(*this, unscaledDelta);
+    if (saved != this && g_current == this) Install(saved);
+}
 
 void Runtime::RemoveSystem(FrameSystem* system) {
     if (!system) return;

@@ -33,7 +33,9 @@ class UiSystem;
 // frame systems, the physics (PhysicsSystem) first among them. A test makes
 // one and throws it away. The runtime builds its systems when it is made and
 // hands each one what it needs; objects reach their store, scenes and
-// routines through their owner. Only the static facades (Time, Input,
+// routines through their owner, and components the system they join
+// (colliders the physics, canvases the UI, sources the audio) through their
+// store's system table, so two runtimes side by side never cross. Only the static facades (Time, Input,
 // Physics, SceneManager, Assets, GameObject::Create and the like, and the
 // device's) read the current runtime's systems, which the runtime installs
 // while it is current. Making a runtime makes it current; destroying it
@@ -51,7 +53,8 @@ public:
     static Runtime* CurrentOrNull();
 
     // One frame: headless by the options' frame delta, in a window by the
-    // wall-clock time since the last frame.
+    // wall-clock time since the last frame. The runtime is current for the
+    // frame and the one current before is put back after it.
     void RunFrame();
     void RunFrame(double unscaledDelta);
 
@@ -109,6 +112,9 @@ public:
 private:
     // Points the static facades at this runtime's systems (or none).
     static void Install(Runtime* runtime);
+    // Hands the systems to the object store, where components find the
+    // system they join (SystemOf), and the renderer to the UI.
+    void Publish();
     void Adopt(FrameSystem* system);
     void Forget(FrameSystem* system);
 

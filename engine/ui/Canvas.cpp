@@ -2,6 +2,7 @@
 
 #include "engine/device/Screen.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/StoreSystems.h"
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask.h"
@@ -44,12 +45,12 @@ RectTransform& Canvas::GetRectTransform() const {
 void Canvas::Awake() { GetRectTransform(); }
 
 void Canvas::OnEnable() {
-    UiSystem::Current().AddCanvas(this);
+    if (UiSystem* ui = SystemOf<UiSystem>(*this)) ui->AddCanvas(this);
     UpdateLayout();
 }
 
 void Canvas::OnDisable() {
-    if (UiSystem* ui = UiSystem::CurrentOrNull()) ui->RemoveCanvas(this);
+    if (UiSystem* ui = SystemOf<UiSystem>(*this)) ui->RemoveCanvas(this);
 }
 
 void Canvas::UpdateLayout() {

@@ -14,13 +14,6 @@ namespace engine {
 
 EventSystem::EventSystem(UiSystem& ui_) : ui(ui_) {}
 
-EventSystem* EventSystem::CurrentOrNull() {
-    UiSystem* system = UiSystem::CurrentOrNull();
-    return system ? &system->Events() : nullptr;
-}
-
-EventSystem& EventSystem::Current() { return UiSystem::Current().Events(); }
-
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<UiHit>& hits) const {
     hits.clear();
     const std::vector<Canvas*>& canvases = ui.Canvases();

@@ -38,10 +38,6 @@ class EventSystem {
 public:
     explicit EventSystem(UiSystem& ui);
 
-    // The current runtime's (null without a runtime).
-    static EventSystem* CurrentOrNull();
-    static EventSystem& Current();
-
     // Pixels; 10 by default.
     float DragThreshold() const { return dragThreshold; }
     void SetDragThreshold(float pixels) { dragThreshold = pixels; }

@@ -1,8 +1,10 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/input/Input.h"
+#include "engine/object/StoreSystems.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -79,8 +81,8 @@ void InputField::Update() {
     SetText(std::move(edited));
     if (input.GetKeyDown(Key::Return) || input.GetKeyDown(Key::Escape)) {
         DeactivateInputField();
-        EventSystem* events = EventSystem::CurrentOrNull();
-        if (events && events->Selected() == &GetGameObject()) events->SetSelected(nullptr);
+        UiSystem* ui = SystemOf<UiSystem>(*this);
+        if (ui && ui->Events().Selected() == &GetGameObject()) ui->Events().SetSelected(nullptr);
     }
 }
 

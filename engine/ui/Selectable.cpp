@@ -2,7 +2,9 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/ElementGroup.h"
+#include "engine/object/StoreSystems.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 
@@ -27,7 +29,7 @@ uint32_t Selectable::HandledPointerEvents() const { return PointerEventKind::Dow
 void Selectable::OnPointerDown(PointerEventData& /*data*/) {
     if (!IsInteractable()) return;
     pressed = true;
-    if (EventSystem* events = EventSystem::CurrentOrNull()) events->SetSelected(&GetGameObject());
+    if (UiSystem* ui = SystemOf<UiSystem>(*this)) ui->Events().SetSelected(&GetGameObject());
     UpdateTint();
 }
 

@@ -193,7 +193,7 @@ void AddSliced(Batch2D& batch, const Frame& f, const UiDrawItem& item, Rect uv, 
 
 } // namespace
 
-UiRenderer::UiRenderer() : atlas(kGlyphPageSize) {}
+UiRenderer::UiRenderer(AssetStore* assets_) : assets(assets_), atlas(kGlyphPageSize) {}
 
 UiRenderer::~UiRenderer() = default;
 
@@ -233,7 +233,7 @@ const Texture* UiRenderer::SpriteTexture(const std::string& name) {
     auto [it, added] = spriteTextures.try_emplace(name);
     // A texture that fails to load is logged once by the asset store and stays null here.
     if (added)
-        if (AssetStore* store = AssetStore::CurrentOrNull()) it->second = store->Load<Texture>(name);
+        if (assets) it->second = assets->Load<Texture>(name);
     return it->second.get();
 }
 

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class AssetStore;
 class Batch2D;
 class Texture;
 class Texture2D;
@@ -26,7 +27,8 @@ class UiSystem;
 // of the runtime's render system.
 class UiRenderer {
 public:
-    UiRenderer();
+    // Sprite textures load from the given assets (none: untextured).
+    explicit UiRenderer(AssetStore* assets = nullptr);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
@@ -50,6 +52,7 @@ private:
     // Glyphs added since the last copy go to their pages' textures.
     void SyncGlyphPages();
 
+    AssetStore* assets;
     GlyphAtlas atlas;
     std::vector<std::shared_ptr<Texture2D>> glyphPages;
     std::unordered_map<std::string, std::shared_ptr<Texture>> spriteTextures;

@@ -1,9 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
-#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/asset/AssetStore.h"
-#include "engine/core/Installed.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Sprite.h"
 
@@ -11,29 +10,24 @@
 
 namespace engine {
 
-UiSystem::UiSystem(AssetStore& assets) : events(*this), alive(std::make_shared<UiSystem*>(this)) {
+UiSystem::UiSystem(AssetStore& assets, InputSystem& input_)
+    : events(*this), input(input_), renderer(&assets), alive(std::make_shared<UiSystem*>(this)) {
     assets.SetLoader<Sprite>(&Sprite::Load);
-    AttachToRenderer();
 }
 
 // The render system usually goes first (it is added later); either may, so
 // the layer only draws while this system is alive.
 UiSystem::~UiSystem() { alive.reset(); }
 
-void UiSystem::AttachToRenderer() {
-    RenderSystem* current = RenderSystem::Current();
-    if (current == renderSystem) return;
-    renderSystem = current;
+void UiSystem::AttachToRenderer(RenderSystem* render) {
+    if (render == renderSystem) return;
+    renderSystem = render;
     if (!renderSystem) return;
     std::weak_ptr<UiSystem*> self = alive;
     renderSystem->AddLayer([self](Batch2D& batch) {
         if (auto system = self.lock()) (*system)->renderer.Draw(**system, batch);
     });
 }
-
-UiSystem* UiSystem::CurrentOrNull() { return Installed<UiSystem>::Get(); }
-
-UiSystem& UiSystem::Current() { return Installed<UiSystem>::Require(); }
 
 const std::vector<Canvas*>& UiSystem::Canvases() const {
     if (drawOrderValid)
@@ -54,9 +48,8 @@ void UiSystem::UpdateLayout() {
 }
 
 void UiSystem::OnUiEvents() {
-    AttachToRenderer();
     UpdateLayout();
-    events.Process(Input::State());
+    events.Process(input.State());
 }
 
 void UiSystem::AddCanvas(Canvas* canvas) {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Canvas;
+class InputSystem;
 class RenderSystem;
 class AssetStore;
 
@@ -17,15 +18,12 @@ class AssetStore;
 // lays out every canvas, then turns the frame's pointer input into events.
 // Registers the sprite loader with the runtime's assets. When the runtime
 // has a render system, the canvases draw on a 2D layer of it, over the
-// cameras (added at the first frame the render system is there).
+// cameras (the runtime hands it over when it adds one). Canvases and
+// elements find it through their store (SystemOf<UiSystem>).
 class UiSystem : public FrameSystem {
 public:
-    explicit UiSystem(AssetStore& assets);
+    UiSystem(AssetStore& assets, InputSystem& input);
     ~UiSystem() override;
-
-    static UiSystem* CurrentOrNull();
-    // The current runtime's (made with it); aborts when there is none.
-    static UiSystem& Current();
 
     EventSystem& Events() { return events; }
     // Enabled canvases in draw order: by sorting order, then the order they
@@ -43,9 +41,11 @@ public:
 
     UiRenderer& Renderer() { return renderer; }
 
+    // Puts the canvases on the render system's 2D layers, once per render
+    // system (null: none to draw on).
+    void AttachToRenderer(RenderSystem* render);
+
 private:
-    // Puts the canvases on the current render system's 2D layers, once per render system.
-    void AttachToRenderer();
 
     EventSystem events;
     // In the order enabled.
@@ -54,6 +54,7 @@ private:
     mutable std::vector<Canvas*> drawOrder;
     mutable std::vector<int> drawOrderKeys;
     mutable bool drawOrderValid = false;
+    InputSystem& input;
     UiRenderer renderer;
     RenderSystem* renderSystem = nullptr;
     std::shared_ptr<UiSystem*> alive;

@@ -22,7 +22,7 @@ class AudioSourceTest : public testing::Test {
 protected:
     AudioSourceTest() { harness.GetRuntime().Assets().Put<AudioClip>("horn", test::SilentClip("horn", 1.0f)); }
 
-    NullAudioBackend& Recorder() { return *AudioSystem::Get().Recorder(); }
+    NullAudioBackend& Recorder() { return *(*Runtime::Current().Audio()).Recorder(); }
 
     std::vector<AudioEventType> TypesOf(const AudioSource& source) {
         std::vector<AudioEventType> types;
@@ -101,7 +101,7 @@ TEST_F(AudioSourceTest, PositionalSourceFollowsItsObjectAndTheListener) {
     source->Play();
     harness.Step();
 
-    auto voiceOf = [&] { return AudioSystem::Get().Mixer().Voices(source->SourceId()).at(0); };
+    auto voiceOf = [&] { return (*Runtime::Current().Audio()).Mixer().Voices(source->SourceId()).at(0); };
     auto gains = voiceOf();
     EXPECT_NEAR(gains.gainLeft, 0.0f, 1e-5f) << "heard from the right only";
     EXPECT_NEAR(gains.gainRight, 0.1f, 1e-5f) << "min distance 1 over distance 10";
@@ -131,10 +131,10 @@ TEST_F(AudioSourceTest, InactiveSourcesRefuseToPlayAndDestroyedOnesGoFromTheMixe
     source->GetGameObject().SetActive(true);
     source->Play();
     AudioSourceId id = source->SourceId();
-    ASSERT_TRUE(AudioSystem::Get().Mixer().HasSource(id));
+    ASSERT_TRUE((*Runtime::Current().Audio()).Mixer().HasSource(id));
     Object::Destroy(&source->GetGameObject());
     harness.Step();
-    EXPECT_FALSE(AudioSystem::Get().Mixer().HasSource(id));
+    EXPECT_FALSE((*Runtime::Current().Audio()).Mixer().HasSource(id));
 }
 
 TEST_F(AudioSourceTest, ClonesGetSourcesOfTheirOwn) {
@@ -150,12 +150,12 @@ TEST_F(AudioSourceTest, ClonesGetSourcesOfTheirOwn) {
 TEST_F(AudioSourceTest, SoundsOutliveTheirSystem) {
     AudioSource* source = MakeSource();
     source->Play();
-    harness.GetRuntime().RemoveSystem(&AudioSystem::Get());
+    harness.GetRuntime().RemoveSystem(Runtime::Current().Audio());
     // Silent from now on, and no new system is made for it.
     source->Play();
     source->Stop();
     EXPECT_FALSE(source->IsPlaying());
-    EXPECT_EQ(AudioSystem::Current(), nullptr);
+    EXPECT_EQ(Runtime::Current().Audio(), nullptr);
 }
 
 TEST(AudioClipLoader, LoadsSoundsByNameAndReportsBadOnes) {

@@ -33,13 +33,13 @@ struct CanvasCache : ::testing::Test {
 
     std::vector<std::string> Drawn() {
         std::vector<std::string> names;
-        for (Canvas* c : UiSystem::Current().Canvases())
+        for (Canvas* c : Runtime::Current().Ui().Canvases())
             for (const UiDrawItem& item : c->DrawList()) names.push_back(item.graphic->GetName());
         return names;
     }
     std::vector<std::string> HitsAt(Vector2 point) {
         std::vector<UiHit> hits;
-        EventSystem::Current().RaycastAll(point, hits);
+        Runtime::Current().Ui().Events().RaycastAll(point, hits);
         std::vector<std::string> names;
         for (const UiHit& hit : hits) names.push_back(hit.graphic->GetName());
         return names;

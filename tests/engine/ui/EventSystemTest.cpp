@@ -2,6 +2,7 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -74,7 +75,7 @@ TEST(EventSystem, HitsAreTopmostFirstAndGroupsThatDoNotBlockLetPointersThrough) 
 
     const Vector2 centre{640, 360};
     std::vector<UiHit> hits;
-    EventSystem& events = EventSystem::Current();
+    EventSystem& events = Runtime::Current().Ui().Events();
     events.RaycastAll(centre, hits);
     EXPECT_EQ(Names(hits), (std::vector<std::string>{"Overlay", "Icon", "Panel", "Backdrop"}));
 
@@ -135,7 +136,7 @@ TEST(EventSystem, ADragPastTheThresholdDragsAndMakesNoClick) {
 
     // A larger threshold needs a longer move.
     log.clear();
-    EventSystem::Current().SetDragThreshold(50.0f);
+    Runtime::Current().Ui().Events().SetDragThreshold(50.0f);
     finger.Down({640, 360});
     finger.MoveTo({680, 360});
     finger.Up();

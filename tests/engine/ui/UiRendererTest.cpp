@@ -32,7 +32,7 @@ protected:
 
     const Batch2D& Build() {
         batch.Clear();
-        UiSystem& ui = UiSystem::Current();
+        UiSystem& ui = Runtime::Current().Ui();
         ui.Renderer().Draw(ui, batch);
         return batch;
     }
@@ -212,7 +212,7 @@ TEST_F(UiRendererTest, LabelsShareGlyphPagesThatAreCopiedOnlyWhenGlyphsAreAdded)
         EXPECT_TRUE(p.x >= 490 && p.x <= 790 && p.y >= 430 && p.y <= 490) << p.x << ", " << p.y;
     }
 
-    UiRenderer& renderer = UiSystem::Current().Renderer();
+    UiRenderer& renderer = Runtime::Current().Ui().Renderer();
     ASSERT_EQ(renderer.GlyphPages().size(), 1u);
     const Texture2D& page = *renderer.GlyphPages()[0];
     EXPECT_EQ(page.Format(), TextureFormat::Alpha8);
@@ -238,7 +238,7 @@ TEST_F(UiRendererTest, TextIsRasterisedAtItsSizeOnScreen) {
     EXPECT_NEAR(glyphHeight(), plain * 2.0f, 2.0f);
     // Drawn from a bigger bitmap, not a stretched small one.
     const Batch2D& b = batch;
-    const float texels = (b.Vertices()[2].uv.y - b.Vertices()[0].uv.y) * UiSystem::Current().Renderer().Atlas().PageSize();
+    const float texels = (b.Vertices()[2].uv.y - b.Vertices()[0].uv.y) * Runtime::Current().Ui().Renderer().Atlas().PageSize();
     EXPECT_NEAR(texels, plain * 2.0f, 2.0f);
 }
 
@@ -260,7 +260,7 @@ TEST(UiCanvases, DrawOrderFollowsSortingOrderThenEnableOrderAcrossChanges) {
     Canvas* a = test::UiBuilder::MakeCanvas("A");
     a->SetSortingOrder(1);
     Canvas* b = test::UiBuilder::MakeCanvas("B");
-    UiSystem& ui = UiSystem::Current();
+    UiSystem& ui = Runtime::Current().Ui();
     EXPECT_EQ(ui.Canvases(), (std::vector<Canvas*>{b, a}));
     // Equal orders keep the order the canvases were enabled in, whatever the list was before.
     a->SetSortingOrder(0);

@@ -3,6 +3,7 @@
 #include "engine/render/text/TextLayout.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -90,7 +91,7 @@ TEST(UiScene, ATreeAuthoredAsDataLaysOutDrawsAndClicks) {
     test::Pointer{harness}.Tap({170, 120});
     EXPECT_EQ(clicks, 1);
     // The icon outside the mask shows nowhere and takes no pointer.
-    EXPECT_FALSE(EventSystem::Current().IsPointerOverElement(Vector2{370, 120}));
+    EXPECT_FALSE(Runtime::Current().Ui().Events().IsPointerOverElement(Vector2{370, 120}));
 }
 
 TEST(UiScene, AMissingSpriteIsLoggedAndDrawsPlain) {

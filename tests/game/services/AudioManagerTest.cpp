@@ -51,7 +51,7 @@ protected:
         manager->Initialize();
     }
 
-    engine::NullAudioBackend& Recorder() { return *engine::AudioSystem::Get().Recorder(); }
+    engine::NullAudioBackend& Recorder() { return *(*engine::Runtime::Current().Audio()).Recorder(); }
     AudioSource& Source(const std::string& id) { return *manager->GetSource(id); }
     size_t Count(AudioEventType type, const std::string& id) {
         size_t n = 0;

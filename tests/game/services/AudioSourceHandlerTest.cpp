@@ -66,7 +66,7 @@ TEST(AudioSourceHandler, PlaysOnlyOnAnActiveObject) {
     source->Stop();
 
     handler->PlayOnce();
-    auto& recorder = *engine::AudioSystem::Get().Recorder();
+    auto& recorder = *(*engine::Runtime::Current().Audio()).Recorder();
     ASSERT_EQ(recorder.Events(AudioEventType::OneShot).size(), 1u);
     EXPECT_EQ(recorder.Events(AudioEventType::OneShot)[0].clip, "coin");
 

@@ -57,7 +57,7 @@ struct SoundWorld {
     // The clips started, in order.
     std::vector<std::string> Started() const {
         std::vector<std::string> clips;
-        for (const auto& e : engine::AudioSystem::Get().Recorder()->Events(AudioEventType::Play)) clips.push_back(e.clip);
+        for (const auto& e : (*engine::Runtime::Current().Audio()).Recorder()->Events(AudioEventType::Play)) clips.push_back(e.clip);
         return clips;
     }
 
