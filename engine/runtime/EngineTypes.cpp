@@ -37,6 +37,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/vehicle/SimpleCarController.h"
+#include "engine/vehicle/WheelCollider.h"
 
 namespace engine {
 
@@ -50,6 +52,9 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
     ComponentRegistry::Register<MeshCollider>("MeshCollider");
     ComponentRegistry::Register<TerrainCollider>("TerrainCollider");
+    // Simple cars.
+    ComponentRegistry::Register<vehicle::WheelCollider>("WheelCollider");
+    ComponentRegistry::Register<vehicle::SimpleCarController>("SimpleCarController");
     // UI.
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Canvas>("Canvas");
