@@ -78,7 +78,6 @@ void WheelCollider::Simulate(float dt, Rigidbody& body, float massShare) {
     const float rate = lastCompression < 0.0f ? 0.0f : (compression - lastCompression) / dt;
     lastCompression = compression;
     load = std::max(0.0f, spring * compression + damper * rate);
-    body.AddForceAtPosition(up * load, hit.point);
 
     // The tyre's frame on the ground.
     const Vector3 normal = hit.normal;
@@ -130,7 +129,10 @@ void WheelCollider::Simulate(float dt, Rigidbody& body, float massShare) {
     if (forwardLimit <= 0.0f) fx = 0.0f;
     forwardForce = fx;
     sideForce = fy;
-    body.AddForceAtPosition(along * fx + side * fy, hit.point);
+    // One force for spring and tyre; a dynamic ground body takes the reaction.
+    const Vector3 force = up * load + along * fx + side * fy;
+    body.AddForceAtPosition(force, hit.point);
+    if (hit.rigidbody && hit.rigidbody.Get() != &body) hit.rigidbody->AddForceAtPosition(-force, hit.point);
 
     // Spin: rolling with the ground, spinning up when the motor has more than
     // the tyre can pass, stopped when the brake has locked a sliding wheel.

@@ -230,3 +230,22 @@ TEST(SimpleCar, LockedSlidingWheelsLeaveSkidMarksOnlyWhenSwitchedOn) {
         EXPECT_LE(car.wheels[0]->SkidPoints().size(), WheelCollider::MaxSkidPoints);
     }
 }
+
+TEST(SimpleCar, ADynamicGroundBodyTakesTheWheelsReaction) {
+    World world;
+    GameObject* plank = GameObject::Create("Plank");
+    plank->GetTransform().SetPosition({0, -0.5f, 0});
+    plank->AddComponent<BoxCollider>()->SetSize({10, 1, 10});
+    auto* plankBody = plank->AddComponent<Rigidbody>();
+    plankBody->SetMass(5000.0f);
+    plankBody->SetUseGravity(false);
+    SimpleCar car;
+    car.body->SetUseGravity(false);
+    // The car's weight, as a push through its wheels only.
+    car.root->GetTransform().SetPosition({0, 0.62f, 0});
+    world.Run(0.1);
+    EXPECT_TRUE(car.wheels[0]->IsGrounded());
+    EXPECT_GT(car.wheels[0]->Load(), 0.0f);
+    EXPECT_LT(plankBody->Velocity().y, -0.01f) << "pushed away by the springs";
+    EXPECT_GT(car.body->Velocity().y, 0.01f);
+}

@@ -2,6 +2,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/vehicle/SimpleCarController.h"
 #include "engine/vehicle/WheelCollider.h"
@@ -10,6 +12,7 @@
 #include "game/vehicles/CarPreset.h"
 #include "game/vehicles/CarSnowCover.h"
 #include "game/vehicles/StickerController.h"
+#include "game/util/RigidbodyRotator.h"
 #include "support/EngineHarness.h"
 #include "support/ExpectNear.h"
 
@@ -327,4 +330,29 @@ TEST(CarPreset, LoadsWithItsSimpleCarFromAScene) {
     EXPECT_FLOAT_EQ(preset->WheelFL->brakingMultiplier, 0.75f);
     ASSERT_EQ(preset->Stickers.size(), 1u);
     EXPECT_EQ(preset->Stickers[0].Object.Get(), GameObject::Find("Car/Sticker"));
+}
+
+TEST(CarPreset, WheelRotatorsReplaceTheWheelMeshesAndParticlesStop) {
+    test::EngineHarness harness;
+    LogCapture log;
+    PresetCar car;
+    GameObject* clone = GameObject::Create("Wheel_FL(Clone)(Clone)");
+    for (const char* name : {"Wheel_FL", "Wheel_FR", "Wheel_RL"}) Child(car.root, name)->AddComponent<MeshRenderer>();
+    car.preset->AddAutoWheelsRotation(42.0f);
+    auto* rotator = clone->GetComponent<RigidbodyRotator>();
+    ASSERT_NE(rotator, nullptr);
+    EXPECT_EQ(clone->GetName(), "EmptyRigidbodyRotatorWheel");
+    EXPECT_EQ(rotator->targetRigidbody.Get(), car.root->GetComponent<Rigidbody>());
+    EXPECT_EQ(rotator->objectToRotate.Get(), &clone->GetTransform());
+    EXPECT_FLOAT_EQ(rotator->rotationSpeed, 42.0f);
+    EXPECT_FALSE(CarPreset::FindChildObjectByName(car.root, "Wheel_FR")->GetComponent<MeshRenderer>()->IsEnabled());
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "Wheel object not found: Wheel_RR"));
+    EXPECT_EQ(car.preset->AddRigidbodyRotator(clone), rotator) << "the existing one";
+
+    GameObject* smoke = Child(car.root, "Smoke");
+    auto* particles = smoke->AddComponent<ParticleSystem>();
+    particles->Play();
+    car.preset->DisableAllParticleSystems();
+    EXPECT_FALSE(particles->IsEmitting());
+    EXPECT_FALSE(smoke->ActiveSelf());
 }
