@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/time/Wait.h"
+#include "game/cameras/CameraController.h"
 #include "game/core/BaseController.h"
 #include "game/core/GameWorld.h"
 #include "game/core/PlatformController.h"
@@ -137,6 +138,7 @@ void GameManager::BuildControllers() {
     // Built in this order (the others' constructors have effects of their own);
     // run in the slot order.
     platformController = std::make_unique<PlatformController>(startEditorMobileInput);
+    cameraController = std::make_unique<CameraController>(this);
     musicController = std::make_unique<MusicController>();
     ambientController = std::make_unique<AmbientController>();
     musicController->UpdateInterval = 1.0f;
@@ -144,6 +146,7 @@ void GameManager::BuildControllers() {
 
     controllers.assign(ControllerCount, nullptr);
     controllers[PlatformSlot] = platformController.get();
+    controllers[CameraSlot] = cameraController.get();
     controllers[MusicSlot] = musicController.get();
     controllers[AmbientSlot] = ambientController.get();
     controllerNames.assign(std::begin(SlotNames), std::end(SlotNames));
@@ -169,6 +172,9 @@ void GameManager::LateUpdate() {
 }
 
 engine::Camera* GameManager::GetActiveVehicleCamera() const {
+    if (firstPersonCameraView && firstPersonCameraView->GetGameObject().ActiveInHierarchy() &&
+        firstPersonCameraView->camera)
+        return firstPersonCameraView->camera.Get();
     return frostkarrCameraView ? frostkarrCameraView->camera.Get() : nullptr;
 }
 

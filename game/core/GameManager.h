@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/cameras/FirstPersonCameraView.h"
 #include "game/cameras/FrostkarrCameraView.h"
 #include "game/world/ChunkStreamingSystem.h"
 
@@ -24,6 +25,7 @@ namespace game {
 
 class AmbientController;
 class BaseController;
+class CameraController;
 class GameWorld;
 class LevelSpawnerController;
 class MusicController;
@@ -42,6 +44,7 @@ public:
     static constexpr int ControllerCount = 10;
 
     engine::Ref<FrostkarrCameraView> frostkarrCameraView;
+    engine::Ref<FirstPersonCameraView> firstPersonCameraView;
     engine::Ref<ChunkStreamingSystem> chunkStreamingSystem;
     std::vector<engine::Ref<engine::GameObject>> activeObjectsDuringTutorial;
     std::vector<engine::Ref<engine::GameObject>> disabledObjectsDuringTutorial;
@@ -63,6 +66,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v.Field("frostkarrCameraView", frostkarrCameraView);
+        v.Field("firstPersonCameraView", firstPersonCameraView);
         v.Field("chunkStreamingSystem", chunkStreamingSystem);
         v.Field("activeObjectsDuringTutorial", activeObjectsDuringTutorial);
         v.Field("disabledObjectsDuringTutorial", disabledObjectsDuringTutorial);
@@ -84,6 +88,7 @@ public:
     // Run-time state.
     GameWorld* gameWorld = nullptr;
     std::unique_ptr<PlatformController> platformController;
+    std::unique_ptr<CameraController> cameraController;
     std::unique_ptr<MusicController> musicController;
     std::unique_ptr<AmbientController> ambientController;
     // No build constructs it.
@@ -97,7 +102,8 @@ public:
 
     float TutorialLookAtOtherCarPitch() const { return tutorialLookAtOtherCarPitch; }
 
-    // The follow view's camera (there is no in-cabin view yet), or none.
+    // The in-cabin view's camera while its object is active, else the
+    // follow view's camera, or none.
     engine::Camera* GetActiveVehicleCamera() const;
     // The active vehicle camera's transform, else the world state's current
     // camera; none without a world state.

@@ -14,7 +14,7 @@
 #include "game/ads/UIToBannerResizer.h"
 #include "game/core/GlobalGameInit.h"
 #include "game/core/PhysicsUpdateRate.h"
-#include "game/cameras/FrostkarrCameraView.h"
+#include "game/cameras/CameraTypes.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameManager.h"
 #include "game/core/GroundTypes.h"
@@ -105,7 +105,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<ChunkLoadingStatusUI>("ChunkLoadingStatusUI");
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<CarSpawnStandIn>("CarSpawnStandIn");
-    ComponentRegistry::Register<FrostkarrCameraView>("FrostkarrCameraView");
+    RegisterCameraTypes();
 }
 
 } // namespace game

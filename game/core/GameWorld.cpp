@@ -1,8 +1,8 @@
 #include "game/core/GameWorld.h"
 
 #include "engine/device/Device.h"
-#include "engine/device/Screen.h"
 #include "engine/runtime/StaticReset.h"
+#include "game/cameras/ScreenDensity.h"
 
 #include <chrono>
 #include <cmath>
@@ -15,8 +15,6 @@ namespace {
 
 // Drags slower than this vertically do not pitch the view.
 constexpr float VerticalDeadZone = 0.3f;
-// Screen density the look sensitivities are tuned for.
-constexpr float ReferenceDpi = 160.0f;
 
 } // namespace
 
@@ -38,8 +36,8 @@ void GameWorld::PointerClick(engine::Vector2 screenPosition) { OnPointerClick.In
 
 void GameWorld::RecieveDragInput(float dx, float dy) {
     OnRotationInputReceived.Invoke(engine::Vector2(dx, dy));
-    const float dpi = engine::Screen::Dpi();
-    const float scale = dpi > 0.0f ? dpi / ReferenceDpi : 1.0f;
+    // A screen that reports no usable density counts as the reference one.
+    const float scale = ScreenDensity::Scale();
     const float pitch = std::fabs(dy) < VerticalDeadZone ? 0.0f : dy;
     cameraInputDelta = engine::Vector2(scale * lookSensitivityX * dx, scale * lookSensitivityY * pitch);
     cameraInput = cameraInput + cameraInputDelta;

@@ -3,8 +3,6 @@
 #include "tools/worldgen/JsonNumbers.h"
 #include "tools/worldgen/LayoutJson.h"
 
-#include <cmath>
-#include <numbers>
 
 namespace worldgen {
 
@@ -20,13 +18,15 @@ enum Id {
     EffectObject, Effect, EffectRenderer,
     SunObject, Sun,
     CarsObject, Cars,
+    RigObject, Rig, YawObject, Rotation, PivotObject, OffsetObject, Offset, Collision,
+    CabinObject, CabinCamera, CabinView,
+    CanvasObject, DragAreaObject,
 };
 
 } // namespace
 
 json WorldScene::Build(const WorldLayout& layout) {
     const engine::Vector3 base = layout.startBase.center;
-    const double pitch = std::atan2(CameraHeight, CameraBack) * 180.0 / std::numbers::pi;
 
     json host = {{"name", "GameManager"},
                  {"id", HostObject},
@@ -35,6 +35,7 @@ json WorldScene::Build(const WorldLayout& layout) {
                                 {"id", Host},
                                 {"fields",
                                  {{"frostkarrCameraView", View},
+                                  {"firstPersonCameraView", CabinView},
                                   {"chunkStreamingSystem", Streamer},
                                   {"mainLight", Sun},
                                   {"graphicsQualityParticleSystem", Effect}}}}})}};
@@ -56,16 +57,68 @@ json WorldScene::Build(const WorldLayout& layout) {
                                  {{"type", "ParticleSystemRenderer"},
                                   {"id", EffectRenderer},
                                   {"fields", {{"materials", json::array({"materials/Particle"})}}}}})}};
+    // The follow camera's rig, a chain of objects: root (follows the car),
+    // yaw, pitch pivot, offset (side, height, back distance), camera. Until
+    // a car takes it over it rests over the start base, looking down on it
+    // from high above, where the start-up flight begins.
     json camera = {{"name", "Follow camera"},
                    {"id", CameraObject},
                    {"tag", "MainCamera"},
-                   {"position", Xyz(base + engine::Vector3(0.0f, CameraHeight, -CameraBack))},
-                   {"euler", {{"x", std::round(pitch * 100.0) / 100.0}, {"y", 0}, {"z", 0}}},
                    {"components",
                     json::array({{{"type", "Camera"}, {"id", CameraComponent}, {"fields", {{"farClipPlane", 800.0}}}},
-                                 {{"type", "FrostkarrCameraView"}, {"id", View}, {"fields", {{"camera", CameraComponent}}}},
+                                 {{"type", "ThirdPersonCameraCollision"}, {"id", Collision}, {"fields", {{"pivot", PivotObject}}}},
                                  {{"type", "AudioListener"}, {"id", Listener}}})},
                    {"children", json::array({std::move(effect)})}};
+    json offset = {{"name", "Offset"},
+                   {"id", OffsetObject},
+                   {"position", {{"x", 0}, {"y", RestHeight}, {"z", -RestDistance}}},
+                   {"components", json::array({{{"type", "FrostkarrCameraOffset"}, {"id", Offset}}})},
+                   {"children", json::array({std::move(camera)})}};
+    json pivot = {{"name", "Pivot"},
+                  {"id", PivotObject},
+                  {"euler", {{"x", RestPitch}, {"y", 0}, {"z", 0}}},
+                  {"children", json::array({std::move(offset)})}};
+    json yaw = {{"name", "Yaw"},
+                {"id", YawObject},
+                {"components",
+                 json::array({{{"type", "FrostkarrCameraRotation"}, {"id", Rotation}, {"fields", {{"pivot", PivotObject}}}}})},
+                {"children", json::array({std::move(pivot)})}};
+    json rig = {{"name", "Follow camera rig"},
+                {"id", RigObject},
+                {"position", Xyz(base)},
+                {"components",
+                 json::array({{{"type", "ThirdPersonCameraRig"}, {"id", Rig}},
+                              {{"type", "FrostkarrCameraView"},
+                               {"id", View},
+                               {"fields",
+                                {{"cam_rig", Rig}, {"cam_rotation", Rotation}, {"camOffsets", Offset}, {"camera", CameraComponent}}}}})},
+                {"children", json::array({std::move(yaw)})}};
+    // The in-cabin view: off until the player switches to it; the current car gives it its seat point.
+    json cabin = {{"name", "First person camera"},
+                  {"id", CabinObject},
+                  {"active", false},
+                  {"components",
+                   json::array({{{"type", "Camera"}, {"id", CabinCamera}, {"fields", {{"nearClipPlane", 0.05}, {"farClipPlane", 800.0}}}},
+                                {{"type", "FirstPersonCameraView"}, {"id", CabinView}, {"fields", {{"camera", CabinCamera}}}}})}};
+    // A plain screen-space canvas under everything else, for the camera's drag area
+    // (drag to look, tap the world); the HUD's controls go above it.
+    json dragArea = {{"name", "Camera drag area"},
+                     {"id", DragAreaObject},
+                     {"components",
+                      json::array({{{"type", "RectTransform"},
+                                    {"fields", {{"anchorMin", {{"x", 0}, {"y", 0}}}, {"anchorMax", {{"x", 1}, {"y", 1}}}}}},
+                                   {{"type", "Image"}, {"fields", {{"color", {{"r", 0}, {"g", 0}, {"b", 0}, {"a", 0}}}}}},
+                                   {{"type", "MobileUIDrag"}}})}};
+    json canvas = {{"name", "HUD canvas"},
+                   {"id", CanvasObject},
+                   {"components",
+                    json::array({{{"type", "Canvas"},
+                                  {"fields",
+                                   {{"sortingOrder", 0},
+                                    {"scaleMode", 1},
+                                    {"referenceResolution", {{"x", 1920}, {"y", 1080}}},
+                                    {"matchWidthOrHeight", 0.5}}}}})},
+                   {"children", json::array({std::move(dragArea)})}};
     json sun = {{"name", "Directional Light"},
                 {"id", SunObject},
                 {"euler", {{"x", 50}, {"y", -30}, {"z", 0}}},
@@ -73,7 +126,8 @@ json WorldScene::Build(const WorldLayout& layout) {
     // No cars are set up yet: this tells the host the (empty) spawn is done.
     json cars = {{"name", "Cars"}, {"id", CarsObject}, {"components", json::array({{{"type", "CarSpawnStandIn"}, {"id", Cars}}})}};
     return {{"objects",
-             json::array({std::move(host), std::move(streamer), std::move(camera), std::move(sun), std::move(cars)})}};
+             json::array({std::move(host), std::move(streamer), std::move(rig), std::move(cabin), std::move(sun),
+                          std::move(cars), std::move(canvas)})}};
 }
 
 } // namespace worldgen

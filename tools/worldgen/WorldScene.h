@@ -7,16 +7,19 @@
 namespace worldgen {
 
 // The "GameWorld" scene: the controller host, the streamer with every
-// chunk's scene names and centre, the follow camera over the start base
-// (with the ears and the quality-dependent ambient effect), and the sun.
+// chunk's scene names and centre, the follow camera's rig over the start
+// base (with the ears and the quality-dependent ambient effect), the in-cabin
+// view, the sun and the screen canvas of the camera's drag area.
 class WorldScene {
 public:
     static constexpr const char* Name = "GameWorld";
     static nlohmann::ordered_json Build(const WorldLayout& layout);
 
-    // Where the camera looks at the start base from, relative to its centre.
-    static constexpr float CameraHeight = 30.0f;
-    static constexpr float CameraBack = 40.0f;
+    // The rig's pose before a car takes it over: the offset's height and
+    // back distance and the pivot's pitch, high above the start base.
+    static constexpr float RestHeight = 1.6f;
+    static constexpr float RestDistance = 24.0f;
+    static constexpr float RestPitch = 45.0f;
 };
 
 } // namespace worldgen

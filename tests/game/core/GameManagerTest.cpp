@@ -335,7 +335,7 @@ TEST(GameManager, DebugAccessorsCoverTheTenSlots) {
     ASSERT_EQ(f.host->GetControllerCount(), 10);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(f.host->GetControllerName(i), names[i]);
     // The controllers of this build, at their intervals; the other slots stay empty.
-    const float intervals[] = {-1, 0, -1, -1, -1, -1, -1, -1, 1.0f, 0.5f};
+    const float intervals[] = {-1, 0, 0, -1, -1, -1, -1, -1, 1.0f, 0.5f};
     for (int i = 0; i < 10; ++i) {
         BaseController* controller = f.host->controllers[static_cast<size_t>(i)];
         if (intervals[i] < 0) {

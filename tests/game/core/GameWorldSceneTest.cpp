@@ -46,7 +46,7 @@ TEST(GameWorldScene, StreamsTheStartAreaAndBuildsTheControllers) {
     ASSERT_NE(streamer, nullptr);
     EXPECT_EQ(host->chunkStreamingSystem.Get(), streamer);
     ASSERT_TRUE(host->frostkarrCameraView && host->frostkarrCameraView->camera);
-    EXPECT_NE(host->frostkarrCameraView->GetComponent<engine::AudioListener>(), nullptr);
+    EXPECT_NE(host->frostkarrCameraView->camera->GetComponent<engine::AudioListener>(), nullptr);
     EXPECT_EQ(engine::Camera::Main(), host->frostkarrCameraView->camera.Get());
 
     ASSERT_TRUE(harness.StepUntil([&] { return host->allControllersInitialized; }, 1200));
