@@ -2,6 +2,7 @@
 
 #include "engine/asset/AssetStore.h"
 #include "engine/log/Log.h"
+#include "engine/render/ComputeShader.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFile.h"
@@ -73,6 +74,11 @@ std::shared_ptr<Mesh> LoadPrimitive(const std::string& name) {
 void RenderAssets::RegisterLoaders(AssetStore& store) {
     store.SetLoader<Texture2D>(LoadTexture2D);
     store.SetLoader<RenderTexture>(LoadRenderTexture);
+    // Compute programs are code, registered by name (ComputeLibrary).
+    store.SetLoader<ComputeShader>([](AssetStore&, const std::string& name) -> std::shared_ptr<ComputeShader> {
+        auto program = ComputeLibrary::Find(name);
+        return program ? std::make_shared<ComputeShader>(program) : nullptr;
+    });
     store.SetLoader<Texture>([](AssetStore& s, const std::string& name) -> std::shared_ptr<Texture> {
         if (s.Content().Exists(name + ".png")) return s.Load<Texture2D>(name);
         if (s.Content().Exists(name + ".json")) return s.Load<RenderTexture>(name);

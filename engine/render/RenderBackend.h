@@ -12,6 +12,7 @@
 namespace engine {
 
 class Batch2D;
+class ComputeDevice;
 class RenderTexture;
 class RgbaImage;
 
@@ -60,6 +61,9 @@ public:
     virtual bool ReadScreen(RgbaImage& image) = 0;
     // Draw calls issued since BeginFrame.
     virtual int DrawCalls() const = 0;
+    // The device that runs compute kernels on this backend's GPU, or null
+    // when it has none (kernels then run on the CPU device).
+    virtual ComputeDevice* Compute() { return nullptr; }
 };
 
 } // namespace engine

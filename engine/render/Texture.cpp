@@ -15,12 +15,51 @@ std::atomic<uint64_t> g_nextTextureId{1};
 
 } // namespace
 
+PixelRegion PixelRegion::Union(const PixelRegion& o) const {
+    if (o.Empty()) return *this;
+    if (Empty()) return o;
+    return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+PixelRegion PixelRegion::Clipped(int width, int height) const {
+    PixelRegion r{std::max(x0, 0), std::max(y0, 0), std::min(x1, width), std::min(y1, height)};
+    if (r.Empty()) return {};
+    return r;
+}
+
 Texture::Texture() : id(g_nextTextureId++) {}
+
+void Texture::Apply() {
+    ++version;
+    regionBase = version;
+    regionCount = 0;
+}
+
+void Texture::ApplyRegion(PixelRegion region) {
+    region = region.Clipped(width, height);
+    if (region.Empty()) return;
+    ++version;
+    if (regionCount == MaxRegionChanges) {
+        regionChanges[1].region = regionChanges[1].region.Union(regionChanges[0].region);
+        for (int i = 1; i < regionCount; ++i) regionChanges[i - 1] = regionChanges[i];
+        --regionCount;
+    }
+    regionChanges[regionCount++] = {version, region};
+}
+
+bool Texture::ChangedSince(uint32_t since, PixelRegion& changed) const {
+    changed = {};
+    if (since < regionBase || since > version) return false;
+    for (int i = 0; i < regionCount; ++i)
+        if (regionChanges[i].version > since) changed = changed.Union(regionChanges[i].region);
+    return true;
+}
 
 Texture::Texture(const Texture& other)
     : std::enable_shared_from_this<Texture>(other), name(other.name), filterMode(other.filterMode),
       wrapMode(other.wrapMode), width(other.width), height(other.height), format(other.format),
-      mipmaps(other.mipmaps), data(other.data), id(g_nextTextureId++) {}
+      mipmaps(other.mipmaps), data(other.data), id(g_nextTextureId++), version(other.version),
+      regionBase(other.version) {}
 
 Texture& Texture::operator=(const Texture& other) {
     if (this == &other) return *this;
@@ -32,7 +71,7 @@ Texture& Texture::operator=(const Texture& other) {
     format = other.format;
     mipmaps = other.mipmaps;
     data = other.data;
-    ++version;
+    Apply();
     return *this;
 }
 
@@ -42,7 +81,7 @@ void Texture::Allocate(int width_, int height_, TextureFormat format_, bool mipm
     format = format_;
     mipmaps = mipmaps_;
     data.assign(static_cast<size_t>(width) * height * BytesPerPixel(), 0);
-    ++version;
+    Apply();
 }
 
 Color Texture::GetPixel(int x, int y) const {

@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -10,6 +11,22 @@
 #include <vector>
 
 namespace engine {
+
+// A rectangle of texels: x0, y0 inclusive, x1, y1 exclusive (rows bottom first).
+struct PixelRegion {
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+
+    constexpr bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    constexpr int Width() const { return x1 - x0; }
+    constexpr int Height() const { return y1 - y0; }
+    // The smallest region holding both; an empty side adds nothing.
+    PixelRegion Union(const PixelRegion& other) const;
+    PixelRegion Clipped(int width, int height) const;
+    constexpr bool operator==(const PixelRegion&) const = default;
+};
 
 // How texels are stored. RGBA32: four bytes. R8: one byte of data, sampled as
 // (r, 0, 0, 1) (ground maps). Alpha8: one byte of coverage, sampled as
@@ -59,7 +76,14 @@ public:
     void DrawTexture(Rect destination, const Texture& source, Color tint = Color::White());
 
     // Marks the texels changed so the next draw uploads them.
-    void Apply() { ++version; }
+    void Apply();
+    // Marks only a region changed: a backend that holds an earlier version
+    // uploads just the regions changed since (clipped to the texture).
+    void ApplyRegion(PixelRegion region);
+    // The union of the regions changed after `since` (empty when nothing
+    // changed), or false when the whole texture must be uploaded again:
+    // `since` is older than the last full Apply.
+    bool ChangedSince(uint32_t since, PixelRegion& changed) const;
 
     // Unique for the process; a backend keys its copy by it.
     uint64_t Id() const { return id; }
@@ -79,6 +103,16 @@ private:
     std::vector<uint8_t> data;
     uint64_t id;
     uint32_t version = 1;
+    // Region changes after regionBase, oldest first; when full, the two oldest
+    // merge (a later version covering both), so coverage is never lost.
+    struct RegionChange {
+        uint32_t version = 0;
+        PixelRegion region;
+    };
+    static constexpr int MaxRegionChanges = 8;
+    uint32_t regionBase = 1;
+    int regionCount = 0;
+    std::array<RegionChange, MaxRegionChanges> regionChanges{};
 };
 
 } // namespace engine

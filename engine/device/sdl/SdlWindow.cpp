@@ -13,8 +13,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
@@ -26,7 +24,15 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
+    // 4.3 core where the driver has it (compute shaders), else 3.3 core,
+    // which is all the renderer itself needs.
+    SDL_GLContext context = nullptr;
+    for (int major : {4, 3}) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, major);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+        context = SDL_GL_CreateContext(window);
+        if (context) break;
+    }
     if (!context) {
         Log::Error(std::string("Cannot make an OpenGL 3.3 core context: ") + SDL_GetError());
         SDL_DestroyWindow(window);

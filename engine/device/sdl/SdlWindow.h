@@ -12,7 +12,8 @@ struct SDL_Window;
 
 namespace engine {
 
-// A resizable SDL window with an OpenGL 3.3 core context (functions loaded
+// A resizable SDL window with an OpenGL 4.3 core context where the driver
+// offers one (compute shaders), else 3.3 core (functions loaded
 // through libepoxy). It reports its drawable size to the device's screen,
 // applies the screen's pending resolution requests and the vertical-sync
 // setting, and hands every event to its listeners (the input backend).

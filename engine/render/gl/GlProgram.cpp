@@ -28,7 +28,7 @@ GLuint Compile(const std::string& label, GLenum stage, const std::string& source
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        Log::Error("Shader '" + label + "' (" + (stage == GL_VERTEX_SHADER ? "vertex" : "fragment") +
+        Log::Error("Shader '" + label + "' (" + (stage == GL_VERTEX_SHADER ? "vertex" : stage == GL_COMPUTE_SHADER ? "compute" : "fragment") +
                    ") does not compile: " + InfoLog(shader, glGetShaderiv, glGetShaderInfoLog));
         glDeleteShader(shader);
         return 0;
@@ -52,6 +52,23 @@ std::unique_ptr<GlProgram> GlProgram::Build(const std::string& label, const std:
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        Log::Error("Shader '" + label + "' does not link: " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog));
+        glDeleteProgram(program);
+        return nullptr;
+    }
+    return std::unique_ptr<GlProgram>(new GlProgram(program));
+}
+
+std::unique_ptr<GlProgram> GlProgram::BuildCompute(const std::string& label, const std::string& source) {
+    GLuint cs = Compile(label, GL_COMPUTE_SHADER, source);
+    if (!cs) return nullptr;
+    GLuint program = glCreateProgram();
+    glAttachShader(program, cs);
+    glLinkProgram(program);
+    glDeleteShader(cs);
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {

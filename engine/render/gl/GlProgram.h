@@ -12,6 +12,8 @@ public:
     // Null, with the compiler's log in the error log, when a stage fails.
     static std::unique_ptr<GlProgram> Build(const std::string& label, const std::string& vertex,
                                             const std::string& fragment);
+    // A compute program (OpenGL 4.3); null, logged, when it does not build.
+    static std::unique_ptr<GlProgram> BuildCompute(const std::string& label, const std::string& source);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -77,6 +77,7 @@ bool GlRenderBackend::Build() {
     glUseProgram(0);
 
     textures = std::make_unique<GlTextureCache>();
+    if (GlComputeDevice::Supported()) compute = std::make_unique<GlComputeDevice>(*textures);
     glGenVertexArrays(1, &emptyVao);
     glGenVertexArrays(1, &vao2D);
     glGenBuffers(1, &vbo2D);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/RenderBackend.h"
+#include "engine/render/gl/GlComputeDevice.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTextureCache.h"
@@ -12,7 +13,8 @@ namespace engine {
 
 class Material;
 
-// Draws with OpenGL 3.3 core in the current context (the SDL window's).
+// Draws with OpenGL 3.3 core in the current context (the SDL window's); runs
+// compute kernels when the context is 4.3 or later.
 // The scene goes straight to the screen at render scale 1, else into an
 // offscreen target of the scaled size that EndScene stretches over the
 // screen; the 2D layers then draw at full size. Destroy it while its
@@ -31,6 +33,9 @@ public:
     void EndFrame() override;
     bool ReadScreen(RgbaImage& image) override;
     int DrawCalls() const override { return drawCalls; }
+    // The GL compute device where the context is OpenGL 4.3 or later, else null.
+    ComputeDevice* Compute() override { return compute.get(); }
+    const TextureUploadStats& UploadStats() const { return textures->UploadStats(); }
 
 private:
     // Uniform locations of one scene program.
@@ -62,6 +67,7 @@ private:
     int screenLocation2D = -1;
     GlMeshCache meshes;
     std::unique_ptr<GlTextureCache> textures;
+    std::unique_ptr<GlComputeDevice> compute;
     Offscreen offscreen;
     unsigned emptyVao = 0;
     unsigned vao2D = 0, vbo2D = 0, ibo2D = 0;

@@ -38,8 +38,42 @@ GlTextureCache::Entry& GlTextureCache::Prepare(const Texture& texture) {
         entry.shared = !entry.owner.expired();
         glGenTextures(1, &entry.texture);
     }
-    if (added || entry.version != texture.Version()) Upload(texture, entry);
+    if (!added && entry.version != texture.Version()) {
+        PixelRegion changed;
+        if (entry.width == texture.Width() && entry.height == texture.Height() &&
+            entry.format == texture.Format() && entry.mipmaps == texture.HasMipmaps() &&
+            texture.ChangedSince(entry.version, changed))
+            UploadRegion(texture, entry, changed);
+        else
+            Upload(texture, entry);
+    } else if (added) {
+        Upload(texture, entry);
+    }
     return entry;
+}
+
+void GlTextureCache::UploadRegion(const Texture& texture, Entry& entry, PixelRegion region) {
+    entry.version = texture.Version();
+    if (region.Empty()) return;
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    const int bpp = texture.BytesPerPixel();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+    const uint8_t* first = texture.Data().data() + (static_cast<size_t>(region.y0) * texture.Width() + region.x0) * bpp;
+    const GLenum format = texture.Format() == TextureFormat::RGBA32 ? GL_RGBA : GL_RED;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x0, region.y0, region.Width(), region.Height(), format,
+                    GL_UNSIGNED_BYTE, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    ++stats.regionUploads;
+    stats.bytes += static_cast<uint64_t>(region.Width()) * region.Height() * bpp;
+}
+
+unsigned GlTextureCache::Name(const Texture& texture) { return Prepare(texture).texture; }
+
+void GlTextureCache::MarkCurrent(const Texture& texture) {
+    auto it = entries.find(texture.Id());
+    if (it != entries.end()) it->second.version = texture.Version();
 }
 
 void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
@@ -69,6 +103,10 @@ void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
     ApplySampling(texture);
     entry.width = w;
     entry.height = h;
+    entry.format = texture.Format();
+    entry.mipmaps = texture.HasMipmaps();
+    ++stats.fullUploads;
+    stats.bytes += static_cast<uint64_t>(w) * h * texture.BytesPerPixel();
     // A depth buffer sized for the old picture no longer fits.
     if (entry.depth) {
         glBindRenderbuffer(GL_RENDERBUFFER, entry.depth);

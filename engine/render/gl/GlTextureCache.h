@@ -10,8 +10,16 @@ namespace engine {
 
 class RenderTexture;
 
+// What the cache sent to the GPU: whole textures, changed regions, and bytes.
+struct TextureUploadStats {
+    uint64_t fullUploads = 0;
+    uint64_t regionUploads = 0;
+    uint64_t bytes = 0;
+};
+
 // GPU copies of textures, uploaded again when a texture's version changes
-// and dropped once it is gone; render textures also get a framebuffer (with
+// (only the changed regions when the texture kept them, see
+// Texture::ApplyRegion) and dropped once it is gone; render textures also get a framebuffer (with
 // a depth buffer when they ask for one) the first time a camera draws into them.
 class GlTextureCache {
 public:
@@ -26,6 +34,12 @@ public:
     unsigned Framebuffer(RenderTexture& target);
     // Drops the copies of textures that are gone.
     void Collect();
+    // The GPU copy of the texture, brought up to date.
+    unsigned Name(const Texture& texture);
+    // The GPU copy already holds the texture's current texels (a compute
+    // kernel wrote them there and they were read back): no upload follows.
+    void MarkCurrent(const Texture& texture);
+    const TextureUploadStats& UploadStats() const { return stats; }
 
 private:
     struct Entry {
@@ -37,15 +51,19 @@ private:
         uint32_t version = 0;
         int width = 0;
         int height = 0;
+        TextureFormat format = TextureFormat::RGBA32;
+        bool mipmaps = false;
     };
 
     Entry& Prepare(const Texture& texture);
     void Upload(const Texture& texture, Entry& entry);
+    void UploadRegion(const Texture& texture, Entry& entry, PixelRegion region);
     static void ApplySampling(const Texture& texture);
     static void Delete(Entry& entry);
 
     std::unordered_map<uint64_t, Entry> entries;
     unsigned white = 0;
+    TextureUploadStats stats;
 };
 
 } // namespace engine
