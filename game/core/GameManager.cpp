@@ -12,6 +12,8 @@
 #include "game/core/GameWorld.h"
 #include "game/core/PlatformController.h"
 #include "game/data/SaveSystem.h"
+#include "game/ground/GroundPaintPoolController.h"
+#include "game/ground/MudLog.h"
 #include "game/services/AmbientController.h"
 #include "game/services/MusicController.h"
 #include "game/world/LevelSpawnerController.h"
@@ -47,6 +49,7 @@ GameManager::~GameManager() = default;
 
 void GameManager::Start() {
     gameWorld = GameWorld::Self;
+    MudLog::ApplyConfig();
     if (gameWorld) {
         gameWorld->currentCameraTransform =
             frostkarrCameraView && frostkarrCameraView->camera ? &frostkarrCameraView->camera->GetTransform() : nullptr;
@@ -141,12 +144,15 @@ void GameManager::BuildControllers() {
     cameraController = std::make_unique<CameraController>(this);
     musicController = std::make_unique<MusicController>();
     ambientController = std::make_unique<AmbientController>();
+    // Sets its own interval from the pool configuration when initialised.
+    groundPaintPoolController = std::make_unique<GroundPaintPoolController>();
     musicController->UpdateInterval = 1.0f;
     ambientController->UpdateInterval = 0.5f;
 
     controllers.assign(ControllerCount, nullptr);
     controllers[PlatformSlot] = platformController.get();
     controllers[CameraSlot] = cameraController.get();
+    controllers[GroundPaintPoolSlot] = groundPaintPoolController.get();
     controllers[MusicSlot] = musicController.get();
     controllers[AmbientSlot] = ambientController.get();
     controllerNames.assign(std::begin(SlotNames), std::end(SlotNames));

@@ -27,6 +27,7 @@ class AmbientController;
 class BaseController;
 class CameraController;
 class GameWorld;
+class GroundPaintPoolController;
 class LevelSpawnerController;
 class MusicController;
 class PlatformController;
@@ -91,6 +92,7 @@ public:
     std::unique_ptr<CameraController> cameraController;
     std::unique_ptr<MusicController> musicController;
     std::unique_ptr<AmbientController> ambientController;
+    std::unique_ptr<GroundPaintPoolController> groundPaintPoolController;
     // No build constructs it.
     std::unique_ptr<LevelSpawnerController> levelSpawnerController;
     // The loop order; empty until built. Slots of controllers this build does

@@ -18,6 +18,7 @@
 #include "game/core/GameLayers.h"
 #include "game/core/GameManager.h"
 #include "game/core/GroundTypes.h"
+#include "game/ground/GroundPaintTypes.h"
 #include "game/world/CarSpawnStandIn.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
@@ -106,6 +107,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<CarSpawnStandIn>("CarSpawnStandIn");
     RegisterCameraTypes();
+    GroundPaintTypes::Register();
 }
 
 } // namespace game

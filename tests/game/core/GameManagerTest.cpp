@@ -184,7 +184,8 @@ TEST(GameManagerSpawn, InitialAreaBuildsAfterTheDelayAndTheTimeoutEndsSilently) 
 
     f.harness.StepSeconds(30.0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    // The ground paint pool warns of its own (no camera, no maps here); nothing else does.
+    EXPECT_EQ(log.Count(LogLevel::Warning), log.Count(LogLevel::Warning, "[MUD] "));
 }
 
 TEST(GameManagerSpawn, StreamerAreaEventBuildsTheControllersOnce) {
@@ -283,7 +284,8 @@ TEST(GameManagerSpawn, TimeoutAndAreaEventTogetherBuildOneSet) {
     f.harness.StepSeconds(2.0);
     EXPECT_EQ(f.host->controllers[1], platform);
     EXPECT_FALSE(f.host->GetControllerEnabled(1)) << "a second set was built";
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    // The ground paint pool warns of its own (no camera, no maps here); nothing else does.
+    EXPECT_EQ(log.Count(LogLevel::Warning), log.Count(LogLevel::Warning, "[MUD] "));
 }
 
 TEST(GameManagerSpawn, EntersTheWorldOnceTheCarsAreSpawned) {
@@ -335,7 +337,8 @@ TEST(GameManager, DebugAccessorsCoverTheTenSlots) {
     ASSERT_EQ(f.host->GetControllerCount(), 10);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(f.host->GetControllerName(i), names[i]);
     // The controllers of this build, at their intervals; the other slots stay empty.
-    const float intervals[] = {-1, 0, 0, -1, -1, -1, -1, -1, 1.0f, 0.5f};
+    // The ground paint pool takes its interval from its configuration when initialised.
+    const float intervals[] = {-1, 0, 0, -1, -1, -1, -1, 0.0f, 1.0f, 0.5f};
     for (int i = 0; i < 10; ++i) {
         BaseController* controller = f.host->controllers[static_cast<size_t>(i)];
         if (intervals[i] < 0) {
