@@ -48,10 +48,22 @@ engine::RgbaImage RouteArrow() {
     });
 }
 
+// A tyre's print in a ground map: dark (the map's value is the ground left
+// standing), soft at the edges, with the tread's bars across it.
+engine::RgbaImage TrackStamp() {
+    return Paint(32, [](float u, float v) {
+        float d = std::hypot(u - 0.5f, v - 0.5f) * 2.0f;
+        float a = std::clamp((1.0f - d) * 2.5f, 0.0f, 1.0f);
+        float bars = 0.5f + 0.5f * std::cos(v * 6.2831853f * 4.0f);
+        float value = 0.1f + 0.15f * bars;
+        return Color(value, value, value, a * a * (3.0f - 2.0f * a));
+    });
+}
+
 } // namespace
 
 std::vector<Recipe> EffectRecipes() {
-    return {{"particle", Particle}, {"dirt_decal", DirtDecal}, {"route_arrow", RouteArrow}};
+    return {{"particle", Particle}, {"dirt_decal", DirtDecal}, {"route_arrow", RouteArrow}, {"track_stamp", TrackStamp}};
 }
 
 } // namespace texgen

@@ -1,5 +1,6 @@
 #include "tools/worldgen/ChunkScenes.h"
 
+#include "tools/worldgen/GroundPaintSurfaces.h"
 #include "tools/worldgen/JsonNumbers.h"
 
 #include "game/core/GameLayers.h"
@@ -124,16 +125,8 @@ json ChunkScenes::Dirt(const ChunkLayout& chunk) {
     json root = Object(ids, chunk.dirtScene, game::GameLayers::Default, {});
     json container = Object(ids, "Dirts", game::GameLayers::Default, {});
     json patches = json::array();
-    for (size_t i = 0; i < chunk.mudPatches.size(); ++i) {
-        const MudPatch& p = chunk.mudPatches[i];
-        json patch = Object(ids, p.kind + "_" + std::to_string(i), game::GameLayers::Mud, p.position, p.yaw);
-        json box = Component(ids, "BoxCollider",
-                             {{"isTrigger", true},
-                              {"center", Xyz({0.0f, -0.5f * MudDepth, 0.0f})},
-                              {"size", Xyz({p.size.x, MudDepth, p.size.y})}});
-        patch["components"].push_back(std::move(box));
-        patches.push_back(std::move(patch));
-    }
+    for (size_t i = 0; i < chunk.mudPatches.size(); ++i)
+        patches.push_back(GroundPaintSurfaces::PatchObject(chunk, i, [&] { return ids.Next(); }));
     container["children"] = std::move(patches);
     root["children"] = json::array({std::move(container)});
     return Scene(std::move(root));

@@ -12,9 +12,8 @@ namespace worldgen {
 // The four scenes of one chunk, in the engine's scene-file format:
 //   "Chunk_NN"       the terrain: a root at the heightfield's origin on layer 8
 //                    ("Ground") with a TerrainCollider and the drawn Terrain
-//   "Chunk_NN_Dirt"  a root holding "Dirts", one object per mud or snow patch
-//                    with a trigger box on layer 10 ("Mud") whose top is the
-//                    patch's surface, so probes find it and nothing stands on it
+//   "Chunk_NN_Dirt"  a root holding "Dirts", one deformable surface per mud or
+//                    snow patch on layer 10 ("Mud"), see GroundPaintSurfaces
 //   "Chunk_NN_Trees" one object per tree with its capsule on layer 9 ("Anchor")
 //   "Chunk_NN_Env"   rocks on layer 9 and props on layer 0, each with its collider
 // Placed things are children of a root at the world origin, so their local
@@ -32,9 +31,6 @@ public:
     static nlohmann::ordered_json Dirt(const ChunkLayout& chunk);
     static nlohmann::ordered_json Trees(const ChunkLayout& chunk);
     static nlohmann::ordered_json Environment(const ChunkLayout& chunk);
-
-    // How far a patch's box reaches below its surface.
-    static constexpr float MudDepth = 0.5f;
 };
 
 } // namespace worldgen

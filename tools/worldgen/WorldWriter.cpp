@@ -1,6 +1,7 @@
 #include "tools/worldgen/WorldWriter.h"
 
 #include "tools/worldgen/ChunkScenes.h"
+#include "tools/worldgen/GroundPaintSurfaces.h"
 #include "tools/worldgen/LayoutJson.h"
 #include "tools/worldgen/WorldPreview.h"
 #include "tools/worldgen/WorldScene.h"
@@ -39,6 +40,7 @@ bool WorldWriter::Write(const GeneratedWorld& world, const std::string& folder) 
         for (const ChunkScenes::SceneFile& scene : ChunkScenes::Build(chunk))
             ok = WriteText(root / "scenes" / (scene.name + ".json"), scene.json.dump(1) + "\n") && ok;
     }
+    ok = GroundPaintSurfaces::WriteMeshes(world, root.string()) && ok;
     ok = WriteText(root / "scenes" / (std::string(WorldScene::Name) + ".json"), WorldScene::Build(world.layout).dump(1) + "\n") && ok;
     ok = WriteText(root / "world" / "layout.json", LayoutJson::Dump(LayoutJson::ToJson(world.layout))) && ok;
     ok = WorldPreview::Render(world).SavePng((root / "world" / "world-map.png").string()) && ok;

@@ -12,6 +12,10 @@
 #include "engine/scene/SceneManager.h"
 #include "support/EngineHarness.h"
 
+#include "game/core/GameTypes.h"
+#include "game/ground/GroundPaint.h"
+#include "game/ground/SnowBuffer.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -65,6 +69,7 @@ TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
     ASSERT_FALSE(layout.is_discarded());
     ASSERT_EQ(layout["Chunks"].size(), 36u);
     engine::test::EngineHarness harness;
+    game::RegisterGameTypes();
     LogCapture log;
     for (const auto& chunk : layout["Chunks"]) {
         const std::string name = chunk["Name"];
@@ -112,7 +117,8 @@ TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
         harness.Step();
     }
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    // Mud surfaces say they have no ground map pool here (there is no world host).
+    EXPECT_EQ(log.Count(LogLevel::Warning), log.Count(LogLevel::Warning, "[MUD] [SNOWBUFFER] OnEnable"));
 }
 
 // Where things stand: the ground under a tree, a mud surface a probe finds
@@ -120,6 +126,7 @@ TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
 TEST(ChunkScenes, PatchesTreesAndTerrainStandWhereTheLayoutPutsThem) {
     const nlohmann::json layout = GeneratedLayout();
     engine::test::EngineHarness harness;
+    game::RegisterGameTypes();
     const nlohmann::json* chunk = nullptr;
     for (const auto& c : layout["Chunks"])
         if (!c["MudPatches"].empty() && !c["Trees"].empty()) {
@@ -135,10 +142,20 @@ TEST(ChunkScenes, PatchesTreesAndTerrainStandWhereTheLayoutPutsThem) {
     const Vector3 down(0, -1, 0);
     const Vector3 patch = Vec((*chunk)["MudPatches"][0]["Position"]);
     engine::PhysicsHit hit;
-    ASSERT_TRUE(engine::Physics::Raycast(patch + Vector3(0, 20, 0), down, hit, 40.0f, engine::LayerBit(GameLayers::Mud)));
-    EXPECT_NEAR(hit.point.y, patch.y, 1e-3f);
     ASSERT_TRUE(engine::Physics::Raycast(patch + Vector3(0, 20, 0), down, hit, 40.0f, engine::LayerBit(GameLayers::Ground)));
     EXPECT_NEAR(hit.point.y, patch.y, 0.05f); // the patch centre lies on the terrain
+    const float ground = hit.point.y;
+    // The mud's bottom lies the patch's depth below the ground that carries
+    // the wheels, and tells where on the surface's map the point is.
+    ASSERT_TRUE(engine::Physics::Raycast(patch + Vector3(0, 20, 0), down, hit, 40.0f, engine::LayerBit(GameLayers::Mud)));
+    EXPECT_GT(ground - hit.point.y, 0.1f);
+    EXPECT_LT(ground - hit.point.y, 0.55f);
+    EXPECT_NEAR(hit.textureCoord.x, 0.5f, 0.05f);
+    EXPECT_NEAR(hit.textureCoord.y, 0.5f, 0.05f);
+    ASSERT_TRUE(hit.collider);
+    EXPECT_TRUE(hit.collider->IsTrigger());
+    EXPECT_TRUE(hit.collider->GetGameObject().GetComponent<game::GroundPaint>());
+    EXPECT_TRUE(hit.collider->GetGameObject().GetComponent<game::SnowBuffer>());
 
     const nlohmann::json& tree = (*chunk)["Trees"][0];
     const Vector3 foot = Vec(tree["Position"]);
