@@ -112,6 +112,8 @@ public:
         v.Field("interpolation", interpolation);
         v.Field("collisionDetectionMode", collisionDetectionMode);
         v.Field("constraints", constraints);
+        // Absent: the colliders' own centre.
+        v.Field("centerOfMass", centerOfMass);
     }
 
 private:

@@ -38,6 +38,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/vehicle/SimpleCarController.h"
+#include "engine/vehicle/TrailerHitch.h"
+#include "engine/vehicle/VehicleController.h"
+#include "engine/vehicle/VehicleSound.h"
 #include "engine/vehicle/WheelCollider.h"
 
 namespace engine {
@@ -83,6 +86,10 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     ComponentRegistry::Register<DecalProjector>("DecalProjector");
     ComponentRegistry::Register<Terrain>("Terrain");
+    // Vehicles.
+    ComponentRegistry::Register<vehicle::VehicleController>("VehicleController");
+    ComponentRegistry::Register<vehicle::TrailerHitch>("TrailerHitch");
+    ComponentRegistry::Register<vehicle::VehicleSound>("VehicleSound");
 }
 
 void RegisterEngineAssetLoaders(AssetStore& assets) {

@@ -34,6 +34,16 @@ public:
     // Once per fixed step: the wanted brake (0..1) reached over actuationTime.
     void Update(float dt, float wanted);
 
+    // The modifiers are code's, not content's.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("maxTorque", maxTorque);
+        v.Field("handbrakeTorque", handbrakeTorque);
+        v.Field("brakeWhileIdle", brakeWhileIdle);
+        v.Field("brakeOffThrottleIntensity", brakeOffThrottleIntensity);
+        v.Field("actuationTime", actuationTime);
+    }
+
 private:
     struct Entry {
         EventToken token;

@@ -25,6 +25,13 @@ public:
     float Torque() const { return torque; }
     void SetTorque(float value) { torque = value; }
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("automatic", automatic);
+        v.Field("engagementRpm", engagementRpm);
+        v.Field("maxTorque", maxTorque);
+    }
+
 private:
     float torque = 0.0f;
 };

@@ -13,6 +13,13 @@ struct DifferentialOutput {
     std::string name;
     std::string differential;
     std::vector<int> wheels;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("name", name);
+        v.Field("differential", differential);
+        v.Field("wheels", wheels);
+    }
 };
 
 // A node of the drive tree. The input torque goes (1 - torqueSplit) to
@@ -31,6 +38,16 @@ public:
 
     // How strongly the outputs are pulled together this sub-step, 0..1.
     float Coupling() const;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("name", name);
+        v.Field("type", type);
+        v.Field("stiffness", stiffness);
+        v.Field("torqueSplit", torqueSplit);
+        v.Field("outputA", outputA);
+        v.Field("outputB", outputB);
+    }
 };
 
 } // namespace engine::vehicle

@@ -23,6 +23,16 @@ public:
     // Burns for one step; amounts stay within 0..capacity.
     void Update(float dt, bool engineRunning, float enginePowerWatts);
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("enabled", enabled);
+        v.Field("capacity", capacity);
+        v.Field("amount", amount);
+        v.Field("efficiency", efficiency);
+        v.Field("idleConsumption", idleConsumption);
+        v.Field("consumptionMultiplier", consumptionMultiplier);
+    }
+
 private:
     float litresPerSecond = 0.0f;
 };

@@ -40,6 +40,13 @@ public:
     // Reads the source when automaticInput is on.
     void Poll();
 
+    // The settings only: the controls themselves are run-time state.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("automaticInput", automaticInput);
+        v.Field("swapInputInReverse", swapInputInReverse);
+    }
+
 private:
     float throttle = 0.0f;
     float brakes = 0.0f;

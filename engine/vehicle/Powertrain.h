@@ -40,6 +40,15 @@ public:
     bool IsBuilt() const { return root >= 0; }
     Differential* FindDifferential(const std::string& diffName);
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("engine", engine);
+        v.Field("clutch", clutch);
+        v.Field("transmission", transmission);
+        v.Field("differentials", differentials);
+        v.Field("rootDifferential", rootDifferential);
+    }
+
     // Wheel-side speed of the gearbox output (rad/s) from the wheels.
     float OutputSpeed(std::span<const DriveWheel> wheels) const;
     // Engine-side rpm the gearbox would turn at in its current (or target) gear.

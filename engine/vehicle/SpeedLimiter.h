@@ -14,6 +14,13 @@ public:
     float LimitMetresPerSecond() const;
     // The throttle allowed at this speed (m/s).
     float Apply(float throttle, float speed) const;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("enabled", enabled);
+        v.Field("limit", limit);
+        v.Field("units", units);
+    }
 };
 
 } // namespace engine::vehicle

@@ -22,6 +22,15 @@ public:
     void SetAngle(float degrees) { angle = degrees; }
     void Update(float dt, float input, float speed);
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("maxSteerAngle", maxSteerAngle);
+        v.Field("maxSteeringSpeed", maxSteeringSpeed);
+        v.Field("ackermann", ackermann);
+        v.Field("highSpeedFactor", highSpeedFactor);
+        v.Field("speedReductionSpeed", speedReductionSpeed);
+    }
+
 private:
     float angle = 0.0f;
 };

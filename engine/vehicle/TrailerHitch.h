@@ -3,6 +3,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 class Rigidbody;

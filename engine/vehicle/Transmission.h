@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::vehicle {
@@ -50,6 +51,19 @@ public:
     // Once per fixed step: runs the shift timer and, in automatic, picks the
     // gear from the gearbox-side rpm (wheel speed through the gearing).
     void Update(float dt, float shaftRpmInGear, float throttle);
+
+    // The gear list in the same signed form as SetGears; the counts follow
+    // whatever was read.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("shiftType", shiftType);
+        v.Field("finalDriveRatio", finalDriveRatio);
+        v.Field("upshiftRpm", upshiftRpm);
+        v.Field("downshiftRpm", downshiftRpm);
+        v.Field("shiftTime", shiftTime);
+        v.Field("gears", gears);
+        SetGears(std::move(gears));
+    }
 
 private:
     float GearRatio(int gearNumber) const;

@@ -2,6 +2,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/vehicle/Brakes.h"
 #include "engine/vehicle/ChassisState.h"
@@ -10,6 +11,7 @@
 #include "engine/vehicle/Powertrain.h"
 #include "engine/vehicle/SpeedLimiter.h"
 #include "engine/vehicle/Steering.h"
+#include "engine/vehicle/TrailerHitch.h"
 #include "engine/vehicle/Wheel.h"
 #include "engine/vehicle/WheelCast.h"
 
@@ -22,7 +24,6 @@ class Rigidbody;
 
 namespace engine::vehicle {
 
-class TrailerHitch;
 
 // A wheeled vehicle on its object's Rigidbody. Each fixed step, in this
 // order: inputs (the input handler, start/stop, shift and trailer requests,
@@ -84,6 +85,23 @@ public:
     static ChassisState StateOf(const Rigidbody& body);
     // The body's velocity the wheels expected at the end of the last step.
     Vector3 PredictedVelocity() const { return predicted; }
+
+    // Read before Awake, which resolves the drive tree.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("powertrain", powertrain);
+        v.Field("brakes", brakes);
+        v.Field("steering", steering);
+        v.Field("fuel", fuel);
+        v.Field("speedLimiter", speedLimiter);
+        v.Field("input", input);
+        v.Field("wheels", wheels);
+        v.Field("substeps", substeps);
+        v.Field("wheelCastMask", wheelCastMask);
+        v.Field("wheelCastShape", wheelCastShape);
+        v.Field("dragCoefficient", dragCoefficient);
+        v.Field("trailerHitch", trailerHitch);
+    }
 
 private:
     void ReadInputs(float dt);

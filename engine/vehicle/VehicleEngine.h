@@ -78,6 +78,20 @@ public:
     // Computes the torque for this sub-step; call before the clutch solve.
     void EvaluateTorque(float h);
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("torqueCurve", torqueCurve);
+        v.Field("idleRpm", idleRpm);
+        v.Field("limiterRpm", limiterRpm);
+        v.Field("stallRpm", stallRpm);
+        v.Field("inertia", inertia);
+        v.Field("engineBrakeTorque", engineBrakeTorque);
+        v.Field("startTime", startTime);
+        v.Field("starterRpm", starterRpm);
+        v.Field("idleGain", idleGain);
+        v.Field("limiterCutTime", limiterCutTime);
+    }
+
 private:
     float FrictionTorque(float rpm) const;
 
