@@ -16,6 +16,7 @@
 #include "game/ground/MudLog.h"
 #include "game/services/AmbientController.h"
 #include "game/services/MusicController.h"
+#include "game/vehicles/CarController.h"
 #include "game/world/LevelSpawnerController.h"
 #include "game/world/LoadingManager.h"
 
@@ -142,6 +143,7 @@ void GameManager::BuildControllers() {
     // run in the slot order.
     platformController = std::make_unique<PlatformController>(startEditorMobileInput);
     cameraController = std::make_unique<CameraController>(this);
+    carController = std::make_unique<CarController>(carSpawner.Get());
     musicController = std::make_unique<MusicController>();
     ambientController = std::make_unique<AmbientController>();
     // Sets its own interval from the pool configuration when initialised.
@@ -152,6 +154,7 @@ void GameManager::BuildControllers() {
     controllers.assign(ControllerCount, nullptr);
     controllers[PlatformSlot] = platformController.get();
     controllers[CameraSlot] = cameraController.get();
+    controllers[CarSlot] = carController.get();
     controllers[GroundPaintPoolSlot] = groundPaintPoolController.get();
     controllers[MusicSlot] = musicController.get();
     controllers[AmbientSlot] = ambientController.get();

@@ -8,7 +8,11 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/cameras/FirstPersonCameraView.h"
+#include "engine/vehicle/DashboardDisplay.h"
+#include "engine/vehicle/VehicleChanger.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/cameras/FrostkarrCameraView.h"
+#include "game/vehicles/CarSpawner.h"
 #include "game/world/ChunkStreamingSystem.h"
 
 #include <memory>
@@ -26,6 +30,7 @@ namespace game {
 class AmbientController;
 class BaseController;
 class CameraController;
+class CarController;
 class GameWorld;
 class GroundPaintPoolController;
 class LevelSpawnerController;
@@ -61,6 +66,8 @@ public:
     engine::Ref<engine::ParticleSystem> graphicsQualityParticleSystem;
     bool startEditorMobileInput = false;
     bool includeTopMode = false;
+    // Given to the car set-up.
+    engine::Ref<CarSpawner> carSpawner;
     // The controllers are built and initialised; the loop runs from the frame after.
     bool allControllersInitialized = false;
 
@@ -81,6 +88,7 @@ public:
         v.Field("graphicsQualityParticleSystem", graphicsQualityParticleSystem);
         v.Field("startEditorMobileInput", startEditorMobileInput);
         v.Field("includeTopMode", includeTopMode);
+        v.Field("carSpawner", carSpawner);
     }
 
     GameManager();
@@ -90,6 +98,10 @@ public:
     GameWorld* gameWorld = nullptr;
     std::unique_ptr<PlatformController> platformController;
     std::unique_ptr<CameraController> cameraController;
+    std::unique_ptr<CarController> carController;
+    // What the dashboard shows of the current car, and which car takes the driver's input.
+    engine::vehicle::DashboardDisplay vehicleDashboard;
+    engine::vehicle::VehicleChanger vehicleChanger;
     std::unique_ptr<MusicController> musicController;
     std::unique_ptr<AmbientController> ambientController;
     std::unique_ptr<GroundPaintPoolController> groundPaintPoolController;

@@ -19,7 +19,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/GroundTypes.h"
 #include "game/ground/GroundPaintTypes.h"
-#include "game/world/CarSpawnStandIn.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/UIAnimationClicks.h"
 #include "game/util/DelayedMethodInvoker.h"
@@ -43,7 +42,9 @@
 #include "game/util/RigidbodyRotator.h"
 #include "game/util/SecurePosition.h"
 #include "game/util/SettingLevel.h"
+#include "game/vehicles/CarSpawner.h"
 #include "game/vehicles/GearboxParent.h"
+#include "game/vehicles/HighlightEffect.h"
 #include "game/world/ChunkLoadingStatusUI.h"
 #include "game/world/LoadingManager.h"
 #include "game/menu/MenuStandIn.h"
@@ -105,7 +106,8 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<LoadingManager>("LoadingManager");
     ComponentRegistry::Register<ChunkLoadingStatusUI>("ChunkLoadingStatusUI");
     ComponentRegistry::Register<GameManager>("GameManager");
-    ComponentRegistry::Register<CarSpawnStandIn>("CarSpawnStandIn");
+    ComponentRegistry::Register<CarSpawner>("CarSpawner");
+    ComponentRegistry::Register<HighlightEffect>("HighlightEffect");
     RegisterCameraTypes();
     GroundPaintTypes::Register();
 }

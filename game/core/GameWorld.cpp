@@ -77,6 +77,36 @@ std::vector<VehicleData*> GameWorld::GetAllOutsideVehicles() const {
     return outside;
 }
 
+bool GameWorld::HasActiveWinchInvolvingCar(const CarView* car) const {
+    if (!car) return false;
+    for (const engine::Ref<CarView>& view : allCarViews) {
+        const CarWinch* winch = view ? view->GetWinchController() : nullptr;
+        if (winch && winch->HasActiveConnections() && winch->HasConnectionInvolving(car)) return true;
+    }
+    return false;
+}
+
+bool GameWorld::HasActiveWinchTargetingCar(const CarView* car) const {
+    if (!car) return false;
+    for (const engine::Ref<CarView>& view : allCarViews) {
+        const CarWinch* winch = view ? view->GetWinchController() : nullptr;
+        if (winch && winch->HasActiveConnections() && winch->IsTargetCarInAnyConnection(car)) return true;
+    }
+    return false;
+}
+
+void GameWorld::GetActiveWinchExtractionMode(const CarView* car, bool& carToCarPull, bool& environmentPull) const {
+    carToCarPull = environmentPull = false;
+    if (!car) return;
+    for (const engine::Ref<CarView>& view : allCarViews) {
+        const CarWinch* winch = view ? view->GetWinchController() : nullptr;
+        if (!winch || !winch->HasActiveConnections()) continue;
+        if (!carToCarPull && winch->IsCarBeingActivelyPulledCarToCar(car)) carToCarPull = true;
+        if (!environmentPull && winch->IsOwnerBeingActivelyPulledToEnvironment(car)) environmentPull = true;
+        if (carToCarPull && environmentPull) return;
+    }
+}
+
 double GameWorld::GetTrialClockNow() {
     if (engine::Device* device = engine::Device::TryCurrent()) return device->UtcNow();
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();

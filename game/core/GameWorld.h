@@ -138,6 +138,12 @@ public:
     // Every saved car left outside, in list order.
     std::vector<VehicleData*> GetAllOutsideVehicles() const;
 
+    // Winch questions about a car, over every car's winch that has active
+    // connections; false for no car.
+    bool HasActiveWinchInvolvingCar(const CarView* car) const;
+    bool HasActiveWinchTargetingCar(const CarView* car) const;
+    void GetActiveWinchExtractionMode(const CarView* car, bool& carToCarPull, bool& environmentPull) const;
+
     // "Now" on the clock of test-drive expiries: UTC seconds of the device's
     // wall clock, so an expiry holds across restarts.
     static double GetTrialClockNow();

@@ -1,7 +1,8 @@
 // Builds the cars' meshes: cargen OUTPUT_FOLDER writes, for each car,
 // OUTPUT_FOLDER/cars/<car>/<part>.mesh and OUTPUT_FOLDER/cars/<car>/car.json
-// (parts, pivots, wheels and attachment points). The output is the same on
-// every run.
+// (parts, pivots, wheels and attachment points), and the car's scene
+// OUTPUT_FOLDER/scenes/<car>.json. The output is the same on every run.
+#include "CarScenes.h"
 #include "Cars.h"
 
 #include "engine/render/MeshFile.h"
@@ -42,6 +43,13 @@ int main(int argc, char** argv) {
         for (const cargen::CarPart& part : car.parts)
             if (!WriteFile(folder / (part.name + ".mesh"), engine::MeshFile::Write(*part.mesh))) return 1;
         if (!WriteFile(folder / "car.json", cargen::CarJson(car))) return 1;
+        std::filesystem::path scenes = std::filesystem::path(argv[1]) / "scenes";
+        std::filesystem::create_directories(scenes, error);
+        if (error) {
+            std::fprintf(stderr, "error: cannot make %s: %s\n", scenes.string().c_str(), error.message().c_str());
+            return 1;
+        }
+        if (!WriteFile(scenes / (id + ".json"), cargen::CarSceneJson(car, cargen::TuningOf(id)))) return 1;
     }
     return 0;
 }

@@ -17,7 +17,7 @@ enum Id {
     CameraObject, CameraComponent, View, Listener,
     EffectObject, Effect, EffectRenderer,
     SunObject, Sun,
-    CarsObject, Cars,
+    CarsObject, Cars, SpawnPointObject,
     RigObject, Rig, YawObject, Rotation, PivotObject, OffsetObject, Offset, Collision,
     CabinObject, CabinCamera, CabinView,
     CanvasObject, DragAreaObject,
@@ -38,7 +38,8 @@ json WorldScene::Build(const WorldLayout& layout) {
                                   {"firstPersonCameraView", CabinView},
                                   {"chunkStreamingSystem", Streamer},
                                   {"mainLight", Sun},
-                                  {"graphicsQualityParticleSystem", Effect}}}}})}};
+                                  {"graphicsQualityParticleSystem", Effect},
+                                  {"carSpawner", Cars}}}}})}};
     json streamer = {{"name", "ChunkStreamingSystem"},
                      {"id", StreamerObject},
                      {"components",
@@ -123,8 +124,18 @@ json WorldScene::Build(const WorldLayout& layout) {
                 {"id", SunObject},
                 {"euler", {{"x", 50}, {"y", -30}, {"z", 0}}},
                 {"components", json::array({{{"type", "Light"}, {"id", Sun}}})}};
-    // No cars are set up yet: this tells the host the (empty) spawn is done.
-    json cars = {{"name", "Cars"}, {"id", CarsObject}, {"components", json::array({{{"type", "CarSpawnStandIn"}, {"id", Cars}}})}};
+    // The player's car comes to the middle pad of the start base, facing the gate.
+    const CarPad pad = layout.startBase.carPads.empty()
+                           ? CarPad{base, 180.0f, {5.0f, 9.0f}}
+                           : layout.startBase.carPads[layout.startBase.carPads.size() / 2];
+    json spawnPoint = {{"name", "PlayerSpawnPoint"},
+                       {"id", SpawnPointObject},
+                       {"position", Xyz(pad.position + engine::Vector3(0.0f, SpawnLift, 0.0f))},
+                       {"euler", {{"x", 0}, {"y", pad.yaw}, {"z", 0}}}};
+    json cars = {{"name", "CarSpawner"},
+                 {"id", CarsObject},
+                 {"components", json::array({{{"type", "CarSpawner"}, {"id", Cars}, {"fields", {{"playerSpawnPoint", SpawnPointObject}}}}})},
+                 {"children", json::array({std::move(spawnPoint)})}};
     return {{"objects",
              json::array({std::move(host), std::move(streamer), std::move(rig), std::move(cabin), std::move(sun),
                           std::move(cars), std::move(canvas)})}};

@@ -20,6 +20,8 @@ public:
     static constexpr float RestHeight = 1.6f;
     static constexpr float RestDistance = 24.0f;
     static constexpr float RestPitch = 45.0f;
+    // A car is put down this far above its pad and settles onto its wheels.
+    static constexpr float SpawnLift = 0.15f;
 };
 
 } // namespace worldgen

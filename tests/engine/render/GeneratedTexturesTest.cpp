@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 using namespace engine;
@@ -46,7 +48,13 @@ TEST(GeneratedTextures, LoadAndMaterialsFindThem) {
         auto material = assets.Load<Material>(name);
         ASSERT_TRUE(material);
         EXPECT_NE(ShaderLibrary::Find(material->ShaderName()), nullptr);
-        EXPECT_TRUE(material->MainTexture() || material->GetTexture("_Layer0Tex"));
+        // A material that names no texture (the cars' paint: their vertex
+        // colours carry the look) has none to find.
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (text.find("\"textures\"") != std::string::npos) {
+            EXPECT_TRUE(material->MainTexture() || material->GetTexture("_Layer0Tex"));
+        }
         ++materials;
     }
     EXPECT_GT(materials, 5);

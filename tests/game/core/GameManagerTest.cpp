@@ -6,12 +6,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/cameras/FrostkarrCameraView.h"
 #include "game/core/BaseController.h"
 #include "game/core/GameTypes.h"
 #include "game/core/GameWorld.h"
 #include "game/data/SaveSystem.h"
+#include "game/vehicles/CarSpawner.h"
 #include "game/world/ChunkStreamingSystem.h"
 #include "game/world/LoadingManager.h"
 #include "support/EngineHarness.h"
@@ -58,12 +60,14 @@ public:
     std::function<void()> onDispose;
 };
 
-// A world scene with nothing but its host, and a world state with a saved
-// game and a configuration.
+// A world scene with nothing but its host and a car spawner, the selected
+// car's scene (a bare car), and a world state with a saved game and a
+// configuration.
 struct HostFixture {
     engine::test::EngineHarness harness;
     GameWorld* world = nullptr;
     GameManager* host = nullptr;
+    game::CarSpawner* spawner = nullptr;
 
     explicit HostFixture(std::function<void(game::GameConfig&)> tune = {}) {
         game::RegisterGameTypes();
@@ -74,6 +78,11 @@ struct HostFixture {
         if (tune) tune(*world->gameConfig);
         harness.DefineScene("World", [this](engine::Scene) {
             host = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+            spawner = engine::GameObject::Create("CarSpawner")->AddComponent<game::CarSpawner>();
+            host->carSpawner = spawner;
+        });
+        harness.DefineScene("LadaNiva", [](engine::Scene) {
+            engine::GameObject::Create("LadaNiva")->AddComponent<game::CarView>();
         });
         harness.LoadScene("World");
         harness.Step(); // Start
@@ -208,6 +217,10 @@ TEST(GameManagerSpawn, StreamerAreaEventBuildsTheControllersOnce) {
         streamer->chunkCenters = {{0, 0, 0}, {100, 0, 0}};
         host = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         host->chunkStreamingSystem = streamer;
+        host->carSpawner = engine::GameObject::Create("CarSpawner")->AddComponent<game::CarSpawner>();
+    });
+    harness.DefineScene("LadaNiva", [](engine::Scene) {
+        engine::GameObject::Create("LadaNiva")->AddComponent<game::CarView>();
     });
     harness.LoadScene("World");
     double areaAt = -1.0;
@@ -290,14 +303,19 @@ TEST(GameManagerSpawn, TimeoutAndAreaEventTogetherBuildOneSet) {
 
 TEST(GameManagerSpawn, EntersTheWorldOnceTheCarsAreSpawned) {
     HostFixture f;
+    // The car's scene takes a while: the host waits for it behind the loading screen.
+    engine::SceneManager::SetLoadCost("LadaNiva", 20);
     f.world->LoadingManager = engine::GameObject::Create("Loading")->AddComponent<game::LoadingManager>();
     f.host->HandleInitialAreaFullyLoaded();
     ASSERT_TRUE(f.harness.StepUntil([&] { return f.host->allControllersInitialized; }, 30));
     f.harness.Step(10);
+    EXPECT_FALSE(f.world->IsInitialCarSpawnComplete);
     EXPECT_FALSE(f.world->currentGameData->HasEnteredGameLevelOnce);
     EXPECT_FALSE(f.SaveExists());
 
-    f.world->IsInitialCarSpawnComplete = true;
+    ASSERT_TRUE(f.harness.StepUntil([&] { return f.world->IsInitialCarSpawnComplete; }, 40));
+    ASSERT_TRUE(f.world->currentCarView);
+    EXPECT_TRUE(f.world->currentCarView->isPlayerInside);
     f.harness.Step(2);
     EXPECT_FALSE(f.world->currentGameData->HasEnteredGameLevelOnce);
     EXPECT_EQ(f.world->currentGameState, game::eGameState::Loading);
@@ -338,7 +356,7 @@ TEST(GameManager, DebugAccessorsCoverTheTenSlots) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(f.host->GetControllerName(i), names[i]);
     // The controllers of this build, at their intervals; the other slots stay empty.
     // The ground paint pool takes its interval from its configuration when initialised.
-    const float intervals[] = {-1, 0, 0, -1, -1, -1, -1, 0.0f, 1.0f, 0.5f};
+    const float intervals[] = {-1, 0, 0, 0, -1, -1, -1, 0.0f, 1.0f, 0.5f};
     for (int i = 0; i < 10; ++i) {
         BaseController* controller = f.host->controllers[static_cast<size_t>(i)];
         if (intervals[i] < 0) {

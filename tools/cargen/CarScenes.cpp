@@ -1,0 +1,340 @@
+#include "CarScenes.h"
+
+#include "engine/render/Mesh.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace cargen {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// Figures of the real kind of each car. Ratios and tyres as published for
+// the type; mass with a driver and a little load.
+const std::vector<CarTuning>& Tunings() {
+    static const std::vector<CarTuning> list = {
+        // Small three-door 4x4: 1.7 l petrol, 58 kW at 5200 rpm, 127 Nm at
+        // 4000; 5 speeds 3.67/2.10/1.36/1.00/0.82, R 3.53; axles 3.9 with the
+        // transfer case's high range 1.2 (low 2.135); 175/80 R16 (r 0.343 m).
+        {"LadaNiva", 1300.0f, 0.53f, 0.55f,
+         {{0, 75}, {1000, 98}, {2000, 114}, {3000, 122}, {4000, 127}, {5000, 121}, {5600, 106}, {6000, 92}},
+         850.0f, 5800.0f, 5200.0f, 2300.0f, 0.15f, 35.0f,
+         {-3.53f, 3.67f, 2.10f, 1.36f, 1.00f, 0.82f}, 3.9f * 1.2f, 2.135f / 1.2f,
+         0.20f, 18.0f, 18.0f, 32.0f, 0.0f, 0.8f, 30.0f, 1500.0f, 1.2f, 0.8f, 0.82f, 0.015f, true,
+         "published top speed 137-142 km/h"},
+        // Cab-over 4x4 army truck: 4.25 l V8 petrol, 85 kW at 3200 rpm
+        // (governed), 284 Nm at 2000-2500; 4 speeds 6.55/3.09/1.71/1.00,
+        // R 7.77; final drive 6.83, transfer low 1.982; 12.00-18 tyres (r 0.55 m).
+        {"GAZ66", 5000.0f, 0.50f, 1.0f,
+         {{0, 160}, {800, 232}, {1600, 274}, {2200, 284}, {2600, 276}, {3100, 256}},
+         600.0f, 3100.0f, 2800.0f, 1300.0f, 0.6f, 90.0f,
+         {-7.77f, 6.55f, 3.09f, 1.71f, 1.00f}, 6.83f, 1.982f,
+         0.25f, 90.0f, 90.0f, 30.0f, 0.0f, 0.8f, 30.0f, 9000.0f, 1.2f, 0.8f, 3.0f, 0.02f, true,
+         "published top speed 90-95 km/h"},
+        // Large articulated 4x4 tractor, four equal wheels: 14.9 l V8 turbo
+        // diesel, 158 kW at 1700 rpm, 1100 Nm at 1200-1300; the range
+        // gearbox reduced to six speeds; 28.1 R26 tyres (r 0.975 m). Steered
+        // by its wheels: front +1, rear -1 about the frame joint.
+        {"Kirovec", 13000.0f, 0.58f, 1.3f,
+         {{0, 600}, {800, 900}, {1250, 1100}, {1500, 1040}, {1700, 890}, {1900, 800}},
+         600.0f, 1900.0f, 1750.0f, 1100.0f, 2.5f, 250.0f,
+         {-4.0f, 6.0f, 3.9f, 2.6f, 1.8f, 1.3f, 0.95f}, 17.4f, 2.0f,
+         0.15f, 350.0f, 350.0f, 20.0f, -1.0f, 0.5f, 10.0f, 24000.0f, 1.0f, 1.0f, 4.8f, 0.03f, true,
+         "published top speed 34-44 km/h"},
+        // Small tractor, small front and big rear wheels, rear drive: 4.75 l
+        // diesel, 58.8 kW at 2200 rpm, 298 Nm at 1400-1500; the range gearbox
+        // reduced to six speeds; 15.5 R38 rear (r 0.725 m), 7.5-20 front.
+        // Brakes on the rear wheels, as the real one has.
+        {"MTZ80", 3300.0f, 0.38f, 0.95f,
+         {{0, 200}, {800, 262}, {1450, 298}, {1800, 286}, {2200, 255}, {2350, 225}},
+         700.0f, 2300.0f, 2150.0f, 1300.0f, 0.9f, 110.0f,
+         {-4.2f, 5.0f, 3.3f, 2.3f, 1.65f, 1.25f, 1.0f}, 18.6f, 1.7f,
+         0.12f, 40.0f, 150.0f, 35.0f, 0.0f, 0.7f, 8.0f, 6500.0f, 0.15f, 1.0f, 2.2f, 0.03f, false,
+         "published top speed 33-34 km/h"},
+        // Large 4x4 SUV: 4.2 l six petrol, 125 kW at 4000 rpm, 320 Nm at
+        // 3200; 5 speeds 3.580/2.077/1.360/1.000/0.811, R 3.636; final drive
+        // 4.111, transfer low 2.020; 265/70 R16 (r 0.39 m).
+        {"NissanPatrolY60", 2300.0f, 0.52f, 0.7f,
+         {{0, 185}, {1000, 252}, {2000, 298}, {3200, 320}, {4000, 298}, {4600, 268}, {4800, 255}},
+         700.0f, 4800.0f, 4300.0f, 1900.0f, 0.25f, 55.0f,
+         {-3.636f, 3.580f, 2.077f, 1.360f, 1.000f, 0.811f}, 4.111f, 2.020f,
+         0.25f, 30.0f, 30.0f, 33.0f, 0.0f, 0.8f, 30.0f, 2600.0f, 1.2f, 0.8f, 1.25f, 0.017f, true,
+         "published top speed 150-160 km/h"},
+    };
+    return list;
+}
+
+json Xyz(Vector3 v) {
+    auto r = [](float x) { return std::round(static_cast<double>(x) * 1000.0) / 1000.0; };
+    return {{"x", r(v.x)}, {"y", r(v.y)}, {"z", r(v.z)}};
+}
+
+double Round(double value, double step = 0.001) { return std::round(value / step) * step; }
+
+// Ids in the scene, handed out in order.
+struct Ids {
+    int next = 1;
+    int Take() { return next++; }
+};
+
+constexpr const char* PaintMaterial = "materials/CarPaint";
+constexpr const char* PartMaterial = "materials/CarPart";
+
+json MeshObject(Ids& ids, const std::string& name, const std::string& mesh, Vector3 position, size_t materialCount,
+                int& rendererId) {
+    json materials = json::array();
+    materials.push_back(PaintMaterial);
+    for (size_t i = 1; i < materialCount; ++i) materials.push_back(PartMaterial);
+    const int objectId = ids.Take();
+    const int filterId = ids.Take();
+    rendererId = ids.Take();
+    return {{"name", name},
+            {"id", objectId},
+            {"position", Xyz(position)},
+            {"components",
+             json::array({{{"type", "MeshFilter"}, {"id", filterId}, {"fields", {{"mesh", mesh}}}},
+                          {{"type", "MeshRenderer"}, {"id", rendererId}, {"fields", {{"materials", materials}}}}})}};
+}
+
+json Point(Ids& ids, const std::string& name, Vector3 position) {
+    return {{"name", name}, {"id", ids.Take()}, {"position", Xyz(position)}};
+}
+
+} // namespace
+
+const CarTuning& TuningOf(const std::string& id) {
+    for (const CarTuning& t : Tunings())
+        if (t.id == id) return t;
+    throw std::invalid_argument("no tuning for car " + id);
+}
+
+std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
+    Ids ids;
+    const int rootId = ids.Take();
+    const int bodyId = ids.Take();
+    const int colliderId = ids.Take();
+    const int controllerId = ids.Take();
+    const int viewId = ids.Take();
+
+    // The chassis box: the bounds of the body meshes, its floor kept above the
+    // wheels' travel so that the tyres, not the box, meet the ground.
+    Vector3 lo(1e9f, 1e9f, 1e9f), hi(-1e9f, -1e9f, -1e9f);
+    float smallestRadius = 1e9f, frontZ = -1e9f, rearZ = 1e9f;
+    for (const CarWheel& w : car.wheels) {
+        smallestRadius = std::min(smallestRadius, w.radius);
+        frontZ = std::max(frontZ, w.position.z);
+        rearZ = std::min(rearZ, w.position.z);
+    }
+    for (const CarPart& part : car.parts) {
+        if (part.materials.empty() || part.materials[0] == "tyre") continue;
+        const engine::Bounds& b = part.mesh->GetBounds();
+        const Vector3 mn = b.center - b.extents + part.pivot, mx = b.center + b.extents + part.pivot;
+        lo = {std::min(lo.x, mn.x), std::min(lo.y, mn.y), std::min(lo.z, mn.z)};
+        hi = {std::max(hi.x, mx.x), std::max(hi.y, mx.y), std::max(hi.z, mx.z)};
+    }
+    lo.y = std::max(lo.y, 0.6f * smallestRadius + 0.5f * t.travel);
+    const Vector3 boxCenter = (lo + hi) * 0.5f, boxSize = hi - lo;
+
+    // Centre of mass over the axles by the weight share, at its height.
+    const float wheelbase = frontZ - rearZ;
+    const float comZ = rearZ + t.frontShare * wheelbase;
+    const Vector3 centerOfMass(0.0f, t.centerHeight, comZ);
+
+    json objects = json::array();
+    json children = json::array();
+    json colorMeshes = json::array();
+
+    // Body meshes (doors and hood at their hinges). The engine's highlight
+    // sits on the hood, or on the body where there is none.
+    int engineEffectId = 0;
+    int bodyObjectIndex = -1;
+    for (const CarPart& part : car.parts) {
+        if (part.materials.empty() || part.materials[0] == "tyre") continue;
+        int rendererId = 0;
+        json object = MeshObject(ids, part.name, "cars/" + car.id + "/" + part.name, part.pivot, part.materials.size(), rendererId);
+        colorMeshes.push_back({{"renderer", rendererId}, {"materialIndex", 0}});
+        if (part.name == "hood") {
+            engineEffectId = ids.Take();
+            object["components"].push_back({{"type", "HighlightEffect"}, {"id", engineEffectId}});
+        }
+        if (part.name == "body" || part.name == "front") bodyObjectIndex = static_cast<int>(children.size());
+        children.push_back(std::move(object));
+    }
+    if (!engineEffectId && bodyObjectIndex >= 0) {
+        engineEffectId = ids.Take();
+        children[static_cast<size_t>(bodyObjectIndex)]["components"].push_back({{"type", "HighlightEffect"}, {"id", engineEffectId}});
+    }
+
+    // Wheels under their axle, which carries the axle differential's highlight.
+    const float g = 9.81f;
+    json wheels = json::array();
+    int frontAxleId = ids.Take(), frontEffectId = ids.Take(), rearAxleId = ids.Take(), rearEffectId = ids.Take();
+    json frontAxle = {{"name", "FrontAxle"}, {"id", frontAxleId},
+                      {"components", json::array({{{"type", "HighlightEffect"}, {"id", frontEffectId}}})},
+                      {"children", json::array()}};
+    json rearAxle = {{"name", "RearAxle"}, {"id", rearAxleId},
+                     {"components", json::array({{{"type", "HighlightEffect"}, {"id", rearEffectId}}})},
+                     {"children", json::array()}};
+    for (size_t i = 0; i < car.wheels.size(); ++i) {
+        const CarWheel& w = car.wheels[i];
+        const bool front = w.position.z > 0.5f * (frontZ + rearZ);
+        int rendererId = 0;
+        json visual = MeshObject(ids, "Wheel_" + w.name, "cars/" + car.id + "/" + w.mesh, w.position, 2, rendererId);
+        // Tyre and rim are not painted.
+        visual["components"][1]["fields"]["materials"] = json::array({PartMaterial, PartMaterial});
+        const int visualId = visual["id"];
+        (front ? frontAxle : rearAxle)["children"].push_back(std::move(visual));
+
+        const float share = front ? t.frontShare : 1.0f - t.frontShare;
+        const float load = t.mass * g * share * 0.5f;
+        const float sprung = load / g;
+        const float springRate = load / (0.5f * t.travel);
+        const float critical = 2.0f * std::sqrt(springRate * sprung);
+        json wheel = {
+            {"name", w.name},
+            // The mesh shows the wheel at rest, half its travel up from full droop.
+            {"position", Xyz(w.position - Vector3(0.0f, 0.5f * t.travel, 0.0f))},
+            {"radius", Round(w.radius)},
+            {"width", Round(std::max(0.18f, 0.3f * w.radius))},
+            {"mass", front ? t.wheelMassFront : t.wheelMassRear},
+            {"springRate", Round(springRate, 1.0)},
+            {"damperBump", Round(0.3f * critical, 1.0)},
+            {"damperRebound", Round(0.4f * critical, 1.0)},
+            {"travel", t.travel},
+            {"steerMultiplier", front ? 1.0f : t.rearSteer},
+            {"handbrake", !front},
+            {"brakeMultiplier", front ? t.frontBrakeShare : t.rearBrakeShare},
+            {"rollingResistance", t.rolling},
+            {"loadRating", Round(load, 1.0)},
+            {"visual", visualId}};
+        wheels.push_back(std::move(wheel));
+    }
+    children.push_back(std::move(frontAxle));
+    children.push_back(std::move(rearAxle));
+
+    // Drive tree: axle differentials and, on a 4x4, the centre one feeding them.
+    auto axle = [](const char* name, int left, int right) {
+        return json{{"name", name},
+                    {"type", 0},
+                    {"stiffness", 0.5},
+                    {"torqueSplit", 0.5},
+                    {"outputA", {{"name", "Left"}, {"wheels", json::array({left})}}},
+                    {"outputB", {{"name", "Right"}, {"wheels", json::array({right})}}}};
+    };
+    json differentials = json::array();
+    std::string root;
+    if (t.frontDrive) {
+        differentials.push_back(axle("Front", 0, 1));
+        differentials.push_back(axle("Rear", 2, 3));
+        differentials.push_back({{"name", "Center"},
+                                 {"type", 0},
+                                 {"stiffness", 0.5},
+                                 {"torqueSplit", 0.5},
+                                 {"outputA", {{"name", "FrontAxle"}, {"differential", "Front"}}},
+                                 {"outputB", {{"name", "RearAxle"}, {"differential", "Rear"}}}});
+        root = "Center";
+    } else {
+        differentials.push_back(axle("Rear", 2, 3));
+        root = "Rear";
+    }
+
+    json curve = json::array();
+    for (const TorquePoint& p : t.torque) curve.push_back({{"time", p.rpm}, {"value", p.newtonMetres}});
+
+    json controller = {
+        {"powertrain",
+         {{"engine",
+           {{"torqueCurve", curve},
+            {"idleRpm", t.idleRpm},
+            {"limiterRpm", t.limiterRpm},
+            {"inertia", t.engineInertia},
+            {"engineBrakeTorque", t.engineBrake},
+            {"startTime", 0.8}}},
+          {"clutch", {{"automatic", true}, {"engagementRpm", Round(t.idleRpm + 0.3f * (t.limiterRpm - t.idleRpm), 1.0)}}},
+          {"transmission",
+           {{"shiftType", 0},
+            {"finalDriveRatio", Round(t.finalDrive)},
+            {"upshiftRpm", t.upshiftRpm},
+            {"downshiftRpm", t.downshiftRpm},
+            {"shiftTime", 0.25},
+            {"gears", t.gears}}},
+          {"differentials", differentials},
+          {"rootDifferential", root}}},
+        {"brakes",
+         {{"maxTorque", t.brakeTorque},
+          {"handbrakeTorque", Round(t.brakeTorque * 1.1f, 1.0)},
+          {"brakeWhileIdle", true},
+          {"brakeOffThrottleIntensity", 0.0},
+          {"actuationTime", 0.1}}},
+        {"steering",
+         {{"maxSteerAngle", t.maxSteer},
+          {"maxSteeringSpeed", 90.0},
+          {"ackermann", 1.0},
+          {"highSpeedFactor", t.highSpeedFactor},
+          {"speedReductionSpeed", t.speedReductionSpeed}}},
+        {"fuel", {{"capacity", 80.0}, {"amount", 80.0}}},
+        {"input", {{"automaticInput", false}, {"swapInputInReverse", true}}},
+        {"wheels", wheels},
+        {"dragCoefficient", t.drag}};
+
+    // The engine's voice.
+    const int soundObject = ids.Take(), loopId = ids.Take(), oneShotId = ids.Take(), soundId = ids.Take();
+    children.push_back(
+        {{"name", "EngineSound"},
+         {"id", soundObject},
+         {"position", Xyz({0.0f, t.centerHeight, frontZ})},
+         {"components",
+          json::array({{{"type", "AudioSource"},
+                        {"id", loopId},
+                        {"fields", {{"clip", "engine_idle_loop"}, {"loop", true}, {"spatialBlend", 1.0}, {"playOnAwake", false}}}},
+                       {{"type", "AudioSource"}, {"id", oneShotId}, {"fields", {{"spatialBlend", 1.0}, {"playOnAwake", false}}}},
+                       {{"type", "VehicleSound"},
+                        {"id", soundId},
+                        {"fields",
+                         {{"vehicle", controllerId},
+                          {"loopSource", loopId},
+                          {"oneShotSource", oneShotId},
+                          {"startClip", "engine_start"}}}}})}});
+
+    // Points the seats, the winch and the cameras use.
+    for (const CarPoint& p : car.points) children.push_back(Point(ids, p.name, p.position));
+
+    auto highlight = [](int effect, float stay) {
+        return json{{"effect", effect}, {"appear", 0.2}, {"stay", stay}, {"disappear", 0.3}};
+    };
+    json view = {{"carController", controllerId},
+                 {"colorMaterial", PaintMaterial},
+                 {"colorMeshes", colorMeshes},
+                 {"engineSound", soundId},
+                 {"mudLayer", 1u << 10},
+                 {"engineHighlightConfig", highlight(engineEffectId, 1.5f)},
+                 {"frontDiffHighlightConfig", highlight(frontEffectId, 1.0f)},
+                 {"rearDiffHighlightConfig", highlight(rearEffectId, 1.0f)},
+                 {"lowRangeFactor", Round(t.lowRange)}};
+
+    json rootObject = {
+        {"name", car.id},
+        {"id", rootId},
+        {"components",
+         json::array({{{"type", "Rigidbody"},
+                       {"id", bodyId},
+                       {"fields",
+                        {{"mass", t.mass},
+                         {"angularDrag", 0.05},
+                         {"interpolation", 1},
+                         {"collisionDetectionMode", 1},
+                         {"centerOfMass", Xyz(centerOfMass)}}}},
+                      {{"type", "BoxCollider"}, {"id", colliderId}, {"fields", {{"center", Xyz(boxCenter)}, {"size", Xyz(boxSize)}}}},
+                      {{"type", "VehicleController"}, {"id", controllerId}, {"fields", controller}},
+                      {{"type", "CarView"}, {"id", viewId}, {"fields", view}}})},
+        {"children", children}};
+    objects.push_back(std::move(rootObject));
+    return json{{"objects", objects}}.dump(1) + "\n";
+}
+
+} // namespace cargen
