@@ -139,10 +139,18 @@ void CarView::SetAsActiveCar() {
     if (host) {
         host->vehicleDashboard.SetVehicle(carController.Get());
         host->vehicleChanger.Enter(carController.Get());
-        if (FrostkarrCameraView* view = host->frostkarrCameraView.Get()) {
+        FrostkarrCameraView* view = host->frostkarrCameraView.Get();
+        if (view) {
+            if (view->cam_rig) view->cam_rig->target = &GetTransform();
+            if (view->cam_rotation) view->cam_rotation->vehicle = &GetTransform();
             view->GetGameObject().SetActive(true);
-            if (view->camera) world->currentCameraTransform = &view->camera->GetTransform();
+            view->ResetInitialState();
         }
+        if (FirstPersonCameraView* cabin = host->firstPersonCameraView.Get()) {
+            cabin->GetGameObject().SetActive(false);
+            cabin->followTarget = !seats.empty() ? seats.front().cameraPoint : engine::Ref<engine::Transform>();
+        }
+        world->currentCameraTransform = view && view->camera ? &view->camera->GetTransform() : nullptr;
     }
     for (engine::Component* component : GetGameObject().GetComponents<engine::Component>())
         if (component != this || !IsEnabled()) component->SetEnabled(true);
