@@ -2,6 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/PaddedShape.h"
 #include "engine/physics/PhysicsCollider.h"
 #include "engine/physics/PhysicsJoint.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -238,6 +239,7 @@ void PhysicsBody::ApplyMotionSettings() {
         btVector3 mn, mx;
         rigid->getCollisionShape()->getAabb(btTransform::getIdentity(), mn, mx);
         btVector3 size = mx - mn;
+        size.setY(std::max(0.0f, size.y() - 2.0f * BoundsPadding)); // the convex shapes' padding
         smallest = std::min({size.x(), size.y(), size.z()});
     }
     bool sweep = type == BodyType::Dynamic && detectionMode != CollisionDetectionMode::Discrete && smallest > 0.0f;

@@ -3,11 +3,17 @@
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/PaddedShape.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/TerrainEdgeMap.h"
 
+// The padded shapes build Bullet's inline box code here, where the compiler
+// finds a plane it cannot prove set (Bullet's own, not ours).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <btBulletDynamicsCommon.h>
+#pragma GCC diagnostic pop
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
@@ -98,6 +104,15 @@ bool AllFinite(const std::vector<float>& values) {
 
 } // namespace
 
+void ExactAabb(const btCollisionShape& shape, const btTransform& t, btVector3& aabbMin, btVector3& aabbMax) {
+    shape.getAabb(t, aabbMin, aabbMax);
+    // Every convex shape a collider makes is padded (an empty one is not convex).
+    if (!shape.isConvex()) return;
+    btVector3 pad(0.0f, BoundsPadding, 0.0f);
+    aabbMin += pad;
+    aabbMax -= pad;
+}
+
 PhysicsCollider::PhysicsCollider(PhysicsWorld& w, uint32_t i, ColliderGeometry g)
     : world(&w), id(i), geometry(std::move(g)) {
     BuildShape();
@@ -112,25 +127,25 @@ void PhysicsCollider::BuildShape() {
             using T = std::decay_t<decltype(g)>;
             if constexpr (std::is_same_v<T, BoxGeometry>) {
                 Vector3 half = AbsVector(g.size) * 0.5f;
-                auto box = std::make_unique<btBoxShape>(ToBullet(half));
+                auto box = std::make_unique<PaddedShape<btBoxShape>>(ToBullet(half));
                 // Bullet keeps a box's margin inside it; small boxes get a small one.
                 float smallest = std::min({half.x, half.y, half.z});
                 box->setMargin(std::min(0.04f, smallest * 0.2f));
                 shape = std::move(box);
             } else if constexpr (std::is_same_v<T, SphereGeometry>) {
-                shape = std::make_unique<btSphereShape>(std::fabs(g.radius));
+                shape = std::make_unique<PaddedShape<btSphereShape>>(std::fabs(g.radius));
             } else if constexpr (std::is_same_v<T, CapsuleGeometry>) {
                 float r = std::fabs(g.radius);
                 float h = std::max(0.0f, std::fabs(g.height) - 2.0f * r);
-                if (g.axis == CapsuleAxis::X) shape = std::make_unique<btCapsuleShapeX>(r, h);
-                else if (g.axis == CapsuleAxis::Z) shape = std::make_unique<btCapsuleShapeZ>(r, h);
-                else shape = std::make_unique<btCapsuleShape>(r, h);
+                if (g.axis == CapsuleAxis::X) shape = std::make_unique<PaddedShape<btCapsuleShapeX>>(r, h);
+                else if (g.axis == CapsuleAxis::Z) shape = std::make_unique<PaddedShape<btCapsuleShapeZ>>(r, h);
+                else shape = std::make_unique<PaddedShape<btCapsuleShape>>(r, h);
             } else if constexpr (std::is_same_v<T, ConvexHullGeometry>) {
                 if (g.points.empty()) {
                     error = "convex hull has no points";
                     return;
                 }
-                auto hull = std::make_unique<btConvexHullShape>(&g.points[0].x, static_cast<int>(g.points.size()),
+                auto hull = std::make_unique<PaddedShape<btConvexHullShape>>(&g.points[0].x, static_cast<int>(g.points.size()),
                                                                 static_cast<int>(sizeof(Vector3)));
                 hull->optimizeConvexHull();
                 hull->setMargin(0.01f);
@@ -309,7 +324,7 @@ void PhysicsCollider::SyncObject() {
 
 Bounds PhysicsCollider::WorldBounds() const {
     btVector3 mn, mx;
-    shape->getAabb(ShapeTransform(), mn, mx);
+    ExactAabb(*shape, ShapeTransform(), mn, mx);
     return BoundsFromMinMax(mn, mx);
 }
 
@@ -410,7 +425,7 @@ float PhysicsCollider::Volume() const {
     }
     case ShapeType::ConvexHull: {
         btVector3 mn, mx;
-        shape->getAabb(btTransform::getIdentity(), mn, mx);
+        ExactAabb(*shape, btTransform::getIdentity(), mn, mx);
         btVector3 s = mx - mn;
         return s.x() * s.y() * s.z();
     }

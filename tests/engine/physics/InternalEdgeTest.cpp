@@ -88,9 +88,9 @@ TEST(InternalEdgeTest, BallCrossesTriangleEdgesAsSmoothlyAsAPlainFloor) {
                     "travelled %.2f, %.2f, %.2f m\n",
                     static_cast<int>(floor), plain.worstVerticalSpeed, smoothed.worstVerticalSpeed,
                     rough.worstVerticalSpeed, plain.travelled, smoothed.travelled, rough.travelled);
-        // What is left with smoothing is the odd step where the ball has no contact and
-        // falls for one step (g * dt, 0.196 m/s), not a kick up off an edge.
-        EXPECT_LT(smoothed.worstVerticalSpeed, 9.81f * Step + 0.02f);
+        // As on the plain floor: no kick up off an edge, and no step without a contact
+        // where the ball would fall for a step (g * dt, 0.196 m/s).
+        EXPECT_LT(smoothed.worstVerticalSpeed, 0.05f);
         EXPECT_NEAR(smoothed.travelled, plain.travelled, 0.02f * plain.travelled);
         EXPECT_GT(rough.worstVerticalSpeed, 3.0f * smoothed.worstVerticalSpeed)
             << "without smoothing the edges should kick the ball";
@@ -184,8 +184,8 @@ TEST(InternalEdgeTest, BallRollsOverRollingTerrainWithoutKicks) {
     float rough = run(false);
     std::printf("rolling terrain: worst vertical speed off the surface smoothed %.3f, unsmoothed %.3f m/s\n",
                 smoothed, rough);
-    EXPECT_LT(smoothed, 9.81f * Step + 0.05f);
-    EXPECT_GT(rough, 2.0f * smoothed);
+    EXPECT_LT(smoothed, 0.05f);
+    EXPECT_GT(rough, 0.5f);
 }
 
 } // namespace
