@@ -23,9 +23,9 @@ const std::vector<CarTuning>& Tunings() {
         // transfer case's high range 1.2 (low 2.135); 175/80 R16 (r 0.343 m).
         {"LadaNiva", 1300.0f, 0.53f, 0.55f,
          {{0, 75}, {1000, 98}, {2000, 114}, {3000, 122}, {4000, 127}, {5000, 121}, {5600, 106}, {6000, 92}},
-         850.0f, 5800.0f, 5200.0f, 2300.0f, 0.15f, 35.0f,
+         850.0f, 5800.0f, 4800.0f, 2300.0f, 0.15f, 35.0f,
          {-3.53f, 3.67f, 2.10f, 1.36f, 1.00f, 0.82f}, 3.9f * 1.2f, 2.135f / 1.2f,
-         0.20f, 18.0f, 18.0f, 32.0f, 0.0f, 0.8f, 30.0f, 1500.0f, 1.2f, 0.8f, 0.82f, 0.015f, true,
+         0.20f, 18.0f, 18.0f, 32.0f, 0.0f, 0.8f, 30.0f, 1500.0f, 1.2f, 0.8f, 0.88f, 0.015f, true,
          "published top speed 137-142 km/h"},
         // Cab-over 4x4 army truck: 4.25 l V8 petrol, 85 kW at 3200 rpm
         // (governed), 284 Nm at 2000-2500; 4 speeds 6.55/3.09/1.71/1.00,
@@ -45,25 +45,25 @@ const std::vector<CarTuning>& Tunings() {
          600.0f, 1900.0f, 1750.0f, 1100.0f, 2.5f, 250.0f,
          {-4.0f, 6.0f, 3.9f, 2.6f, 1.8f, 1.3f, 0.95f}, 17.4f, 2.0f,
          0.15f, 350.0f, 350.0f, 20.0f, -1.0f, 0.5f, 10.0f, 24000.0f, 1.0f, 1.0f, 4.8f, 0.03f, true,
-         "published top speed 34-44 km/h"},
+         "published top speed 34-44 km/h", true},
         // Small tractor, small front and big rear wheels, rear drive: 4.75 l
         // diesel, 58.8 kW at 2200 rpm, 298 Nm at 1400-1500; the range gearbox
         // reduced to six speeds; 15.5 R38 rear (r 0.725 m), 7.5-20 front.
         // Brakes on the rear wheels, as the real one has.
-        {"MTZ80", 3300.0f, 0.38f, 0.95f,
+        {"MTZ80", 3300.0f, 0.38f, 0.8f,
          {{0, 200}, {800, 262}, {1450, 298}, {1800, 286}, {2200, 255}, {2350, 225}},
          700.0f, 2300.0f, 2150.0f, 1300.0f, 0.9f, 110.0f,
          {-4.2f, 5.0f, 3.3f, 2.3f, 1.65f, 1.25f, 1.0f}, 18.6f, 1.7f,
-         0.12f, 40.0f, 150.0f, 35.0f, 0.0f, 0.7f, 8.0f, 6500.0f, 0.15f, 1.0f, 2.2f, 0.03f, false,
+         0.12f, 40.0f, 150.0f, 35.0f, 0.0f, 0.4f, 8.0f, 6500.0f, 0.15f, 1.0f, 2.2f, 0.03f, false,
          "published top speed 33-34 km/h"},
         // Large 4x4 SUV: 4.2 l six petrol, 125 kW at 4000 rpm, 320 Nm at
         // 3200; 5 speeds 3.580/2.077/1.360/1.000/0.811, R 3.636; final drive
         // 4.111, transfer low 2.020; 265/70 R16 (r 0.39 m).
         {"NissanPatrolY60", 2300.0f, 0.52f, 0.7f,
          {{0, 185}, {1000, 252}, {2000, 298}, {3200, 320}, {4000, 298}, {4600, 268}, {4800, 255}},
-         700.0f, 4800.0f, 4300.0f, 1900.0f, 0.25f, 55.0f,
+         700.0f, 4800.0f, 4000.0f, 1900.0f, 0.25f, 55.0f,
          {-3.636f, 3.580f, 2.077f, 1.360f, 1.000f, 0.811f}, 4.111f, 2.020f,
-         0.25f, 30.0f, 30.0f, 33.0f, 0.0f, 0.8f, 30.0f, 2600.0f, 1.2f, 0.8f, 1.25f, 0.017f, true,
+         0.25f, 30.0f, 30.0f, 33.0f, 0.0f, 0.8f, 30.0f, 2600.0f, 1.2f, 0.8f, 1.35f, 0.017f, true,
          "published top speed 150-160 km/h"},
     };
     return list;
@@ -148,6 +148,7 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
     json objects = json::array();
     json children = json::array();
     json colorMeshes = json::array();
+    json doors = json::array();
 
     // Body meshes (doors and hood at their hinges). The engine's highlight
     // sits on the hood, or on the body where there is none.
@@ -161,6 +162,19 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
         if (part.name == "hood") {
             engineEffectId = ids.Take();
             object["components"].push_back({{"type", "HighlightEffect"}, {"id", engineEffectId}});
+        }
+        if (!part.hingeAxis.empty()) {
+            // Doors swing out about their front hinge (the left ones one way,
+            // the right ones the other); the hood lifts about its rear edge.
+            Vector3 opened;
+            if (part.hingeAxis == "x")
+                opened = {-50.0f, 0.0f, 0.0f};
+            else
+                opened = {0.0f, part.pivot.x < 0.0f ? 70.0f : -70.0f, 0.0f};
+            const int openableId = ids.Take();
+            doors.push_back(openableId);
+            object["components"].push_back(
+                {{"type", "CarPartOpenable"}, {"id", openableId}, {"fields", {{"OpenedAngle", Xyz(opened)}, {"carView", viewId}}}});
         }
         if (part.name == "body" || part.name == "front") bodyObjectIndex = static_cast<int>(children.size());
         children.push_back(std::move(object));
@@ -207,7 +221,7 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
             {"damperRebound", Round(0.4f * critical, 1.0)},
             {"travel", t.travel},
             {"steerMultiplier", front ? 1.0f : t.rearSteer},
-            {"handbrake", !front},
+            {"handbrake", !front || t.handbrakeAllWheels},
             {"brakeMultiplier", front ? t.frontBrakeShare : t.rearBrakeShare},
             {"rollingResistance", t.rolling},
             {"loadRating", Round(load, 1.0)},
@@ -301,8 +315,45 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
                           {"oneShotSource", oneShotId},
                           {"startClip", "engine_start"}}}}})}});
 
-    // Points the seats, the winch and the cameras use.
-    for (const CarPoint& p : car.points) children.push_back(Point(ids, p.name, p.position));
+    // Points the seats, the winch and the cameras use. A seat carries the
+    // in-cabin camera at eye height; the winch point is the car's attachment
+    // point for a rope.
+    json seats = json::array();
+    json craneViews = json::array();
+    int driverSeat = -1;
+    for (const CarPoint& p : car.points) {
+        json point = Point(ids, p.name, p.position);
+        if (p.name.rfind("seat_", 0) == 0) {
+            const int cameraId = ids.Take();
+            point["children"] = json::array({{{"name", "CameraPoint"}, {"id", cameraId}, {"position", Xyz({0.0f, 0.62f, 0.05f})}}});
+            json seat = {{"seat", point["id"]}, {"cameraPoint", cameraId}};
+            if (p.name == "seat_driver") {
+                driverSeat = static_cast<int>(seats.size());
+            }
+            seats.push_back(std::move(seat));
+        } else if (p.name == "winch") {
+            const int craneId = ids.Take();
+            point["components"] = json::array({{{"type", "CarCraneView"}, {"id", craneId}}});
+            craneViews.push_back(craneId);
+        }
+        children.push_back(std::move(point));
+    }
+    // The driver's seat first: its camera point is the in-cabin view.
+    if (driverSeat > 0) std::swap(seats[0], seats[static_cast<size_t>(driverSeat)]);
+
+    // The enter trigger around the driver's door (a trigger: it stops nothing).
+    Vector3 doorPoint(lo.x, 0.5f * (lo.y + hi.y), 0.5f * (frontZ + rearZ));
+    for (const CarPart& part : car.parts)
+        if (part.name == "door_driver") doorPoint = part.pivot + Vector3(0.0f, 0.0f, -0.5f);
+    const int triggerObject = ids.Take(), triggerCollider = ids.Take(), triggerTag = ids.Take();
+    children.push_back({{"name", "EnterTrigger"},
+                        {"id", triggerObject},
+                        {"position", Xyz(doorPoint)},
+                        {"components",
+                         json::array({{{"type", "BoxCollider"},
+                                       {"id", triggerCollider},
+                                       {"fields", {{"isTrigger", true}, {"size", Xyz({2.0f, 2.0f, 2.0f})}}}},
+                                      {{"type", "TagEnterVehicleTrigger"}, {"id", triggerTag}, {"fields", {{"carView", viewId}}}}})}});
 
     auto highlight = [](int effect, float stay) {
         return json{{"effect", effect}, {"appear", 0.2}, {"stay", stay}, {"disappear", 0.3}};
@@ -310,6 +361,10 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
     json view = {{"carController", controllerId},
                  {"colorMaterial", PaintMaterial},
                  {"colorMeshes", colorMeshes},
+                 {"doors", doors},
+                 {"enterVehicleTrigger", triggerTag},
+                 {"craneViews", craneViews},
+                 {"seats", seats},
                  {"engineSound", soundId},
                  {"mudLayer", 1u << 10},
                  {"engineHighlightConfig", highlight(engineEffectId, 1.5f)},

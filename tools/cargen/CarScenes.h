@@ -35,6 +35,8 @@ struct CarTuning {
     float rolling;
     bool frontDrive;          // false: the rear axle alone drives
     std::string note;
+    // The handbrake holds every wheel (a transmission brake), not only the rear ones.
+    bool handbrakeAllWheels = false;
 };
 
 const CarTuning& TuningOf(const std::string& id);
