@@ -80,6 +80,25 @@ LoadedCar Settled(World& w, const std::string& id, Vector3 at, Quaternion ground
 
 } // namespace
 
+// As authored: parked on flat ground the body stands with its origin on the
+// ground and every wheel, drawn where it turns, touches it at half travel.
+TEST(CarScenesDriving, ItStandsOnItsWheels) {
+    for (const CarCase& c : Cars) {
+        World w;
+        MakeFlatGround();
+        LoadedCar car = Settled(w, c.id, {0, 0, 0});
+        ASSERT_TRUE(car.v) << c.id;
+        w.Run(2.0);
+        EXPECT_NEAR(car.view->GetTransform().Position().y, 0.0f, 0.05f) << c.id;
+        EXPECT_EQ(car.v->GroundedWheelCount(), 4) << c.id;
+        for (const Wheel& wheel : car.v->wheels) {
+            ASSERT_TRUE(wheel.visual) << c.id << " " << wheel.name;
+            EXPECT_NEAR(wheel.visual->Position().y, wheel.radius, 0.05f) << c.id << " " << wheel.name;
+            EXPECT_NEAR(wheel.Compression(), 0.5f * wheel.travel, 0.05f) << c.id << " " << wheel.name;
+        }
+    }
+}
+
 TEST(CarScenesDriving, FullThrottleInAutomaticReachesTheTopSpeedOfItsKind) {
     for (const CarCase& c : Cars) {
         World w;
