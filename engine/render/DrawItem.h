@@ -23,6 +23,11 @@ struct DrawItem {
     int queue = 0;
     // Squared distance from the camera to the centre of the bounds, for sorting.
     float distance = 0.0f;
+    // Copies drawn in one instanced call (MeshInstances): instanceCount blocks
+    // of 16 floats, three rows of each copy's world matrix and its tint; the
+    // model matrix is then unused. Null: one copy at model.
+    const float* instanceData = nullptr;
+    int instanceCount = 0;
 };
 
 } // namespace engine

@@ -218,7 +218,7 @@ std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const S
     std::vector<Vector2> uvs;
     // Without a surface map everything is the first layer.
     std::vector<Color> colors;
-    std::vector<Vector2> soil;  // the second layer's brightness
+    std::vector<Vector2> soil;  // the second layer's brightness and wetness
     const size_t reserve = static_cast<size_t>(nx) * nz + (patch.skirt > 0.0f ? 2 * (nx + nz) : 0);
     positions.reserve(reserve);
     normals.reserve(reserve);
@@ -236,14 +236,15 @@ std::shared_ptr<Mesh> MeshBuilder::Terrain(const HeightfieldData& field, const S
         normals.push_back(Vector3(-dx, 1.0f, -dz).Normalized());
         uvs.push_back({static_cast<float>(x) / (sx - 1), static_cast<float>(z) / (sz - 1)});
         Color weights(1, 0, 0, 0);
-        float brightness = 1.0f;
+        float brightness = 1.0f, wet = 0.0f;
         if (typed) {
             const TerrainSurface& surface = TerrainSurfaces::Get(surfaces->At(x, z));
             weights = surface.weights;
             brightness = surface.brightness;
+            wet = surface.wet;
         }
         colors.push_back(weights);
-        soil.push_back({brightness, 0.0f});
+        soil.push_back({brightness, wet});
         return static_cast<int>(positions.size()) - 1;
     };
     for (int j = 0; j < nz; ++j)

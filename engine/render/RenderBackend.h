@@ -23,6 +23,8 @@ struct FrameSetup {
     float renderScale = 1.0f;
     // Index into the application's quality level names.
     int qualityLevel = 0;
+    // Seconds of unscaled time, for what moves on its own (water).
+    float time = 0.0f;
 };
 
 struct SceneLighting {

@@ -9,6 +9,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/time/Time.h"
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ void RenderSystem::OnRender() {
     frame.screenHeight = Screen::Height();
     frame.renderScale = Application::RenderScale();
     frame.qualityLevel = Application::QualityLevel();
+    frame.time = Time::UnscaledTime();
     backend->BeginFrame(frame);
     stats = RenderStats();
     buildBudget.vertices = meshBuildVerticesPerFrame;
@@ -133,7 +135,9 @@ void RenderSystem::DrawCamera(Camera& camera, const SceneLighting& lighting, siz
     ++stats.cameras;
     stats.renderersConsidered += static_cast<int>(renderers.size());
     stats.itemsDrawn += static_cast<int>(list.items.size());
-    for (const DrawItem& item : list.items) stats.trianglesDrawn += item.mesh->Triangles(item.subMesh).size() / 3;
+    for (const DrawItem& item : list.items)
+        stats.trianglesDrawn += item.mesh->Triangles(item.subMesh).size() / 3 *
+                                static_cast<size_t>(item.instanceData ? item.instanceCount : 1);
 }
 
 bool RenderSystem::SaveLastCapture(const std::string& path) const {

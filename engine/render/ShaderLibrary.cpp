@@ -1,5 +1,7 @@
 #include "engine/render/ShaderLibrary.h"
 
+#include "engine/render/TerrainBlend.h"
+
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -37,19 +39,30 @@ ShaderProperty TextureProperty(const char* name) {
 std::vector<ShaderInfo> MakeShaders() {
     std::vector<ShaderInfo> shaders;
     shaders.push_back({"Lit", ShaderProgram::Lit, RenderQueue::Opaque,
-                       {ColorProperty("_Color"), TextureProperty("_MainTex")}});
+                       {ColorProperty("_Color"), TextureProperty("_MainTex"), FloatProperty("_Cutoff", 0.0f)}});
     shaders.push_back({"Unlit", ShaderProgram::Unlit, RenderQueue::Opaque,
                        {ColorProperty("_Color"), TextureProperty("_MainTex")}});
     shaders.push_back({"Ground", ShaderProgram::Ground, RenderQueue::Opaque,
                        {ColorProperty("_BaseColor"), TextureProperty("_BaseMap"), TextureProperty("_GroundMap"),
                         FloatProperty("_DisplacementStrength", 0.0f)}});
-    // The layers' plain tints (green, brown, grey, white) until a material sets its own.
+    // The layers' plain tints (green, brown, grey, white, dark brown) until a
+    // material sets its own; the blend's defaults are TerrainBlendSettings'.
+    const TerrainBlendSettings blend;
     shaders.push_back({"Terrain", ShaderProgram::Terrain, RenderQueue::Opaque,
                        {ColorProperty("_Color"), TextureProperty("_Layer0Tex"), TextureProperty("_Layer1Tex"),
-                        TextureProperty("_Layer2Tex"), TextureProperty("_Layer3Tex"),
+                        TextureProperty("_Layer2Tex"), TextureProperty("_Layer3Tex"), TextureProperty("_Layer4Tex"),
+                        TextureProperty("_Layer0Normal"), TextureProperty("_Layer1Normal"),
+                        TextureProperty("_Layer2Normal"), TextureProperty("_Layer3Normal"),
+                        TextureProperty("_Layer4Normal"), TextureProperty("_GroundMap"),
                         ColorProperty("_Layer0Color", {0.36f, 0.52f, 0.22f}), ColorProperty("_Layer1Color", {0.5f, 0.4f, 0.28f}),
                         ColorProperty("_Layer2Color", {0.5f, 0.5f, 0.48f}), ColorProperty("_Layer3Color", {0.92f, 0.93f, 0.96f}),
-                        FloatProperty("_LayerTiling", 8.0f)}});
+                        ColorProperty("_Layer4Color", {0.3f, 0.22f, 0.15f}), FloatProperty("_LayerTiling", 8.0f),
+                        FloatProperty("_SteepStart", blend.steepStart), FloatProperty("_SteepFull", blend.steepFull),
+                        FloatProperty("_HighStart", blend.highStart), FloatProperty("_HighFull", blend.highFull),
+                        FloatProperty("_HighMaxSteepness", blend.highMaxSteepness)}});
+    shaders.push_back({"Water", ShaderProgram::Water, RenderQueue::Transparent,
+                       {ColorProperty("_Color", {0.32f, 0.42f, 0.36f}), ColorProperty("_DeepColor", {0.05f, 0.12f, 0.14f}),
+                        TextureProperty("_NormalMap"), FloatProperty("_WaveScale", 6.0f), FloatProperty("_WaveSpeed", 0.04f)}});
     shaders.push_back({"Decal", ShaderProgram::Lit, RenderQueue::Transparent,
                        {ColorProperty("_BaseColor"), TextureProperty("_BaseMap")}});
     shaders.push_back({"Particles", ShaderProgram::Unlit, RenderQueue::Transparent,

@@ -15,7 +15,8 @@ enum class ShaderProgram : uint8_t {
     Lit = 0,      // diffuse light, ambient, fog; texture x colour x vertex colour
     Unlit = 1,    // texture x colour x vertex colour, fog
     Ground = 2,   // lit; "_GroundMap" darkens and lowers the tracks painted into it
-    Terrain = 3,  // lit; four ground layers (texture x colour each) weighted by vertex colour
+    Terrain = 3,  // lit; five ground layers blended by the authored weights, slope, height and "_GroundMap"
+    Water = 4,    // blended; scrolling normals, fresnel toward the sky, tint and opacity by depth (vertex alpha)
 };
 
 enum class ShaderPropertyType : uint8_t { Color, Float, Vector, Texture };

@@ -7,11 +7,13 @@
 namespace engine {
 
 // How a terrain draws one surface index of a SurfaceMap: the weights of the
-// terrain shader's four layers (r, g, b, a) and a brightness for the second
-// layer (uv2.x).
+// terrain shader's first four layers (r, g, b, a), a brightness for the
+// second layer (uv2.x) and how much of the second layer turns into the
+// fifth, the wet one (uv2.y, 0..1).
 struct TerrainSurface {
     Color weights{1, 0, 0, 0};
     float brightness = 1.0f;
+    float wet = 0.0f;
 };
 
 // The surfaces the terrain meshes draw, by index. The engine names none: the

@@ -16,6 +16,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstances.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderAssets.h"
@@ -81,6 +82,7 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<RenderSettings>("RenderSettings");
     ComponentRegistry::Register<MeshFilter>("MeshFilter");
     ComponentRegistry::Register<MeshRenderer>("MeshRenderer");
+    ComponentRegistry::Register<MeshInstances>("MeshInstances");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer");

@@ -23,7 +23,7 @@ void UploadMatrix(int location, const Matrix4x4& m) {
 }
 
 const char* ProgramLabel(int index) {
-    static const char* labels[] = {"Lit", "Unlit", "Ground", "Terrain"};
+    static const char* labels[] = {"Lit", "Unlit", "Ground", "Terrain", "Water"};
     return labels[index];
 }
 
@@ -58,13 +58,30 @@ bool GlRenderBackend::Build() {
         p.displacement = g.Uniform("uDisplacement");
         p.layerTiling = g.Uniform("uLayerTiling");
         p.layerColors = g.Uniform("uLayerColor");
+        p.instanced = g.Uniform("uInstanced");
+        p.cutoff = g.Uniform("uCutoff");
         g.Use();
+        glUniform1i(p.instanced, 0);
         glUniform1i(g.Uniform("uMainTex"), 0);
-        glUniform1i(g.Uniform("uGroundMap"), 1);
-        for (int layer = 0; layer < 4; ++layer) {
+        // Units: 0 the main texture; the ground's map at 1; the terrain's five
+        // layers at 1..5, their normal maps at 6..10 and its ground map at 11.
+        const bool terrain = kind == ShaderProgram::Terrain;
+        glUniform1i(g.Uniform("uGroundMap"), terrain ? TerrainGroundMapUnit : 1);
+        for (int layer = 0; layer < TerrainLayers; ++layer) {
             std::string name = "uLayer" + std::to_string(layer);
             glUniform1i(g.Uniform(name.c_str()), 1 + layer);
+            name = "uLayerNormal" + std::to_string(layer);
+            glUniform1i(g.Uniform(name.c_str()), 1 + TerrainLayers + layer);
         }
+        p.layerHasNormal = g.Uniform("uLayerHasNormal");
+        p.blend = g.Uniform("uBlend");
+        p.highMaxSteepness = g.Uniform("uHighMaxSteepness");
+        p.terrainDetail = g.Uniform("uTerrainDetail");
+        p.time = g.Uniform("uTime");
+        p.deepColor = g.Uniform("uDeepColor");
+        p.waveScale = g.Uniform("uWaveScale");
+        p.waveSpeed = g.Uniform("uWaveSpeed");
+        glUniform1i(g.Uniform("uWaterNormals"), 1);
     }
     program2D = GlProgram::Build("Batch2D", GlShaderSources::Batch2DVertex(), GlShaderSources::Batch2DFragment());
     blit = GlProgram::Build("Blit", GlShaderSources::BlitVertex(), GlShaderSources::BlitFragment());
@@ -78,6 +95,7 @@ bool GlRenderBackend::Build() {
 
     textures = std::make_unique<GlTextureCache>();
     if (GlComputeDevice::Supported()) compute = std::make_unique<GlComputeDevice>(*textures);
+    glGenBuffers(1, &instanceVbo);
     glGenVertexArrays(1, &emptyVao);
     glGenVertexArrays(1, &vao2D);
     glGenBuffers(1, &vbo2D);
@@ -100,6 +118,7 @@ GlRenderBackend::~GlRenderBackend() {
     if (offscreen.framebuffer) glDeleteFramebuffers(1, &offscreen.framebuffer);
     if (offscreen.color) glDeleteTextures(1, &offscreen.color);
     if (offscreen.depth) glDeleteRenderbuffers(1, &offscreen.depth);
+    if (instanceVbo) glDeleteBuffers(1, &instanceVbo);
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
     if (vao2D) glDeleteVertexArrays(1, &vao2D);
     if (vbo2D) glDeleteBuffers(1, &vbo2D);
@@ -209,6 +228,8 @@ void GlRenderBackend::SetMaterial(SceneProgram& p, const Material& material, flo
     Color c = material.MainColor();
     glUniform4f(p.color, c.r, c.g, c.b, c.a);
     glUniform1f(p.alpha, alpha);
+    static const ShaderPropertyId cutoff = ShaderPropertyId::Of("_Cutoff");
+    glUniform1f(p.cutoff, material.GetFloat(cutoff));
     const ShaderPropertyId main = material.MainTextureId();
     Vector2 scale = material.GetTextureScale(main), offset = material.GetTextureOffset(main);
     glUniform4f(p.texST, scale.x, scale.y, offset.x, offset.y);
@@ -219,22 +240,55 @@ void GlRenderBackend::SetMaterial(SceneProgram& p, const Material& material, flo
         textures->Bind(material.TextureAt(groundMap), 1);
         glUniform1f(p.displacement, material.GetFloat(displacement));
     } else if (shader.program == ShaderProgram::Terrain) {
-        static const ShaderPropertyId layers[4] = {ShaderPropertyId::Of("_Layer0Tex"), ShaderPropertyId::Of("_Layer1Tex"),
-                                                   ShaderPropertyId::Of("_Layer2Tex"), ShaderPropertyId::Of("_Layer3Tex")};
-        static const ShaderPropertyId tints[4] = {ShaderPropertyId::Of("_Layer0Color"), ShaderPropertyId::Of("_Layer1Color"),
-                                                  ShaderPropertyId::Of("_Layer2Color"), ShaderPropertyId::Of("_Layer3Color")};
-        float colors[12];
-        for (int i = 0; i < 4; ++i) {
+        static const ShaderPropertyId layers[TerrainLayers] = {
+            ShaderPropertyId::Of("_Layer0Tex"), ShaderPropertyId::Of("_Layer1Tex"), ShaderPropertyId::Of("_Layer2Tex"),
+            ShaderPropertyId::Of("_Layer3Tex"), ShaderPropertyId::Of("_Layer4Tex")};
+        static const ShaderPropertyId normals[TerrainLayers] = {
+            ShaderPropertyId::Of("_Layer0Normal"), ShaderPropertyId::Of("_Layer1Normal"),
+            ShaderPropertyId::Of("_Layer2Normal"), ShaderPropertyId::Of("_Layer3Normal"),
+            ShaderPropertyId::Of("_Layer4Normal")};
+        static const ShaderPropertyId tints[TerrainLayers] = {
+            ShaderPropertyId::Of("_Layer0Color"), ShaderPropertyId::Of("_Layer1Color"), ShaderPropertyId::Of("_Layer2Color"),
+            ShaderPropertyId::Of("_Layer3Color"), ShaderPropertyId::Of("_Layer4Color")};
+        float colors[TerrainLayers * 3];
+        float hasNormal[TerrainLayers];
+        for (int i = 0; i < TerrainLayers; ++i) {
             textures->Bind(material.TextureAt(layers[i]), 1 + i);
+            const Texture* normal = material.TextureAt(normals[i]);
+            textures->Bind(normal, 1 + TerrainLayers + i);
+            hasNormal[i] = normal ? 1.0f : 0.0f;
             Color tint = material.GetColor(tints[i]);
             colors[i * 3] = tint.r;
             colors[i * 3 + 1] = tint.g;
             colors[i * 3 + 2] = tint.b;
         }
-        glUniform3fv(p.layerColors, 4, colors);
+        static const ShaderPropertyId groundMap = ShaderPropertyId::Of("_GroundMap");
+        textures->Bind(material.TextureAt(groundMap), TerrainGroundMapUnit);
+        glUniform3fv(p.layerColors, TerrainLayers, colors);
+        glUniform1fv(p.layerHasNormal, TerrainLayers, hasNormal);
         static const ShaderPropertyId layerTiling = ShaderPropertyId::Of("_LayerTiling");
         float tiling = material.GetFloat(layerTiling);
         glUniform1f(p.layerTiling, tiling > 0.01f ? tiling : 8.0f);
+        static const ShaderPropertyId steepStart = ShaderPropertyId::Of("_SteepStart"),
+                                      steepFull = ShaderPropertyId::Of("_SteepFull"),
+                                      highStart = ShaderPropertyId::Of("_HighStart"),
+                                      highFull = ShaderPropertyId::Of("_HighFull"),
+                                      highMax = ShaderPropertyId::Of("_HighMaxSteepness");
+        glUniform4f(p.blend, material.GetFloat(steepStart), material.GetFloat(steepFull), material.GetFloat(highStart),
+                    material.GetFloat(highFull));
+        glUniform1f(p.highMaxSteepness, material.GetFloat(highMax));
+        // Normal maps, the far scale and triplanar faces from the middle quality up.
+        glUniform1i(p.terrainDetail, frame.qualityLevel > 0 ? 1 : 0);
+    } else if (shader.program == ShaderProgram::Water) {
+        static const ShaderPropertyId normals = ShaderPropertyId::Of("_NormalMap"), deep = ShaderPropertyId::Of("_DeepColor"),
+                                      scale = ShaderPropertyId::Of("_WaveScale"), speed = ShaderPropertyId::Of("_WaveSpeed");
+        textures->Bind(material.TextureAt(normals), 1);
+        Color d = material.GetColor(deep);
+        glUniform3f(p.deepColor, d.r, d.g, d.b);
+        const float waveScale = material.GetFloat(scale);
+        glUniform1f(p.waveScale, waveScale > 0.01f ? waveScale : 6.0f);
+        glUniform1f(p.waveSpeed, material.GetFloat(speed));
+        glUniform1f(p.time, frame.time);
     }
 }
 
@@ -285,9 +339,32 @@ void GlRenderBackend::DrawItem3D(const DrawItem& item, const CameraPass& pass) {
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, normal);
 
     glBindVertexArray(mesh->vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+    const void* offset = reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t));
+    if (item.instanceData && item.instanceCount > 0) {
+        DrawInstanced(p, item, static_cast<GLsizei>(count), offset);
+    } else {
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset);
+    }
     ++drawCalls;
+}
+
+void GlRenderBackend::DrawInstanced(SceneProgram& p, const DrawItem& item, int indexCount, const void* offset) {
+    // The copies stream through one buffer, bound to the mesh's vertex array
+    // for this draw only, so plain draws of the same mesh read no copies.
+    constexpr GLsizei stride = 16 * sizeof(float);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(item.instanceCount) * stride, item.instanceData,
+                 GL_STREAM_DRAW);
+    for (GLuint a = 0; a < 4; ++a) {
+        glEnableVertexAttribArray(5 + a);
+        glVertexAttribPointer(5 + a, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(a * 4 * sizeof(float)));
+        glVertexAttribDivisor(5 + a, 1);
+    }
+    glUniform1i(p.instanced, 1);
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, item.instanceCount);
+    glUniform1i(p.instanced, 0);
+    for (GLuint a = 0; a < 4; ++a) glDisableVertexAttribArray(5 + a);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 void GlRenderBackend::EndScene() {

@@ -25,6 +25,9 @@ public:
     static std::unique_ptr<GlRenderBackend> Create();
     ~GlRenderBackend() override;
 
+    static constexpr int TerrainLayers = 5;
+    static constexpr int TerrainGroundMapUnit = 11;
+
     const char* Name() const override { return "gl"; }
     void BeginFrame(const FrameSetup& frame) override;
     void DrawCamera(const CameraPass& pass, std::span<const DrawItem> items) override;
@@ -44,6 +47,9 @@ private:
         int model = -1, viewProj = -1, normalMatrix = -1, texST = -1, color = -1, alpha = -1;
         int lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1, fogParams = -1, cameraPos = -1;
         int displacement = -1, layerTiling = -1, layerColors = -1;
+        int instanced = -1, cutoff = -1;
+        int layerHasNormal = -1, blend = -1, highMaxSteepness = -1, terrainDetail = -1;
+        int time = -1, deepColor = -1, waveScale = -1, waveSpeed = -1;
         // What was last set, to skip repeats.
         unsigned cameraSerial = 0;
         const Material* material = nullptr;
@@ -57,11 +63,12 @@ private:
     GlRenderBackend() = default;
     bool Build();
     void DrawItem3D(const DrawItem& item, const CameraPass& pass);
+    void DrawInstanced(SceneProgram& p, const DrawItem& item, int indexCount, const void* offset);
     void SetCamera(SceneProgram& p, const CameraPass& pass);
     void SetMaterial(SceneProgram& p, const Material& material, float alpha);
     void EnsureOffscreen(int width, int height);
 
-    std::array<SceneProgram, 4> programs;
+    std::array<SceneProgram, 5> programs;
     std::unique_ptr<GlProgram> program2D;
     std::unique_ptr<GlProgram> blit;
     int screenLocation2D = -1;
@@ -70,6 +77,7 @@ private:
     std::unique_ptr<GlComputeDevice> compute;
     Offscreen offscreen;
     unsigned emptyVao = 0;
+    unsigned instanceVbo = 0;
     unsigned vao2D = 0, vbo2D = 0, ibo2D = 0;
     FrameSetup frame;
     bool scaled = false;

@@ -11,6 +11,7 @@ std::string Header(ShaderProgram program) {
     case ShaderProgram::Unlit: break;
     case ShaderProgram::Ground: h += "#define LIT\n#define GROUND\n"; break;
     case ShaderProgram::Terrain: h += "#define LIT\n#define TERRAIN\n"; break;
+    case ShaderProgram::Water: h += "#define WATER\n"; break;
     }
     return h;
 }
@@ -21,7 +22,13 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec2 aUv2;
+// Instanced copies: three rows of the world matrix and a tint per copy.
+layout(location = 5) in vec4 aInstanceRow0;
+layout(location = 6) in vec4 aInstanceRow1;
+layout(location = 7) in vec4 aInstanceRow2;
+layout(location = 8) in vec4 aInstanceTint;
 
+uniform bool uInstanced;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
@@ -45,12 +52,21 @@ void main() {
     float g = textureLod(uGroundMap, aUv, 0.0).r;
     p -= aNormal * (1.0 - g) * uDisplacement;
 #endif
-    vec4 world = uModel * vec4(p, 1.0);
+    mat4 model = uModel;
+    mat3 normalMatrix = uNormalMatrix;
+    vec4 tint = vec4(1.0);
+    if (uInstanced) {
+        // Turned, evenly scaled and moved: the matrix itself carries the normals.
+        model = transpose(mat4(aInstanceRow0, aInstanceRow1, aInstanceRow2, vec4(0.0, 0.0, 0.0, 1.0)));
+        normalMatrix = mat3(model);
+        tint = aInstanceTint;
+    }
+    vec4 world = model * vec4(p, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = normalMatrix * aNormal;
     vUv = aUv * uTexST.xy + uTexST.zw;
     vBaseUv = aUv;
-    vColor = aColor;
+    vColor = aColor * tint;
     vUv2 = aUv2;
     gl_Position = uViewProj * world;
 }
@@ -67,6 +83,8 @@ in vec2 vUv2;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform float uAlpha;
+// Texels below this alpha are cut out (leaf and grass cards); 0 keeps all.
+uniform float uCutoff;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -74,16 +92,77 @@ uniform vec4 uFogColor;
 // x: mode (-1 none, 0 linear, 1 exponential, 2 exponential squared), y: start, z: end, w: density
 uniform vec4 uFogParams;
 uniform vec3 uCameraPos;
-#ifdef GROUND
+#if defined(GROUND) || defined(TERRAIN)
 uniform sampler2D uGroundMap;
 #endif
+#ifdef WATER
+uniform sampler2D uWaterNormals;
+uniform vec3 uDeepColor;
+uniform float uWaveScale;
+uniform float uWaveSpeed;
+uniform float uTime;
+#endif
 #ifdef TERRAIN
+// Five layers by role: 0 base ground, 1 track, 2 steep face, 3 high ground,
+// 4 wet ground; each an albedo and a normal map tiled every uLayerTiling metres.
 uniform sampler2D uLayer0;
 uniform sampler2D uLayer1;
 uniform sampler2D uLayer2;
 uniform sampler2D uLayer3;
-uniform vec3 uLayerColor[4];
+uniform sampler2D uLayer4;
+uniform sampler2D uLayerNormal0;
+uniform sampler2D uLayerNormal1;
+uniform sampler2D uLayerNormal2;
+uniform sampler2D uLayerNormal3;
+uniform sampler2D uLayerNormal4;
+uniform float uLayerHasNormal[5];
+uniform vec3 uLayerColor[5];
 uniform float uLayerTiling;
+// x, y: steepness where the steep face starts and is full; z, w: the same for height and the high ground.
+uniform vec4 uBlend;
+uniform float uHighMaxSteepness;
+// 0: one flat sample per layer (lowest quality); 1: normal maps, a far scale and triplanar steep faces.
+uniform int uTerrainDetail;
+
+float Step01(float a, float b, float x) { return b > a ? smoothstep(a, b, x) : step(a, x); }
+
+// The same steps as TerrainBlend::Weights on the CPU.
+void TerrainWeights(vec4 surface, float wetShare, float ny, float height, float groundMap, out vec4 w, out float wet) {
+    vec4 v = max(surface, vec4(0.0));
+    float sum = v.r + v.g + v.b + v.a;
+    v = sum > 0.001 ? v / sum : vec4(1.0, 0.0, 0.0, 0.0);
+    float base = v.r, track = v.g, steep = v.b, high = v.a;
+    wet = track * clamp(wetShare, 0.0, 1.0);
+    track -= wet;
+    float steepness = 1.0 - clamp(ny, 0.0, 1.0);
+    float snow = Step01(uBlend.z, uBlend.w, height) * (1.0 - Step01(uHighMaxSteepness * 0.7, uHighMaxSteepness, steepness));
+    high += (base + track) * snow;
+    base *= 1.0 - snow;
+    track *= 1.0 - snow;
+    float rock = Step01(uBlend.x, uBlend.y, steepness);
+    steep += (base + track + high + wet) * rock;
+    base *= 1.0 - rock;
+    track *= 1.0 - rock;
+    high *= 1.0 - rock;
+    wet *= 1.0 - rock;
+    float churn = 1.0 - clamp(groundMap, 0.0, 1.0);
+    wet += (base + track) * churn;
+    base *= 1.0 - churn;
+    track *= 1.0 - churn;
+    w = vec4(base, track, steep, high);
+}
+
+// A layer's colour: near, the texture at its tiling; farther, mixed with a
+// sample five times larger so the repeat does not show across a valley.
+vec3 LayerAlbedo(sampler2D t, vec2 uv, float far) {
+    vec3 c = texture(t, uv).rgb;
+    if (uTerrainDetail > 0 && far > 0.01) c = mix(c, texture(t, uv * 0.19 + 0.37).rgb, far * 0.55);
+    return c;
+}
+
+vec3 LayerNormal(sampler2D t, vec2 uv, float has) {
+    return has > 0.5 ? texture(t, uv).xyz * 2.0 - 1.0 : vec3(0.0, 0.0, 1.0);
+}
 #endif
 
 out vec4 fragColor;
@@ -92,26 +171,105 @@ void main() {
     vec4 albedo;
 #ifdef TERRAIN
     vec2 tuv = vWorld.xz / uLayerTiling;
-    vec4 w = max(vColor, vec4(0.0));
-    float sum = w.r + w.g + w.b + w.a;
-    w = sum > 0.001 ? w / sum : vec4(1.0, 0.0, 0.0, 0.0);
-    vec3 c = texture(uLayer0, tuv).rgb * uLayerColor[0] * w.r +
-             texture(uLayer1, tuv).rgb * uLayerColor[1] * (w.g * vUv2.x) +
-             texture(uLayer2, tuv).rgb * uLayerColor[2] * w.b + texture(uLayer3, tuv).rgb * uLayerColor[3] * w.a;
+    vec3 geo = normalize(vNormal);
+    vec4 w;
+    float wet;
+    float groundMap = texture(uGroundMap, vBaseUv).r;
+    TerrainWeights(vColor, vUv2.y, geo.y, vWorld.y, groundMap, w, wet);
+    float far = clamp((distance(vWorld, uCameraPos) - 25.0) / 90.0, 0.0, 1.0);
+    vec3 c = vec3(0.0);
+    vec3 tn = vec3(0.0);
+    if (w.r > 0.002) {
+        c += LayerAlbedo(uLayer0, tuv, far) * uLayerColor[0] * w.r;
+        if (uTerrainDetail > 0) tn += LayerNormal(uLayerNormal0, tuv, uLayerHasNormal[0]) * w.r;
+    }
+    if (w.g > 0.002) {
+        c += LayerAlbedo(uLayer1, tuv, far) * uLayerColor[1] * (w.g * vUv2.x);
+        if (uTerrainDetail > 0) tn += LayerNormal(uLayerNormal1, tuv, uLayerHasNormal[1]) * w.g;
+    }
+    if (w.b > 0.002) {
+        // Steep faces: projected along the axis they face (triplanar), so rock
+        // is not smeared down a cliff.
+        vec3 rock;
+        if (uTerrainDetail > 0 && geo.y < 0.9) {
+            vec3 bl = pow(abs(geo), vec3(4.0));
+            bl /= bl.x + bl.y + bl.z;
+            vec2 sideX = vWorld.zy / uLayerTiling, sideZ = vWorld.xy / uLayerTiling;
+            rock = texture(uLayer2, tuv).rgb * bl.y + texture(uLayer2, sideX).rgb * bl.x +
+                   texture(uLayer2, sideZ).rgb * bl.z;
+        } else {
+            rock = texture(uLayer2, tuv).rgb;
+        }
+        c += rock * uLayerColor[2] * w.b;
+        if (uTerrainDetail > 0) tn += LayerNormal(uLayerNormal2, tuv, uLayerHasNormal[2]) * w.b;
+    }
+    if (w.a > 0.002) {
+        // Trodden snow (a darker ground map) shades greyer.
+        c += LayerAlbedo(uLayer3, tuv, far) * uLayerColor[3] * (w.a * mix(0.72, 1.0, groundMap));
+        if (uTerrainDetail > 0) tn += LayerNormal(uLayerNormal3, tuv, uLayerHasNormal[3]) * w.a;
+    }
+    if (wet > 0.002) {
+        c += LayerAlbedo(uLayer4, tuv, far) * uLayerColor[4] * wet;
+        if (uTerrainDetail > 0) tn += LayerNormal(uLayerNormal4, tuv, uLayerHasNormal[4]) * wet;
+    }
     albedo = vec4(c, 1.0) * uColor;
+    vec3 terrainNormal = geo;
+    if (uTerrainDetail > 0) {
+        // Detail normals in the ground's own frame (u along +X, v along +Z),
+        // fading out with distance where they would only shimmer.
+        tn.xy *= 1.0 - far * 0.8;
+        vec3 t = normalize(vec3(1.0, 0.0, 0.0) - geo * geo.x);
+        vec3 b = normalize(vec3(0.0, 0.0, 1.0) - geo * geo.z);
+        terrainNormal = normalize(t * tn.x + b * tn.y + geo * max(tn.z, 0.05));
+    }
+#elif defined(WATER)
+    albedo = vec4(0.0);
 #else
     albedo = texture(uMainTex, vUv) * uColor * vColor;
 #endif
 #ifdef GROUND
     albedo.rgb *= mix(0.55, 1.0, texture(uGroundMap, vBaseUv).r);
 #endif
+    if (albedo.a < uCutoff) discard;
     albedo.a *= uAlpha;
     vec3 rgb = albedo.rgb;
 #ifdef LIT
+#ifdef TERRAIN
+    vec3 n = terrainNormal;
+#else
     vec3 n = normalize(vNormal);
+#endif
     if (!gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, -uLightDir), 0.0);
     rgb *= uAmbient + uLightColor * diffuse;
+#ifdef TERRAIN
+    // Wet ground shines toward the sun.
+    vec3 toEye = normalize(uCameraPos - vWorld);
+    rgb += uLightColor * (pow(max(dot(reflect(uLightDir, n), toEye), 0.0), 48.0) * 0.35 * wet);
+#endif
+#endif
+#ifdef WATER
+    {
+        // Two ripple maps drifting across each other.
+        vec2 uv = vWorld.xz / uWaveScale;
+        vec3 n1 = texture(uWaterNormals, uv + vec2(uTime * uWaveSpeed, uTime * uWaveSpeed * 0.6)).xyz * 2.0 - 1.0;
+        vec3 n2 = texture(uWaterNormals, uv * 1.7 - vec2(uTime * uWaveSpeed * 0.7, -uTime * uWaveSpeed)).xyz * 2.0 - 1.0;
+        vec3 ripple = n1 + n2;
+        vec3 n = normalize(vec3(ripple.x * 0.35, 1.0, ripple.y * 0.35));
+        vec3 toEye = normalize(uCameraPos - vWorld);
+        // Schlick's fresnel with water's reflectance at normal incidence.
+        float fresnel = 0.02 + 0.98 * pow(1.0 - max(dot(n, toEye), 0.0), 5.0);
+        float depth = clamp(vColor.a, 0.0, 1.0);
+        vec3 body = mix(uColor.rgb, uDeepColor, sqrt(depth)) * (uAmbient + uLightColor * max(-uLightDir.y, 0.0) * 0.6);
+        // The sky it reflects: the horizon's haze colour toward grazing angles.
+        vec3 sky = uFogParams.x >= 0.0 ? uFogColor.rgb : vec3(0.62, 0.72, 0.82);
+        vec3 rgb0 = mix(body, sky, fresnel * 0.85);
+        float sun = pow(max(dot(reflect(uLightDir, n), toEye), 0.0), 160.0);
+        rgb = rgb0 + uLightColor * sun * 1.2;
+        // Shallow water shows the ground through it; the rim fades into the bank.
+        albedo.a = clamp(mix(0.45, 0.95, smoothstep(0.0, 0.35, depth)) + fresnel * 0.3, 0.0, 1.0) *
+                   smoothstep(0.0, 0.03, depth + 0.004) * uAlpha;
+    }
 #endif
     if (uFogParams.x >= 0.0) {
         float d = distance(vWorld, uCameraPos);

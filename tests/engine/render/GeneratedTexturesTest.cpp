@@ -53,7 +53,7 @@ TEST(GeneratedTextures, LoadAndMaterialsFindThem) {
         std::ifstream file(entry.path());
         const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         if (text.find("\"textures\"") != std::string::npos) {
-            EXPECT_TRUE(material->MainTexture() || material->GetTexture("_Layer0Tex"));
+            EXPECT_TRUE(material->MainTexture() || material->GetTexture("_Layer0Tex") || material->GetTexture("_NormalMap"));
         }
         ++materials;
     }
