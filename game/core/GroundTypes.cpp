@@ -11,7 +11,8 @@ void GroundTypes::RegisterTerrainSurfaces() {
     };
     set(GroundType::Grass, Color(1, 0, 0, 0), 1.0f);
     set(GroundType::DirtRoad, Color(0, 1, 0, 0), 1.0f);
-    set(GroundType::Mud, Color(0, 1, 0, 0), 0.6f);
+    // Mud: the track layer turned wholly into the wet one.
+    engine::TerrainSurfaces::Set(static_cast<uint8_t>(GroundType::Mud), {Color(0, 1, 0, 0), 1.0f, 1.0f});
     set(GroundType::Sand, Color(0, 1, 0, 0), 1.45f);
     set(GroundType::Rock, Color(0, 0, 1, 0), 1.0f);
     set(GroundType::Snow, Color(0, 0, 0, 1), 1.0f);

@@ -21,6 +21,7 @@ std::vector<Recipe> GroundRecipes();
 std::vector<Recipe> EffectRecipes();
 std::vector<Recipe> UiRecipes();
 std::vector<Recipe> LoadingRecipes();
+std::vector<Recipe> DetailRecipes();
 
 // A size x size picture whose pixel (x, y) is shade(u, v), with u, v the
 // pixel centre in 0..1 from the bottom left.

@@ -2,8 +2,12 @@
 
 #include "tools/worldgen/GroundPaintSurfaces.h"
 #include "tools/worldgen/JsonNumbers.h"
+#include "tools/worldgen/PropMeshes.h"
+#include "tools/worldgen/WaterMeshes.h"
 
 #include "game/core/GameLayers.h"
+
+#include <algorithm>
 
 namespace worldgen {
 
@@ -48,50 +52,63 @@ json Collider(SceneIds& ids, const ColliderShape& c) {
                      {{"center", Xyz(c.center)}, {"radius", Metres(c.radius)}, {"height", Metres(c.height)}, {"direction", 1}});
 }
 
-// A drawn part: one of the renderer's primitive meshes, placed and sized in
-// its parent's frame.
-json Visual(SceneIds& ids, const std::string& name, int layer, const char* mesh, const char* material,
-            engine::Vector3 position, engine::Vector3 size) {
-    json o = {{"name", name}, {"id", ids.Next()}, {"layer", layer}, {"position", Xyz(position)}, {"scale", Xyz(size)}};
-    json renderer = json::object();
-    if (material) renderer["materials"] = json::array({material});
-    o["components"] = json::array({Component(ids, "MeshFilter", {{"mesh", std::string("primitives/") + mesh}}),
-                                   Component(ids, "MeshRenderer", std::move(renderer))});
-    return o;
-}
-
-// What a placed thing looks like, in its own frame: a trunk and a crown for a
-// tree (the unit cylinder is 2 m tall, cone and sphere 1 m, all centred), the
-// collider's shape for the rest.
+// The drawn part of a thing drawn on its own (a building, a sign): its
+// generated mesh with the kind's materials, as a child in the thing's frame.
 json Visuals(SceneIds& ids, const PlacedObject& o, int layer) {
-    const ColliderShape& c = o.collider;
     json parts = json::array();
-    if (c.kind == ColliderShape::Kind::Capsule) {
-        const float trunk = 2.0f * c.radius;
-        parts.push_back(Visual(ids, "Trunk", layer, "Cylinder", "materials/Bark", {0.0f, 0.5f * c.height, 0.0f},
-                               {trunk, 0.5f * c.height, trunk}));
-        if (o.kind == "Pine")
-            parts.push_back(Visual(ids, "Crown", layer, "Cone", "materials/PineNeedles", {0.0f, 0.65f * c.height, 0.0f},
-                                   {0.55f * c.height, 0.75f * c.height, 0.55f * c.height}));
-        else
-            parts.push_back(Visual(ids, "Crown", layer, "Sphere", "materials/BirchLeaves", {0.0f, 0.72f * c.height, 0.0f},
-                                   {0.45f * c.height, 0.55f * c.height, 0.45f * c.height}));
-    } else if (c.kind == ColliderShape::Kind::Sphere) {
-        const float d = 2.0f * c.radius;
-        parts.push_back(Visual(ids, "Mesh", layer, "Sphere", "materials/Rock", c.center, {d, d, d}));
-    } else {
-        parts.push_back(Visual(ids, "Mesh", layer, "Box", layer == game::GameLayers::Anchor ? "materials/Rock" : "materials/Building",
-                               c.center, c.size));
-    }
+    const PropModel* model = PropMeshes::Find(o.kind);
+    if (!model || PropMeshes::Instanced(o.kind)) return parts;
+    json renderer = {{"materials", model->materials}};
+    parts.push_back({{"name", "Mesh"},
+                     {"id", ids.Next()},
+                     {"layer", layer},
+                     {"components",
+                      json::array({Component(ids, "MeshFilter", {{"mesh", PropMeshes::MeshName(o.kind, 0)}}),
+                                   Component(ids, "MeshRenderer", std::move(renderer))})}});
     return parts;
 }
 
+// Things of an instanced kind are drawn by one MeshInstances per kind (a
+// draw per level of detail, whatever their number): the objects keep only
+// their colliders.
+void AddInstanceGroups(SceneIds& ids, json& children, const std::vector<PlacedObject>& objects, int layer) {
+    std::vector<std::string> kinds;
+    for (const PlacedObject& o : objects)
+        if (PropMeshes::Instanced(o.kind) && std::find(kinds.begin(), kinds.end(), o.kind) == kinds.end())
+            kinds.push_back(o.kind);
+    for (const std::string& kind : kinds) {
+        const PropModel& model = *PropMeshes::Find(kind);
+        json lods = json::array();
+        for (size_t i = 0; i < model.lods.size(); ++i) lods.push_back(PropMeshes::MeshName(kind, static_cast<int>(i)));
+        json data = json::array();
+        for (const PlacedObject& o : objects) {
+            if (o.kind != kind) continue;
+            data.insert(data.end(), {Metres(o.position.x), Metres(o.position.y), Metres(o.position.z), Degrees(o.yaw),
+                                     Metres(o.scale)});
+        }
+        json group = Object(ids, kind + "Group", layer, {});
+        group["components"].push_back(Component(ids, "MeshInstances",
+                                                {{"materials", model.materials},
+                                                 {"lods", std::move(lods)},
+                                                 {"lodDistances", model.lodDistances},
+                                                 {"cullDistance", model.cullDistance},
+                                                 {"colorVariation", model.colorVariation},
+                                                 {"twoSided", model.twoSided},
+                                                 {"instances", std::move(data)}}));
+        children.push_back(std::move(group));
+    }
+}
+
 void AddPlaced(SceneIds& ids, json& children, const std::vector<PlacedObject>& objects, int layer) {
+    AddInstanceGroups(ids, children, objects, layer);
     for (size_t i = 0; i < objects.size(); ++i) {
         const PlacedObject& o = objects[i];
+        // Ground cover (grass, bushes) has no collider: cars drive through it.
+        if (!o.solid) continue;
         json object = Object(ids, o.kind + "_" + std::to_string(i), layer, o.position, o.yaw, o.scale);
         object["components"].push_back(Collider(ids, o.collider));
-        object["children"] = Visuals(ids, o, layer);
+        json parts = Visuals(ids, o, layer);
+        if (!parts.empty()) object["children"] = std::move(parts);
         children.push_back(std::move(object));
     }
 }
@@ -133,12 +150,28 @@ json ChunkScenes::Dirt(const ChunkLayout& chunk) {
 }
 
 json ChunkScenes::Trees(const ChunkLayout& chunk) {
-    return PlacedScene(chunk.treeScene, {{&chunk.trees, game::GameLayers::Anchor}});
+    return PlacedScene(chunk.treeScene,
+                       {{&chunk.trees, game::GameLayers::Anchor}, {&chunk.cover, game::GameLayers::Default}});
 }
 
 json ChunkScenes::Environment(const ChunkLayout& chunk) {
-    return PlacedScene(chunk.environmentScene,
-                       {{&chunk.rocks, game::GameLayers::Anchor}, {&chunk.props, game::GameLayers::Default}});
+    json scene = PlacedScene(chunk.environmentScene,
+                             {{&chunk.rocks, game::GameLayers::Anchor}, {&chunk.props, game::GameLayers::Default}});
+    if (WaterMeshes::HasWater(chunk)) {
+        // Ids above every id of the placed things.
+        int next = 1000000;
+        json water = {{"name", "Water"},
+                      {"id", next++},
+                      {"layer", game::GameLayers::Water},
+                      {"position", Xyz({})},
+                      {"components",
+                       json::array({{{"type", "MeshFilter"}, {"id", next++}, {"fields", {{"mesh", WaterMeshes::MeshName(chunk)}}}},
+                                    {{"type", "MeshRenderer"},
+                                     {"id", next++},
+                                     {"fields", {{"materials", json::array({"materials/Water"})}}}}})}};
+        scene["objects"][0]["children"].push_back(std::move(water));
+    }
+    return scene;
 }
 
 std::vector<ChunkScenes::SceneFile> ChunkScenes::Build(const ChunkLayout& chunk) {

@@ -36,7 +36,8 @@ enum Feature : uint64_t {
 } // namespace
 
 ObjectPlacer::ObjectPlacer(const WorldPlan& plan_, const WorldTerrain& terrain_)
-    : plan(plan_), terrain(terrain_), occupancy(plan_.Settings().WorldWidth(), plan_.Settings().WorldLength()) {}
+    : plan(plan_), terrain(terrain_), occupancy(plan_.Settings().WorldWidth(), plan_.Settings().WorldLength()),
+      meadows(plan_.Settings().seed + 810) {}
 
 ColliderShape ObjectPlacer::ColliderFor(const std::string& kind) {
     using K = ColliderShape::Kind;
@@ -56,6 +57,10 @@ ColliderShape ObjectPlacer::ColliderFor(const std::string& kind) {
     if (kind == "Garage") return box(26.0f, 6.0f, 12.0f);
     if (kind == "Office") return box(10.0f, 4.0f, 8.0f);
     if (kind == "FuelStation") return box(8.0f, 4.5f, 6.0f);
+    if (kind == "Barn") return box(16.0f, 8.6f, 12.0f);
+    if (kind == "House") return box(8.2f, 5.9f, 6.2f);
+    if (kind == "WaterTower") return box(5.0f, 12.6f, 5.0f);
+    if (kind == "Grass" || kind == "Bush") return ColliderShape{K::Sphere, {}, {1, 1, 1}, 0.5f, 1.0f};
     return box(1.0f, 1.0f, 1.0f);
 }
 

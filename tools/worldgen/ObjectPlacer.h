@@ -28,6 +28,12 @@ public:
     std::vector<PlacedObject> PlaceRoadsideProps();
     std::vector<PlacedObject> PlaceRocks();
     std::vector<PlacedObject> PlaceTrees();
+    // A hamlet by the road in a field away from the base: houses, a barn, a
+    // shed and a water tower (ObjectPlacerCover.cpp).
+    std::vector<PlacedObject> PlaceVillage();
+    // Grass tufts in meadows and along the verges, bushes at the edges of the
+    // woods: drawn only, no colliders, nothing else keeps clear of them.
+    std::vector<PlacedObject> PlaceGroundCover() const;
 
     // Object kinds and their colliders in the object's own frame.
     static ColliderShape ColliderFor(const std::string& kind);
@@ -48,6 +54,7 @@ private:
     const WorldPlan& plan;
     const WorldTerrain& terrain;
     Occupancy occupancy;
+    Noise meadows;
 };
 
 } // namespace worldgen

@@ -31,8 +31,11 @@ GeneratedWorld WorldGenerator::Generate(const WorldSettings& settings) {
     terrain.PaintGround(patches);
     std::vector<PlacedObject> roadside = placer.PlaceRoadsideProps();
     props.insert(props.end(), roadside.begin(), roadside.end());
+    std::vector<PlacedObject> village = placer.PlaceVillage();
+    props.insert(props.end(), village.begin(), village.end());
     std::vector<PlacedObject> rocks = placer.PlaceRocks();
     std::vector<PlacedObject> trees = placer.PlaceTrees();
+    std::vector<PlacedObject> cover = placer.PlaceGroundCover();
 
     for (int i = 0; i < settings.ChunkCount(); ++i) {
         ChunkLayout chunk;
@@ -60,6 +63,7 @@ GeneratedWorld WorldGenerator::Generate(const WorldSettings& settings) {
     distribute(trees, &ChunkLayout::trees);
     distribute(rocks, &ChunkLayout::rocks);
     distribute(props, &ChunkLayout::props);
+    distribute(cover, &ChunkLayout::cover);
     distribute(patches, &ChunkLayout::mudPatches);
 
     world.worldHeights = terrain.Heights();

@@ -29,6 +29,8 @@ struct PlacedObject {
     float yaw = 0.0f;
     float scale = 1.0f;
     ColliderShape collider;
+    // False for ground cover (grass, bushes): drawn, no collider.
+    bool solid = true;
 };
 
 // A patch of deformable ground: an oriented rectangle on the terrain,
@@ -76,6 +78,8 @@ struct ChunkLayout {
     std::vector<PlacedObject> trees;
     std::vector<PlacedObject> rocks;
     std::vector<PlacedObject> props;
+    // Grass tufts and bushes: drawn only (not in the layout file).
+    std::vector<PlacedObject> cover;
     std::vector<MudPatch> mudPatches;
     std::vector<WaterArea> water;
 };

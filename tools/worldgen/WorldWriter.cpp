@@ -3,6 +3,8 @@
 #include "tools/worldgen/ChunkScenes.h"
 #include "tools/worldgen/GroundPaintSurfaces.h"
 #include "tools/worldgen/LayoutJson.h"
+#include "tools/worldgen/PropMeshes.h"
+#include "tools/worldgen/WaterMeshes.h"
 #include "tools/worldgen/WorldPreview.h"
 #include "tools/worldgen/WorldScene.h"
 
@@ -33,7 +35,8 @@ bool WorldWriter::Write(const GeneratedWorld& world, const std::string& folder) 
             return false;
         }
     }
-    bool ok = true;
+    bool ok = PropMeshes::Write(folder);
+    ok = WaterMeshes::Write(world, folder) && ok;
     for (const ChunkLayout& chunk : world.layout.chunks) {
         ok = world.chunkHeights[static_cast<size_t>(chunk.index)].Save((root / "terrain" / (chunk.name + ".height")).string()) && ok;
         ok = world.chunkGround[static_cast<size_t>(chunk.index)].Save((root / "terrain" / (chunk.name + ".ground")).string()) && ok;

@@ -22,8 +22,9 @@ TEST(GameNames, LayersAndGroundSurfacesAreTheGames) {
     EXPECT_EQ(surface(GroundType::Grass).weights, engine::Color(1, 0, 0, 0));
     EXPECT_EQ(surface(GroundType::Rock).weights, engine::Color(0, 0, 1, 0));
     EXPECT_EQ(surface(GroundType::Snow).weights, engine::Color(0, 0, 0, 1));
-    // Mud is darker soil than a road, sand lighter.
-    EXPECT_LT(surface(GroundType::Mud).brightness, surface(GroundType::DirtRoad).brightness);
+    // Mud is the road's layer turned wet, sand is lighter soil.
+    EXPECT_EQ(surface(GroundType::Mud).wet, 1.0f);
+    EXPECT_EQ(surface(GroundType::DirtRoad).wet, 0.0f);
     EXPECT_GT(surface(GroundType::Sand).brightness, surface(GroundType::DirtRoad).brightness);
     EXPECT_EQ(GroundTypes::Name(GroundType::DirtRoad), "DirtRoad");
     EXPECT_EQ(GroundTypes::Name(static_cast<GroundType>(GroundTypeCount)), "");

@@ -7,6 +7,8 @@
 #include "game/core/GameLayers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshInstances.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Terrain.h"
 #include "engine/scene/SceneManager.h"
@@ -54,11 +56,39 @@ ColliderCounts Count(engine::Scene scene) {
     return counts;
 }
 
+// Single drawn objects (their meshes loaded), leaving out the water surface.
 int Renderers(engine::Scene scene) {
     int count = 0;
     for (engine::GameObject* root : scene.GetRootGameObjects())
-        count += static_cast<int>(root->GetComponentsInChildren<engine::MeshRenderer>(true).size());
+        for (engine::MeshRenderer* r : root->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            if (r->GetGameObject().GetLayer() == GameLayers::Water) continue;
+            auto* filter = r->GetGameObject().GetComponent<engine::MeshFilter>();
+            if (filter && filter->GetMesh() && filter->GetMesh()->VertexCount() > 0) ++count;
+        }
     return count;
+}
+
+// Copies drawn by the instanced groups, every level's mesh loaded.
+int Copies(engine::Scene scene) {
+    int count = 0;
+    for (engine::GameObject* root : scene.GetRootGameObjects())
+        for (engine::MeshInstances* group : root->GetComponentsInChildren<engine::MeshInstances>(true)) {
+            EXPECT_FALSE(group->lods.empty());
+            for (const auto& lod : group->lods) EXPECT_NE(lod.Get(), nullptr) << lod.Name();
+            EXPECT_EQ(group->lodDistances.size() + 1, group->lods.size());
+            count += group->InstanceCount();
+        }
+    return count;
+}
+
+int Kinds(const nlohmann::json& objects, bool instanced) {
+    int n = 0;
+    for (const auto& o : objects) {
+        const std::string kind = o["Kind"];
+        const bool many = kind == "Pine" || kind == "Birch" || kind == "Boulder" || kind == "Slab" || kind == "Fence";
+        if (many == instanced) ++n;
+    }
+    return n;
 }
 
 } // namespace
@@ -103,9 +133,12 @@ TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
         EXPECT_EQ(mud.triggers, static_cast<int>(chunk["MudPatches"].size()));
 
         EXPECT_EQ(Count(trees).byLayer[GameLayers::Anchor], static_cast<int>(chunk["Trees"].size()));
-        // A trunk and a crown per tree, one mesh per rock and prop.
-        EXPECT_EQ(Renderers(trees), 2 * static_cast<int>(chunk["Trees"].size()));
-        EXPECT_EQ(Renderers(env), static_cast<int>(chunk["Rocks"].size() + chunk["Props"].size()));
+        // Trees, rocks and fences drawn as instanced copies (the trees' scene
+        // adds the grass and bushes), buildings and signs one mesh each.
+        EXPECT_GE(Copies(trees), static_cast<int>(chunk["Trees"].size()));
+        EXPECT_EQ(Renderers(trees), 0);
+        EXPECT_EQ(Copies(env), Kinds(chunk["Rocks"], true) + Kinds(chunk["Props"], true));
+        EXPECT_EQ(Renderers(env), Kinds(chunk["Props"], false));
         ColliderCounts environment = Count(env);
         EXPECT_EQ(environment.byLayer[GameLayers::Anchor], static_cast<int>(chunk["Rocks"].size()));
         EXPECT_EQ(environment.byLayer[GameLayers::Default], static_cast<int>(chunk["Props"].size()));
