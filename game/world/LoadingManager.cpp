@@ -13,7 +13,9 @@
 #include "game/services/RLM.h"
 #include "game/world/LoadingStatusKeys.h"
 
+#include <chrono>
 #include <exception>
+#include <random>
 
 namespace game {
 
@@ -108,8 +110,14 @@ void LoadingManager::ShowRandomForeground() {
     if (loadingBackground.empty() || !foreground) return;
     auto* image = foreground->GetComponent<engine::Image>();
     if (!image) return;
-    const int pick = engine::Random::Shared().Next(static_cast<int>(loadingBackground.size()));
+    const int pick = pictureRandom.Next(static_cast<int>(loadingBackground.size()));
     image->SetSprite(loadingBackground[static_cast<size_t>(pick)]);
+}
+
+uint64_t LoadingManager::EntropySeed() {
+    std::random_device device;
+    const uint64_t high = static_cast<uint64_t>(device()) << 32 | device();
+    return high ^ static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 std::string LoadingManager::SafeTranslate(const std::string& key) {

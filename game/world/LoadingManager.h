@@ -2,6 +2,7 @@
 
 #include "engine/asset/AssetRef.h"
 #include "engine/core/Event.h"
+#include "engine/math/Random.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -48,7 +49,13 @@ public:
     static constexpr int FailedLoadExitCode = 1;
     // No panel, or one faded out that no longer blocks input.
     bool IsHidden() const;
+    // A picture picked uniformly at random from its own generator, seeded
+    // from the system's entropy when the manager is made, so each start of
+    // the game shows a different one (the shared generator's fixed seed would
+    // always open on the same picture).
     void ShowRandomForeground();
+    // Makes the picks repeatable (tests).
+    void SeedPictures(uint64_t seed) { pictureRandom.Seed(seed); }
     // Empty for an empty key; else the translation, or the key itself when translating fails.
     static std::string SafeTranslate(const std::string& key);
 
@@ -67,6 +74,9 @@ public:
     }
 
 private:
+    static uint64_t EntropySeed();
+    engine::Random pictureRandom{EntropySeed()};
+
     engine::Routine LoadSceneRoutine(std::string sceneName);
     // Stops the running fade and starts this one.
     void StartFade(float targetAlpha, float duration);

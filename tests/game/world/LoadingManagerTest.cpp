@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 
@@ -172,12 +173,30 @@ TEST(LoadingManager, PicksARandomPictureForEachLoad) {
     screen.loading->foreground = &picture->GetGameObject();
     for (const char* name : {"a", "b", "c"})
         screen.loading->loadingBackground.push_back(AssetRef<Sprite>(name, std::make_shared<Sprite>()));
-    std::set<std::string> seen;
-    for (int i = 0; i < 40; ++i) {
+    // Uniform: each of three pictures about a third of 900 picks.
+    screen.loading->SeedPictures(12345);
+    std::map<std::string, int> seen;
+    for (int i = 0; i < 900; ++i) {
         screen.loading->ShowRandomForeground();
-        seen.insert(picture->SpriteName());
+        ++seen[picture->SpriteName()];
     }
-    EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c"}));
+    ASSERT_EQ(seen.size(), 3u);
+    for (const auto& [name, count] : seen) {
+        EXPECT_GT(count, 240) << name;
+        EXPECT_LT(count, 360) << name;
+    }
+    // Each new manager (each start of the game) seeds its own generator, so
+    // the first picture is not always the same one: 30 fresh managers all
+    // opening on one picture has a chance of 3 in 3^30.
+    std::set<std::string> first;
+    for (int i = 0; i < 30; ++i) {
+        auto* fresh = GameObject::Create("Fresh")->AddComponent<LoadingManager>();
+        fresh->foreground = &picture->GetGameObject();
+        fresh->loadingBackground = screen.loading->loadingBackground;
+        fresh->ShowRandomForeground();
+        first.insert(picture->SpriteName());
+    }
+    EXPECT_GT(first.size(), 1u);
 }
 
 TEST(LoadingManager, TheStatusLineFollowsTheStreamerAndTheLanguage) {
