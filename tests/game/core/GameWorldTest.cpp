@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -59,6 +61,8 @@ TEST(GameWorld, DragInputScalesByDensityWithAVerticalDeadZone) {
         {320.0f, {5.0f, 0.2f}, {1.5f, 0.0f}},            // twice the reference density; dy inside the dead zone
         {320.0f, {-5.0f, -0.3f}, {-1.5f, -0.072f}},      // the dead zone ends at 0.3
         {0.0f, {10.0f, 1.0f}, {1.5f, 0.12f}},            // no density reported: scale 1
+        {std::numeric_limits<float>::quiet_NaN(), {10.0f, 1.0f}, {1.5f, 0.12f}},  // nor a number: scale 1
+        {-96.0f, {10.0f, 1.0f}, {1.5f, 0.12f}},
         {160.0f, {0.1f, 0.0f}, {0.015f, 0.0f}},          // no horizontal dead zone
     };
     for (const Case& c : cases) {
