@@ -14,6 +14,8 @@ namespace game {
 namespace {
 
 constexpr float Unobstructed = 1e9f;
+// Metres of one sweep of the camera's way.
+constexpr float SweepStretch = 1.0f;
 
 } // namespace
 
@@ -43,13 +45,20 @@ void ThirdPersonCameraCollision::Step(float dt) {
     filter.layerMask = settings->collisionMask;
     filter.triggers = engine::QueryTriggers::Ignore;
     filter.ignoreBody = FollowedCar::Body(FollowedCar::Current());
-    engine::PhysicsHit hit;
     float wanted = length;
-    // A cast that starts inside something cannot tell where the way out is: stay put.
-    if (engine::Physics::SphereCast(start, engine::Mathf::Max(settings->collisionRadius, 0.01f), direction, hit, length,
-                                    filter) &&
-        hit.distance > 0.0f)
-        wanted = engine::Mathf::Max(hit.distance, engine::Mathf::Min(minDistance, length));
+    const float radius = engine::Mathf::Max(settings->collisionRadius, 0.01f);
+    // In short stretches: a sweep's cost over a heightfield grows with the
+    // area its bounds cover, so ten 1 m sweeps cost far less than one of 10 m,
+    // and the nearest hit ends the walk early.
+    for (float along = 0.0f; along < length; along += SweepStretch) {
+        const float stretch = engine::Mathf::Min(SweepStretch, length - along);
+        engine::PhysicsHit hit;
+        if (!engine::Physics::SphereCast(start + direction * along, radius, direction, hit, stretch, filter)) continue;
+        // A first sweep that starts inside something cannot tell where the way out is: stay put.
+        if (along == 0.0f && hit.distance <= 0.0f) break;
+        wanted = engine::Mathf::Max(along + hit.distance, engine::Mathf::Min(minDistance, length));
+        break;
+    }
 
     if (wanted < allowedDistance)
         allowedDistance = wanted;
