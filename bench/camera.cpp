@@ -61,8 +61,10 @@ Rig MakeRig() {
     car->GetTransform().SetPosition({0, 3, 0});
     car->AddComponent<Rigidbody>()->SetKinematic(true);
     car->AddComponent<BoxCollider>()->SetSize({2, 1.6f, 4.5f});
-    car->AddComponent<vehicle::VehicleController>()->SetEnabled(false);
+    auto* controller = car->AddComponent<vehicle::VehicleController>();
+    controller->SetEnabled(false);
     r.car = car->AddComponent<game::CarView>();
+    r.car->carController = controller;
     r.world->currentCarView = r.car;
 
     GameObject* root = GameObject::Create("Follow camera rig");

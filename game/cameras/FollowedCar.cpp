@@ -1,6 +1,5 @@
 #include "game/cameras/FollowedCar.h"
 
-#include "engine/object/GameObject.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/core/GameWorld.h"
 #include "game/vehicles/CarView.h"
@@ -13,7 +12,7 @@ CarView* FollowedCar::Current() {
 }
 
 engine::vehicle::VehicleController* FollowedCar::Controller(const CarView* car) {
-    return car ? car->GetComponent<engine::vehicle::VehicleController>() : nullptr;
+    return car ? car->carController.Get() : nullptr;
 }
 
 engine::Rigidbody* FollowedCar::Body(const CarView* car) { return car ? car->GetVehicleRigidbody() : nullptr; }
@@ -29,11 +28,7 @@ float FollowedCar::Steering(const CarView* car) {
 }
 
 float FollowedCar::BaseHeightOverride(const CarView* car) {
-    const GameWorld* world = GameWorld::Self;
-    if (!car || !world || !world->gameConfig) return 0.0f;
-    for (const CarConfig& config : world->gameConfig->cars)
-        if (config.CarID == car->id) return config.tpsCameraBaseHeightOverride;
-    return 0.0f;
+    return car && car->carConfig ? car->carConfig->tpsCameraBaseHeightOverride : 0.0f;
 }
 
 } // namespace game

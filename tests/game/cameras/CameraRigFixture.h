@@ -132,6 +132,7 @@ struct CameraRig {
         controller = carObject->AddComponent<engine::vehicle::VehicleController>();
         controller->SetEnabled(false);
         car = carObject->AddComponent<game::CarView>();
+        car->carController = controller;
         GameObject* seat = GameObject::Create("Seat camera point");
         seatPoint = &seat->GetTransform();
         seatPoint->SetParent(&carObject->GetTransform(), false);
@@ -143,6 +144,7 @@ struct CameraRig {
     // What a car does when it becomes the current car.
     void MakeCurrent() {
         world->currentCarView = car;
+        // As the car's own set-up (SetAsActiveCar) does it.
         rig->target = &car->GetTransform();
         rotation->vehicle = &car->GetTransform();
         view->GetGameObject().SetActive(true);

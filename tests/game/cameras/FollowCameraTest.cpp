@@ -240,9 +240,8 @@ TEST(FollowCamera, OffsetFollowsSteeringPitchAndTheCarsHeight) {
     EXPECT_NEAR(local.y, 1.6f - 0.03f * 20.0f, 1e-3f);
 
     game::CarConfig own;
-    own.CarID = f.car->id;
     own.tpsCameraBaseHeightOverride = 3.0f;
-    f.world->gameConfig->cars.push_back(own);
+    f.car->carConfig = own;
     f.harness.Step(60);
     local = f.offset->GetTransform().LocalPosition();
     EXPECT_NEAR(local.y, 3.0f - 0.03f * 20.0f, 1e-3f);
