@@ -192,6 +192,19 @@ void CarView::SyncCarColor() {
     }
 }
 
+void CarView::GrabColorMeshes() {
+    colorMeshes.clear();
+    if (!colorMaterial) {
+        engine::Log::Warning("Color material is not assigned.");
+        return;
+    }
+    for (engine::MeshRenderer* renderer : GetComponentsInChildren<engine::MeshRenderer>(true))
+        for (int slot = 0; slot < renderer->MaterialCount(); ++slot)
+            if (renderer->materials[static_cast<size_t>(slot)].Get() == colorMaterial.Get())
+                colorMeshes.push_back({renderer, slot});
+    engine::Log::Info("Collected " + std::to_string(colorMeshes.size()) + " color mesh entries.");
+}
+
 // ------------------------------------------------------------------ services
 
 bool CarView::IsCarDirty() const {

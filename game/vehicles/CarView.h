@@ -167,6 +167,9 @@ public:
     // Makes this car the current car: world state, dashboard, vehicle changer, cameras.
     void SetAsActiveCar();
     void SyncCarColor();
+    // Authoring: collects every (mesh renderer, slot) under the car, inactive
+    // ones included, whose shared material is colorMaterial.
+    void GrabColorMeshes();
     engine::Color GetCarColor() const;
     bool IsCarDirty() const;
     void CleanCarFully();

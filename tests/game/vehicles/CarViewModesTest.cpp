@@ -23,6 +23,7 @@ using engine::vehicle::ShiftType;
 using engine::vehicle::VehicleController;
 using game::CarView;
 using game::GameWorld;
+using LogCaptureAll = engine::LogCapture;
 
 namespace {
 
@@ -437,4 +438,28 @@ TEST(CarViewPaint, TheSavedColourPaintsTheSlotsWithAlphaOne) {
     EXPECT_FLOAT_EQ(painted.a, 1.0f);
     EXPECT_EQ(renderer->MaterialCount(), 2);
     EXPECT_NE(renderer->GetMaterial(0)->MainColor().b, 0.6f);
+}
+
+TEST(CarViewPaint, GrabColorMeshesFindsThePaintSlotsUnderTheCar) {
+    LogCaptureAll log;
+    CarFixture f;
+    CarView* car = f.MakeCar();
+    auto paint = std::make_shared<engine::Material>("Lit");
+    auto glass = std::make_shared<engine::Material>("Lit");
+    engine::GameObject* body = engine::GameObject::Create("Body");
+    body->GetTransform().SetParent(&car->GetTransform(), false);
+    body->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({paint, glass, paint});
+    engine::GameObject* door = engine::GameObject::Create("Door");
+    door->GetTransform().SetParent(&car->GetTransform(), false);
+    door->AddComponent<engine::MeshRenderer>()->SetSharedMaterials({glass, paint});
+    door->SetActive(false);
+    car->GrabColorMeshes();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "Color material is not assigned."), 1u);
+    EXPECT_TRUE(car->colorMeshes.empty());
+    car->colorMaterial = engine::AssetRef<engine::Material>("materials/CarPaint", paint);
+    car->GrabColorMeshes();
+    ASSERT_EQ(car->colorMeshes.size(), 3u);
+    EXPECT_EQ(car->colorMeshes[1].materialIndex, 2);
+    EXPECT_EQ(car->colorMeshes[2].materialIndex, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Collected 3 color mesh entries."), 1u);
 }
