@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/object/Object.h"
 #include "engine/time/Routine.h"
 #include "engine/time/RoutineHandle.h"
@@ -74,12 +76,17 @@ public:
     virtual void OnDestroy() {}
 
     // Called by the physics components.
-    virtual void OnTriggerEnter(Collider& /*other*/) {}
-    virtual void OnTriggerStay(Collider& /*other*/) {}
-    virtual void OnTriggerExit(Collider& /*other*/) {}
-    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-    virtual void OnCollisionStay(const Collision& /*collision*/) {}
-    virtual void OnCollisionExit(const Collision& /*collision*/) {}
+    virtual void OnTriggerEnter(Collider& /*other*/) { ignoredContactMessages |= 1u << 0; }
+    virtual void OnTriggerStay(Collider& /*other*/) { ignoredContactMessages |= 1u << 1; }
+    virtual void OnTriggerExit(Collider& /*other*/) { ignoredContactMessages |= 1u << 2; }
+    virtual void OnCollisionEnter(const Collision& /*collision*/) { ignoredContactMessages |= 1u << 3; }
+    virtual void OnCollisionStay(const Collision& /*collision*/) { ignoredContactMessages |= 1u << 4; }
+    virtual void OnCollisionExit(const Collision& /*collision*/) { ignoredContactMessages |= 1u << 5; }
+    // Whether this component's class leaves that message (bit: trigger enter, stay,
+    // exit, collision enter, stay, exit) to the empty default above: the default
+    // notes it when it first runs, and the physics system calls it no more (a resting
+    // crate's every-step stay goes to no one).
+    bool IgnoresContactMessage(int bit) const { return (ignoredContactMessages >> bit) & 1u; }
 
     template <class V>
     void Fields(V& /*v*/) {}
@@ -99,6 +106,7 @@ private:
     int listSlot[3] = {-1, -1, -1};
     int startSlot = -1;
     bool enabled = true;
+    uint8_t ignoredContactMessages = 0;
     bool awoken = false;
     bool started = false;
     // Enabled and active as last reported through OnEnable / OnDisable.

@@ -81,14 +81,22 @@ std::shared_ptr<HeightfieldData> LoadHeightfield(AssetStore& store, const std::s
     return std::make_shared<HeightfieldData>(std::move(parsed).Value());
 }
 
-// Calls each enabled component of the object (components added meanwhile included).
+// Calls each enabled component of the object that takes the message
+// (components added meanwhile included).
 template <class F>
-void CallComponents(GameObject& object, const char* callback, const F& call) {
+void CallComponents(GameObject& object, int message, const char* callback, const F& call) {
     const std::vector<Component*>& components = object.Components();
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i];
-        if (c->IsActiveAndEnabled()) GuardedCall(*c, callback, [&] { call(*c); });
+        if (!c->IgnoresContactMessage(message) && c->IsActiveAndEnabled()) GuardedCall(*c, callback, [&] { call(*c); });
     }
+}
+
+bool TakesMessage(const GameObject* object, int message) {
+    if (!object) return false;
+    for (const Component* c : object->Components())
+        if (!c->IgnoresContactMessage(message) && c->IsActiveAndEnabled()) return true;
+    return false;
 }
 
 } // namespace
@@ -410,12 +418,14 @@ void PhysicsSystem::Deliver(const Event& e, bool sideA) {
     GameObject* receivers[2] = {&self.GetGameObject(), nullptr};
     if (Rigidbody* own = self.attached; own && &own->GetGameObject() != receivers[0])
         receivers[1] = &own->GetGameObject();
+    const int message = (e.trigger ? 0 : 3) + static_cast<int>(e.phase);
+    if (!TakesMessage(receivers[0], message) && !TakesMessage(receivers[1], message)) return;
 
     if (e.trigger) {
         static constexpr const char* Names[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
         for (GameObject* object : receivers) {
             if (!object) continue;
-            CallComponents(*object, Names[static_cast<int>(e.phase)], [&](Component& c) {
+            CallComponents(*object, message, Names[static_cast<int>(e.phase)], [&](Component& c) {
                 if (e.phase == Phase::Enter) c.OnTriggerEnter(other);
                 else if (e.phase == Phase::Stay) c.OnTriggerStay(other);
                 else c.OnTriggerExit(other);
@@ -445,7 +455,7 @@ void PhysicsSystem::Deliver(const Event& e, bool sideA) {
     static constexpr const char* Names[] = {"OnCollisionEnter", "OnCollisionStay", "OnCollisionExit"};
     for (GameObject* object : receivers) {
         if (!object) continue;
-        CallComponents(*object, Names[static_cast<int>(e.phase)], [&](Component& c) {
+        CallComponents(*object, message, Names[static_cast<int>(e.phase)], [&](Component& c) {
             if (e.phase == Phase::Enter) c.OnCollisionEnter(collision);
             else if (e.phase == Phase::Stay) c.OnCollisionStay(collision);
             else c.OnCollisionExit(collision);
