@@ -75,6 +75,22 @@ void UnloadStaticWorld(benchmark::State& state) {
 }
 BENCHMARK(UnloadStaticWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The same until the last leaf has left the broadphase: the steps that follow the
+// unload each take a share (UnloadStaticWorld times the first of them).
+void UnloadStaticWorldUntilGone(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        StaticWorld w = MakeStaticWorld();
+        state.ResumeTiming();
+        for (PhysicsCollider* c : w.posts) w.world->DestroyCollider(c);
+        for (int i = 0; i < 10; ++i) w.world->Step(FixedStep);
+        state.PauseTiming();
+        w.world.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(UnloadStaticWorldUntilGone)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 RuntimeOptions Options() {
     RuntimeOptions options = bench::Options();
     options.frameDelta = FixedStep;

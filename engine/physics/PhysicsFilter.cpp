@@ -103,6 +103,7 @@ public:
             side = {true, body->world, body, false, body->layerBits, body->collideMask};
         } else if (object->getUserIndex() == ColliderObjectTag) {
             auto* c = static_cast<PhysicsCollider*>(object->getUserPointer());
+            if (c->destroyed) return side; // its leaf is leaving the broadphase
             side = {true, c->world, c->body, c->trigger, LayerBit(c->layer), c->world->LayerCollisionMask(c->layer)};
         }
         return side;

@@ -179,7 +179,7 @@ void PhysicsQuery::ForEachCandidate(PhysicsWorld& world, const BoxTest& boxTest,
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object->getUserIndex() == ColliderObjectTag) {
             auto* c = static_cast<PhysicsCollider*>(object->getUserPointer());
-            visit(*c, object->getWorldTransform());
+            if (!c->destroyed) visit(*c, object->getWorldTransform());
         } else if (object->getUserIndex() == BodyObjectTag) {
             auto* body = static_cast<PhysicsBody*>(object->getUserPointer());
             for (size_t i = 0; i < body->children.size(); ++i) visit(*body->children[i], body->ChildTransform(i));

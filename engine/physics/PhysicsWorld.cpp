@@ -22,6 +22,10 @@ namespace {
 // Rays and casts longer than this are cut to it (the world is far smaller).
 constexpr float MaxQueryDistance = 1e6f;
 
+// Leaves of destroyed static colliders taken out of the broadphase tree per
+// step: about 0.6 us each, so about 1.2 ms a step.
+constexpr size_t LeavingPerStep = 2000;
+
 // Swaps the item out of its owning list by the index it keeps (slot(item)).
 template <class T, class Slot>
 std::unique_ptr<T> Take(std::vector<std::unique_ptr<T>>& list, T* item, Slot slot) {
@@ -117,6 +121,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (auto& j : joints) j->Unbuild();
     joints.clear();
     for (auto& c : colliders) c->RemoveObject();
+    RemoveLeaving(leaving.size());
     for (auto& b : bodies)
         if (b->inWorld) RemoveObject(b->rigid.get());
     colliders.clear();
@@ -268,7 +273,21 @@ void PhysicsWorld::AddObject(btCollisionObject* object, bool isStatic) {
 
 void PhysicsWorld::RemoveObject(btCollisionObject* object) {
     btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    DropPairs(object);
+    if (object->getWorldArrayIndex() >= 0) {
+        if (auto* rigid = btRigidBody::upcast(object)) dynamics->removeRigidBody(rigid);
+        else dynamics->removeCollisionObject(object);
+        return;
+    }
+    // Bullet's own removal would search its whole list for an object it does not hold.
     if (proxy) {
+        broadphase->destroyProxy(proxy, dispatcher.get());
+        object->setBroadphaseHandle(nullptr);
+    }
+}
+
+void PhysicsWorld::DropPairs(btCollisionObject* object) {
+    if (btBroadphaseProxy* proxy = object->getBroadphaseHandle()) {
         // Bullet lets a body sleep on in mid-air when what it rests on goes: those
         // near the object wake (after the walk, which waking could disturb).
         PairDrop drop;
@@ -283,15 +302,12 @@ void PhysicsWorld::RemoveObject(btCollisionObject* object) {
             if (b && b->IsSleeping()) b->WakeUp();
         }
     }
-    if (object->getWorldArrayIndex() >= 0) {
-        if (auto* rigid = btRigidBody::upcast(object)) dynamics->removeRigidBody(rigid);
-        else dynamics->removeCollisionObject(object);
-        return;
-    }
-    // Bullet's own removal would search its whole list for an object it does not hold.
-    if (proxy) {
-        broadphase->destroyProxy(proxy, dispatcher.get());
-        object->setBroadphaseHandle(nullptr);
+}
+
+void PhysicsWorld::RemoveLeaving(size_t count) {
+    for (size_t n = std::min(count, leaving.size()); n > 0; --n) {
+        leaving.back()->RemoveObject();
+        leaving.pop_back();
     }
 }
 
@@ -374,9 +390,17 @@ void PhysicsWorld::DestroyCollider(PhysicsCollider* collider) {
 void PhysicsWorld::DestroyNow(PhysicsCollider* collider) {
     collider->destroyed = true;
     contacts->Forget(collider);
-    collider->RemoveObject();
     if (collider->dirty) dirtyColliders[collider->dirtySlot] = nullptr;
     std::unique_ptr<PhysicsCollider> owned = Take(colliders, collider, ColliderSlot);
+    if (collider->inWorld && !collider->body && !collider->dirty) {
+        // A static collider is out of play at once (no pairs, refused by the
+        // filter, skipped by queries); taking its leaf out of the broadphase
+        // tree, the bulk of the cost, waits for the steps (see Step).
+        DropPairs(collider->object.get());
+        leaving.push_back(std::move(owned));
+        return;
+    }
+    collider->RemoveObject();
     if (PhysicsBody* body = collider->body) {
         auto& list = body->colliders;
         list.erase(std::remove(list.begin(), list.end(), collider), list.end());
@@ -445,6 +469,9 @@ void PhysicsWorld::FinishDispatch() {
 
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f) || !std::isfinite(dt)) return;
+    // Unloading a chunk's thousands of static colliders would otherwise stall
+    // the frame that destroys them: their leaves leave a share each step.
+    RemoveLeaving(LeavingPerStep);
     Flush();
     for (auto& b : bodies) b->PreStep(dt);
     RefreshTriggerContacts();

@@ -179,6 +179,10 @@ private:
     // through the broadphase, so they see them as before.
     void AddObject(btCollisionObject* object, bool isStatic);
     void RemoveObject(btCollisionObject* object);
+    // Drops the object's pairs and wakes the bodies on their other side.
+    void DropPairs(btCollisionObject* object);
+    // Takes up to count destroyed static colliders' leaves out of the broadphase.
+    void RemoveLeaving(size_t count);
     bool Adopt(std::unique_ptr<PhysicsJoint> joint);
     static size_t& BodySlot(PhysicsBody& body);
     static size_t& ColliderSlot(PhysicsCollider& collider);
@@ -216,6 +220,10 @@ private:
     // Destroyed colliders whose shapes their bodies' compounds hold until the
     // next flush rebuilds them: a body losing many colliders is rebuilt once.
     std::vector<std::unique_ptr<PhysicsCollider>> retired;
+    // Destroyed static colliders whose leaves are still in the broadphase tree:
+    // out of play (refused by the filter, skipped by queries) until a step
+    // takes them out.
+    std::vector<std::unique_ptr<PhysicsCollider>> leaving;
     uint32_t nextBodyId = 1;
     uint32_t nextColliderId = 1;
     uint32_t nextJointId = 1;

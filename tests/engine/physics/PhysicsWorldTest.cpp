@@ -673,3 +673,31 @@ TEST(PhysicsWorld, StaticObjectsHoldAreQueriedSwitchTypeAndLeaveCleanly) {
     EXPECT_LT(b->Position().y, 0.0f);
     EXPECT_FALSE(world.Raycast({5, 5, 5}, {0, -1, 0}, hit, 4.0f));
 }
+
+// Unloading thousands of static colliders at once: they are out of play on the spot (no
+// contacts, no query hits) while their broadphase leaves go over the next steps.
+TEST(PhysicsWorld, ThousandsOfStaticCollidersDestroyedAtOnceAreGoneAtOnce) {
+    PhysicsWorld world;
+    std::vector<PhysicsCollider*> tiles;
+    for (int z = 0; z < 60; ++z)
+        for (int x = 0; x < 60; ++x)
+            tiles.push_back(world.CreateCollider(BoxGeometry{{1, 1, 1}}, nullptr, {x - 30.0f, 0, z - 30.0f}));
+    PhysicsBody* crate = DropBox(world, {0.0f, 1.2f, 0.0f});
+    Steps(world, 150);
+    ASSERT_NEAR(crate->Position().y, 1.0f, 0.02f);
+    ASSERT_TRUE(crate->IsSleeping());
+    size_t before = world.Colliders().size();
+
+    for (PhysicsCollider* c : tiles) world.DestroyCollider(c);
+    EXPECT_EQ(world.Colliders().size(), before - tiles.size());
+    RaycastHit hit;
+    EXPECT_FALSE(world.Raycast({10, 5, 10}, {0, -1, 0}, hit, 10.0f));
+    // A box set down where the last tiles to leave were falls through them.
+    PhysicsBody* late = DropBox(world, {-20.0f, 1.0f, -20.0f});
+    Steps(world, 1);
+    EXPECT_LT(late->Velocity().y, -0.1f);
+    EXPECT_FALSE(world.Raycast({-21, 5, -21}, {0, -1, 0}, hit, 10.0f));
+    Steps(world, 24);
+    EXPECT_LT(crate->Position().y, 0.0f);
+    EXPECT_LT(late->Position().y, 0.0f);
+}
