@@ -103,19 +103,15 @@ void StampFiveCarsOneFrame(benchmark::State& state) {
         }
     std::vector<game::DrawOp> ops;
     float step = 0.0f;
+    // Building the twenty ops (shared pointers copied) is part of what a frame does too.
     for (auto _ : state) {
-        state.PauseTiming();
         ops.clear();
         for (int car = 0; car < 5; ++car)
             for (int wheel = 0; wheel < 4; ++wheel)
                 ops.push_back({map, splash, MapSide, 40.0f + car * 90.0f + (wheel % 2) * 20.0f,
                                std::fmod(step + (wheel / 2) * 30.0f, 500.0f), 64.0f / 12.0f});
         step += 1.3f;
-        if (step > 400.0f) {
-            map->Clear();
-            step = 0.0f;
-        }
-        state.ResumeTiming();
+        if (step > 400.0f) step = 0.0f;
         game::MudDrawScheduler::DrawAll(ops);
     }
     state.counters["stamps"] = 20;

@@ -40,11 +40,20 @@ void Texture::ApplyRegion(PixelRegion region) {
     if (region.Empty()) return;
     ++version;
     if (regionCount == MaxRegionChanges) {
-        regionChanges[1].region = regionChanges[1].region.Union(regionChanges[0].region);
-        for (int i = 1; i < regionCount; ++i) regionChanges[i - 1] = regionChanges[i];
-        --regionCount;
+        RegionChange& newest = regionChanges[regionCount - 1];
+        newest = {version, newest.region.Union(region)};
+        return;
     }
     regionChanges[regionCount++] = {version, region};
+}
+
+void Texture::ChangesSeen(uint32_t seen) const {
+    if (seen <= regionBase || seen > version) return;
+    int kept = 0;
+    for (int i = 0; i < regionCount; ++i)
+        if (regionChanges[i].version > seen) regionChanges[kept++] = regionChanges[i];
+    regionCount = kept;
+    regionBase = seen;
 }
 
 bool Texture::ChangedSince(uint32_t since, PixelRegion& changed) const {

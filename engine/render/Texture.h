@@ -81,9 +81,12 @@ public:
     // uploads just the regions changed since (clipped to the texture).
     void ApplyRegion(PixelRegion region);
     // The union of the regions changed after `since` (empty when nothing
-    // changed), or false when the whole texture must be uploaded again:
-    // `since` is older than the last full Apply.
+    // changed; it may cover more than changed), or false when the whole
+    // texture must be uploaded again: `since` is older than what is kept.
     bool ChangedSince(uint32_t since, PixelRegion& changed) const;
+    // A backend holds the texels of `version`: the changes up to it are
+    // forgotten (a backend further behind uploads the whole texture).
+    void ChangesSeen(uint32_t version) const;
 
     // Unique for the process; a backend keys its copy by it.
     uint64_t Id() const { return id; }
@@ -103,16 +106,17 @@ private:
     std::vector<uint8_t> data;
     uint64_t id;
     uint32_t version = 1;
-    // Region changes after regionBase, oldest first; when full, the two oldest
-    // merge (a later version covering both), so coverage is never lost.
+    // Region changes after regionBase, oldest first; when full, a change
+    // joins the newest entry (which then covers both), so coverage is never
+    // lost. What a backend has seen is dropped (ChangesSeen).
     struct RegionChange {
         uint32_t version = 0;
         PixelRegion region;
     };
     static constexpr int MaxRegionChanges = 8;
-    uint32_t regionBase = 1;
-    int regionCount = 0;
-    std::array<RegionChange, MaxRegionChanges> regionChanges{};
+    mutable uint32_t regionBase = 1;
+    mutable int regionCount = 0;
+    mutable std::array<RegionChange, MaxRegionChanges> regionChanges{};
 };
 
 } // namespace engine

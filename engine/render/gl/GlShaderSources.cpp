@@ -94,6 +94,8 @@ uniform vec4 uFogParams;
 uniform vec3 uCameraPos;
 #if defined(GROUND) || defined(TERRAIN)
 uniform sampler2D uGroundMap;
+uniform float uDisplacement;
+uniform mat3 uNormalMatrix;
 #endif
 #ifdef WATER
 uniform sampler2D uWaterNormals;
@@ -228,7 +230,14 @@ void main() {
     albedo = texture(uMainTex, vUv) * uColor * vColor;
 #endif
 #ifdef GROUND
-    albedo.rgb *= mix(0.55, 1.0, texture(uGroundMap, vBaseUv).r);
+    // Tracks: where the map is darker the ground is pressed in, darker and
+    // wetter, and its slope (the map's gradient) bends the normal.
+    vec2 texel = 1.0 / vec2(textureSize(uGroundMap, 0));
+    float g = texture(uGroundMap, vBaseUv).r;
+    float gx = texture(uGroundMap, vBaseUv + vec2(texel.x, 0.0)).r - texture(uGroundMap, vBaseUv - vec2(texel.x, 0.0)).r;
+    float gz = texture(uGroundMap, vBaseUv + vec2(0.0, texel.y)).r - texture(uGroundMap, vBaseUv - vec2(0.0, texel.y)).r;
+    float rut = 1.0 - g;
+    albedo.rgb *= mix(0.55, 1.0, g) * (1.0 - 0.15 * rut);
 #endif
     if (albedo.a < uCutoff) discard;
     albedo.a *= uAlpha;
@@ -239,6 +248,10 @@ void main() {
 #else
     vec3 n = normalize(vNormal);
 #endif
+#ifdef GROUND
+    // The surface's u and v run along its own x and z.
+    n = normalize(n - (uNormalMatrix * vec3(gx, 0.0, gz)) * (4.0 + 40.0 * uDisplacement));
+#endif
     if (!gl_FrontFacing) n = -n;
     float diffuse = max(dot(n, -uLightDir), 0.0);
     rgb *= uAmbient + uLightColor * diffuse;
@@ -246,6 +259,12 @@ void main() {
     // Wet ground shines toward the sun.
     vec3 toEye = normalize(uCameraPos - vWorld);
     rgb += uLightColor * (pow(max(dot(reflect(uLightDir, n), toEye), 0.0), 48.0) * 0.35 * wet);
+#endif
+#ifdef GROUND
+    // Water standing in the ruts catches the light.
+    vec3 view = normalize(uCameraPos - vWorld);
+    float sheen = pow(max(dot(reflect(uLightDir, n), view), 0.0), 24.0);
+    rgb += uLightColor * sheen * rut * 0.35;
 #endif
 #endif
 #ifdef WATER

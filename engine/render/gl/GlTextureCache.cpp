@@ -54,6 +54,7 @@ GlTextureCache::Entry& GlTextureCache::Prepare(const Texture& texture) {
 
 void GlTextureCache::UploadRegion(const Texture& texture, Entry& entry, PixelRegion region) {
     entry.version = texture.Version();
+    texture.ChangesSeen(entry.version);
     if (region.Empty()) return;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     const int bpp = texture.BytesPerPixel();
@@ -73,11 +74,14 @@ unsigned GlTextureCache::Name(const Texture& texture) { return Prepare(texture).
 
 void GlTextureCache::MarkCurrent(const Texture& texture) {
     auto it = entries.find(texture.Id());
-    if (it != entries.end()) it->second.version = texture.Version();
+    if (it == entries.end()) return;
+    it->second.version = texture.Version();
+    texture.ChangesSeen(it->second.version);
 }
 
 void GlTextureCache::Upload(const Texture& texture, Entry& entry) {
     entry.version = texture.Version();
+    texture.ChangesSeen(entry.version);
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const int w = texture.Width() > 0 ? texture.Width() : 1;
