@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -89,7 +90,10 @@ void AddSharedEdge(btTriangleInfo& info, const Triangle& a, const Triangle& b, f
 } // namespace
 
 TerrainEdgeMap::TerrainEdgeMap(const HeightfieldGeometry& f, float centre)
-    : field(&f), centreHeight(centre), map(std::make_unique<btTriangleInfoMap>()) {}
+    : field(&f), centreHeight(centre), map(std::make_unique<btTriangleInfoMap>()) {
+    size_t triangles = 2 * static_cast<size_t>(std::max(0, f.samplesX - 1)) * static_cast<size_t>(std::max(0, f.samplesZ - 1));
+    filled.assign((triangles + 63) / 64, 0);
+}
 
 TerrainEdgeMap::~TerrainEdgeMap() = default;
 
@@ -101,8 +105,12 @@ bool TerrainEdgeMap::Fill(int partId, int index) {
     const int x = partId >> 1;
     const int z = index;
     if (partId < 0 || x >= cellsX || z < 0 || z >= cellsZ) return false;
+    size_t bit = static_cast<size_t>(z) * 2 * cellsX + partId;
+    uint64_t& word = filled[bit / 64];
+    uint64_t mask = uint64_t{1} << (bit % 64);
+    if (word & mask) return true;
+    word |= mask;
     btHashInt key(Key(partId, index));
-    if (map->find(key)) return true;
 
     // Corners where Bullet's field puts them: centred on its bounds.
     const float halfWidth = cellsX * 0.5f;

@@ -2,7 +2,9 @@
 
 #include "engine/physics/ColliderGeometry.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 struct btTriangleInfoMap;
 
@@ -44,6 +46,8 @@ private:
     const HeightfieldGeometry* field;
     float centreHeight;
     std::unique_ptr<btTriangleInfoMap> map;
+    // One bit a triangle: its entry is in the map (cheaper to ask than the map).
+    std::vector<uint64_t> filled;
 };
 
 } // namespace engine
