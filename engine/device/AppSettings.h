@@ -35,6 +35,9 @@ public:
     // finite and above 0 are refused with a warning.
     float RenderScale() const { return renderScale; }
     void SetRenderScale(float scale);
+    // The picture's finishing passes (tone mapping, grading, bloom, vignette); off draws it straight.
+    bool PostProcessing() const { return postProcessing; }
+    void SetPostProcessing(bool on) { postProcessing = on; }
 
     // The exit code is the program's: the first non-zero one asked for wins,
     // so a later plain quit does not hide a failure.
@@ -54,6 +57,7 @@ private:
     int targetFrameRate = -1;
     int vsyncCount = 1;
     float renderScale = 1.0f;
+    bool postProcessing = true;
     bool quitRequested = false;
     int quitExitCode = 0;
     Event<> quitting;

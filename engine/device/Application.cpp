@@ -20,6 +20,8 @@ int Application::VSyncCount() { return Settings().VSyncCount(); }
 void Application::SetVSyncCount(int count) { Settings().SetVSyncCount(count); }
 float Application::RenderScale() { return Settings().RenderScale(); }
 void Application::SetRenderScale(float scale) { Settings().SetRenderScale(scale); }
+bool Application::PostProcessing() { return Settings().PostProcessing(); }
+void Application::SetPostProcessing(bool on) { Settings().SetPostProcessing(on); }
 void Application::Quit(int exitCode) { Settings().Quit(exitCode); }
 bool Application::QuitRequested() { return Settings().QuitRequested(); }
 int Application::QuitExitCode() { return Settings().QuitExitCode(); }

@@ -24,6 +24,8 @@ public:
     static void SetVSyncCount(int count);
     static float RenderScale();
     static void SetRenderScale(float scale);
+    static bool PostProcessing();
+    static void SetPostProcessing(bool on);
 
     // Asks the loop to stop after the current frame; the program then exits
     // with the code given (the first non-zero one asked for).

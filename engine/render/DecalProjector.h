@@ -11,6 +11,9 @@ namespace engine {
 // depth of the box used for culling.
 class DecalProjector final : public Renderer {
 public:
+    // A decal lies on a surface: it casts no shadow.
+    DecalProjector() { castShadows = false; }
+
     Vector3 size = Vector3::One();
     float fadeFactor = 1.0f;
 

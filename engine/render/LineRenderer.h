@@ -26,6 +26,9 @@ enum class LineTextureMode : uint8_t { Stretch = 0, Tile = 1, DistributePerSegme
 // line's length. Drawn from both sides.
 class LineRenderer final : public Renderer {
 public:
+    // Camera-facing ribbons cast no shadows.
+    LineRenderer() { castShadows = false; }
+
     std::vector<Vector3> positions;
     bool useWorldSpace = true;
     bool loop = false;

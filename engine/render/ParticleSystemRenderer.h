@@ -15,6 +15,9 @@ class ParticleSystem;
 // facing the camera, each its size across, in its colour times the material's.
 class ParticleSystemRenderer final : public Renderer {
 public:
+    // Camera-facing billboards cast no shadows.
+    ParticleSystemRenderer() { castShadows = false; }
+
     template <class V>
     void Fields(V& v) {
         Renderer::Fields(v);

@@ -6,6 +6,9 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/EnvironmentSettings.h"
 #include "engine/render/RenderView.h"
+#include "engine/render/ShadowCascades.h"
+
+#include <array>
 
 #include <span>
 
@@ -25,6 +28,9 @@ struct FrameSetup {
     int qualityLevel = 0;
     // Seconds of unscaled time, for what moves on its own (water).
     float time = 0.0f;
+    // The picture goes through tone mapping, grading, bloom and vignette;
+    // off, the scene is drawn straight.
+    bool postProcessing = true;
 };
 
 struct SceneLighting {
@@ -32,6 +38,19 @@ struct SceneLighting {
     Vector3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels
     Color lightColor = Color::White();          // colour times intensity
     EnvironmentSettings environment;
+};
+
+// The sun's shadow maps of one camera: each cascade's map and what casts into it.
+struct ShadowPass {
+    // 0: no shadows.
+    int cascades = 0;
+    int resolution = 0;
+    int filterTaps = 1;
+    // Metres along the view where shadows end (they fade out before).
+    float distance = 0.0f;
+    std::array<ShadowCascade, ShadowCascades::MaxCascades> cascade{};
+    // Opaque draws seen from the sun, per cascade; valid for the call.
+    std::array<std::span<const DrawItem>, ShadowCascades::MaxCascades> casters{};
 };
 
 // One camera's draw: where to, what to clear, how it sees and how the scene is lit.
@@ -42,6 +61,7 @@ struct CameraPass {
     Color background;
     RenderView view;
     SceneLighting lighting;
+    ShadowPass shadows;
 };
 
 // What draws the frame: the GL backend in a window, the null backend headless.
@@ -61,7 +81,7 @@ public:
     // The screen as drawn so far this frame, bottom row first. False when
     // there is nothing to read (no window).
     virtual bool ReadScreen(RgbaImage& image) = 0;
-    // Draw calls issued since BeginFrame.
+    // Draw calls issued since BeginFrame (shadow maps included).
     virtual int DrawCalls() const = 0;
     // The device that runs compute kernels on this backend's GPU, or null
     // when it has none (kernels then run on the CPU device).

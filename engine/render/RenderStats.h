@@ -16,6 +16,8 @@ struct RenderStats {
     int drawCalls = 0;
     // The 2D layers' share of drawCalls (the UI).
     int drawCalls2D = 0;
+    // The sun's shadow maps' share of drawCalls.
+    int shadowDrawCalls = 0;
 };
 
 } // namespace engine

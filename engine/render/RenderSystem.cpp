@@ -11,6 +11,7 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/time/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Material.h"
 
 #include <algorithm>
 
@@ -66,6 +67,9 @@ void RenderSystem::OnRender() {
     frame.renderScale = Application::RenderScale();
     frame.qualityLevel = Application::QualityLevel();
     frame.time = Time::UnscaledTime();
+    frame.postProcessing = Application::PostProcessing();
+    qualityLevel = frame.qualityLevel;
+    shadowsDrawn = false;
     backend->BeginFrame(frame);
     stats = RenderStats();
     buildBudget.vertices = meshBuildVerticesPerFrame;
@@ -122,6 +126,8 @@ void RenderSystem::DrawCamera(Camera& camera, const SceneLighting& lighting, siz
     pass.background = camera.backgroundColor;
     pass.view = MakeView(camera, detailScale, &buildBudget);
     pass.lighting = lighting;
+    // Before the camera collects: a renderer building geometry for a view is left with the camera's.
+    PrepareShadows(camera, lighting, pass);
 
     CameraDrawList& list = drawLists[listIndex];
     list.camera = &camera;
@@ -132,12 +138,53 @@ void RenderSystem::DrawCamera(Camera& camera, const SceneLighting& lighting, siz
     if (pass.target) pass.target->Create();
     backend->DrawCamera(pass, list.items);
 
+    for (int i = 0; i < pass.shadows.cascades; ++i)
+        stats.shadowDrawCalls += static_cast<int>(pass.shadows.casters[static_cast<size_t>(i)].size());
     ++stats.cameras;
     stats.renderersConsidered += static_cast<int>(renderers.size());
     stats.itemsDrawn += static_cast<int>(list.items.size());
     for (const DrawItem& item : list.items)
         stats.trianglesDrawn += item.mesh->Triangles(item.subMesh).size() / 3 *
                                 static_cast<size_t>(item.instanceData ? item.instanceCount : 1);
+}
+
+void RenderSystem::PrepareShadows(const Camera& camera, const SceneLighting& lighting, CameraPass& pass) {
+    // One camera a frame gets the sun's shadows: the first perspective one drawing to the screen.
+    if (shadowsDrawn || !lighting.hasLight || pass.target || camera.orthographic) return;
+    const ShadowQuality quality = ShadowCascades::ForQualityLevel(qualityLevel);
+    if (quality.cascades <= 0) return;
+    shadowsDrawn = true;
+    ShadowPass& shadows = pass.shadows;
+    shadows.cascades = quality.cascades;
+    shadows.resolution = quality.resolution;
+    shadows.filterTaps = quality.filterTaps;
+    shadows.distance = std::min(quality.distance, camera.farClipPlane);
+    const auto splits =
+        ShadowCascades::SplitDistances(camera.nearClipPlane, shadows.distance, quality.cascades);
+    const auto& renderers = RenderWorld::Renderers();
+    for (int c = 0; c < quality.cascades; ++c) {
+        const size_t i = static_cast<size_t>(c);
+        shadows.cascade[i] = ShadowCascades::Fit(pass.view.position, pass.view.forward, camera.fieldOfView,
+                                                 camera.Aspect(), splits[i], splits[i + 1],
+                                                 lighting.lightDirection, quality.resolution);
+        // The camera's place (detail and distance culling as the camera sees
+        // them), the cascade's box (with the reach toward the sun) for culling.
+        RenderView sunView = pass.view;
+        sunView.frustum = Frustum::FromMatrix(shadows.cascade[i].viewProjection);
+        std::vector<DrawItem>& list = casters[i];
+        list.clear();
+        for (Renderer* renderer : renderers)
+            if (renderer->castShadows) renderer->CollectDraws(sunView, list);
+        std::erase_if(list, [](const DrawItem& item) {
+            return item.queue >= RenderQueue::Transparent || item.material->Shader().program == ShaderProgram::Unlit;
+        });
+        // Grouped by mesh: the depth pass changes nothing else between most of them.
+        std::sort(list.begin(), list.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.mesh != b.mesh) return a.mesh->Id() < b.mesh->Id();
+            return a.material->Id() < b.material->Id();
+        });
+        shadows.casters[i] = list;
+    }
 }
 
 bool RenderSystem::SaveLastCapture(const std::string& path) const {

@@ -9,6 +9,7 @@
 #include "engine/render/RgbaImage.h"
 #include "engine/time/FrameSystem.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -71,11 +72,15 @@ public:
 
 private:
     void DrawCamera(Camera& camera, const SceneLighting& lighting, size_t listIndex);
+    // The sun's cascades for a camera drawing to the screen and what casts into them.
+    void PrepareShadows(const Camera& camera, const SceneLighting& lighting, CameraPass& pass);
 
     std::unique_ptr<RenderBackend> backend;
     EnvironmentSettings globalEnvironment;
     RenderStats stats;
     std::vector<CameraDrawList> drawLists;
+    // This frame's shadow casters, per cascade (kept to reuse their storage).
+    std::array<std::vector<DrawItem>, ShadowCascades::MaxCascades> casters;
     std::vector<Camera*> cameraOrder;
     std::vector<std::pair<int, Layer2D>> layers;
     int nextLayerId = 1;
@@ -85,6 +90,8 @@ private:
     bool captureNext = false;
     bool captureEvery = false;
     float detailScale = 1.0f;
+    int qualityLevel = 0;
+    bool shadowsDrawn = false;
     int meshBuildVerticesPerFrame = 20000;
     MeshBuildBudget buildBudget;
 };

@@ -19,10 +19,13 @@ namespace engine {
 class Renderer : public Component {
 public:
     std::vector<AssetRef<Material>> materials;
+    // Draws into the sun's shadow maps (opaque, lit materials only).
+    bool castShadows = true;
 
     template <class V>
     void Fields(V& v) {
         v.Field("materials", materials);
+        v.Field("castShadows", castShadows);
     }
 
     void OnEnable() override;

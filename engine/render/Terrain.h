@@ -29,6 +29,9 @@ namespace engine {
 // one), until a later frame builds it.
 class Terrain final : public Renderer {
 public:
+    // The ground receives the sun's shadows; its hills cast none (they cost a pass per patch).
+    Terrain() { castShadows = false; }
+
     static constexpr int PatchCells = 32;
     static constexpr int LevelCount = 3;
 

@@ -49,12 +49,7 @@ bool GlRenderBackend::Build() {
         p.texST = g.Uniform("uTexST");
         p.color = g.Uniform("uColor");
         p.alpha = g.Uniform("uAlpha");
-        p.lightDir = g.Uniform("uLightDir");
-        p.lightColor = g.Uniform("uLightColor");
-        p.ambient = g.Uniform("uAmbient");
-        p.fogColor = g.Uniform("uFogColor");
-        p.fogParams = g.Uniform("uFogParams");
-        p.cameraPos = g.Uniform("uCameraPos");
+        p.sun = LookUpSun(g);
         p.displacement = g.Uniform("uDisplacement");
         p.layerTiling = g.Uniform("uLayerTiling");
         p.layerColors = g.Uniform("uLayerColor");
@@ -67,6 +62,7 @@ bool GlRenderBackend::Build() {
         // layers at 1..5, their normal maps at 6..10 and its ground map at 11.
         const bool terrain = kind == ShaderProgram::Terrain;
         glUniform1i(g.Uniform("uGroundMap"), terrain ? TerrainGroundMapUnit : 1);
+        glUniform1i(g.Uniform("uShadowMap"), GlShaderSources::ShadowUnit);
         for (int layer = 0; layer < TerrainLayers; ++layer) {
             std::string name = "uLayer" + std::to_string(layer);
             glUniform1i(g.Uniform(name.c_str()), 1 + layer);
@@ -83,6 +79,22 @@ bool GlRenderBackend::Build() {
         p.waveSpeed = g.Uniform("uWaveSpeed");
         glUniform1i(g.Uniform("uWaterNormals"), 1);
     }
+    shadowProgram = GlProgram::Build("Shadow", GlShaderSources::ShadowVertex(), GlShaderSources::ShadowFragment());
+    if (!shadowProgram) return false;
+    shadowProgram->Use();
+    glUniform1i(shadowProgram->Uniform("uMainTex"), 0);
+    shadowModel = shadowProgram->Uniform("uModel");
+    shadowViewProj = shadowProgram->Uniform("uViewProj");
+    shadowTexST = shadowProgram->Uniform("uTexST");
+    shadowCutoff = shadowProgram->Uniform("uCutoff");
+    // A lit 1 x 1 layer stands in until a quality level draws shadows.
+    EnsureShadowMap(1, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, shadowMap, 0, 0);
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
     program2D = GlProgram::Build("Batch2D", GlShaderSources::Batch2DVertex(), GlShaderSources::Batch2DFragment());
     blit = GlProgram::Build("Blit", GlShaderSources::BlitVertex(), GlShaderSources::BlitFragment());
     if (!program2D || !blit) return false;
@@ -115,6 +127,8 @@ bool GlRenderBackend::Build() {
 }
 
 GlRenderBackend::~GlRenderBackend() {
+    if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
+    if (shadowMap) glDeleteTextures(1, &shadowMap);
     if (offscreen.framebuffer) glDeleteFramebuffers(1, &offscreen.framebuffer);
     if (offscreen.color) glDeleteTextures(1, &offscreen.color);
     if (offscreen.depth) glDeleteRenderbuffers(1, &offscreen.depth);
@@ -123,6 +137,139 @@ GlRenderBackend::~GlRenderBackend() {
     if (vao2D) glDeleteVertexArrays(1, &vao2D);
     if (vbo2D) glDeleteBuffers(1, &vbo2D);
     if (ibo2D) glDeleteBuffers(1, &ibo2D);
+}
+
+GlRenderBackend::SunUniforms GlRenderBackend::LookUpSun(GlProgram& g) {
+    SunUniforms u;
+    u.lightDir = g.Uniform("uLightDir");
+    u.lightColor = g.Uniform("uLightColor");
+    u.ambient = g.Uniform("uAmbient");
+    u.fogColor = g.Uniform("uFogColor");
+    u.fogParams = g.Uniform("uFogParams");
+    u.cameraPos = g.Uniform("uCameraPos");
+    u.cameraForward = g.Uniform("uCameraForward");
+    u.shadowCascades = g.Uniform("uShadowCascades");
+    u.shadowMatrix = g.Uniform("uShadowMatrix");
+    u.shadowSplits = g.Uniform("uShadowSplits");
+    u.shadowTexel = g.Uniform("uShadowTexel");
+    u.shadowParams = g.Uniform("uShadowParams");
+    return u;
+}
+
+void GlRenderBackend::SetSun(const SunUniforms& u, const CameraPass& pass) const {
+    const SceneLighting& l = pass.lighting;
+    Vector3 dir = l.lightDirection.Normalized();
+    glUniform3f(u.lightDir, dir.x, dir.y, dir.z);
+    Color lc = l.hasLight ? l.lightColor : Color::Black();
+    glUniform3f(u.lightColor, lc.r, lc.g, lc.b);
+    const EnvironmentSettings& e = l.environment;
+    glUniform3f(u.ambient, e.ambientLight.r, e.ambientLight.g, e.ambientLight.b);
+    glUniform4f(u.fogColor, e.fogColor.r, e.fogColor.g, e.fogColor.b, e.fogColor.a);
+    glUniform4f(u.fogParams, e.fog ? static_cast<float>(e.fogMode) : -1.0f, e.fogStartDistance, e.fogEndDistance,
+                e.fogDensity);
+    glUniform3f(u.cameraPos, pass.view.position.x, pass.view.position.y, pass.view.position.z);
+    const Vector3 f = pass.view.forward;
+    glUniform3f(u.cameraForward, f.x, f.y, f.z);
+    const ShadowPass& s = pass.shadows;
+    glUniform1i(u.shadowCascades, s.cascades);
+    if (s.cascades <= 0) return;
+    // From the cascade's clip space (-1..1) to the map's 0..1.
+    Matrix4x4 toMap = Matrix4x4::Translate({0.5f, 0.5f, 0.5f}) * Matrix4x4::Scale({0.5f, 0.5f, 0.5f});
+    float matrices[16 * ShadowCascades::MaxCascades] = {};
+    float splits[4] = {}, texels[4] = {};
+    for (int c = 0; c < s.cascades && c < ShadowCascades::MaxCascades; ++c) {
+        const ShadowCascade& cascade = s.cascade[static_cast<size_t>(c)];
+        const Matrix4x4 m = toMap * cascade.viewProjection;
+        // Columns in memory, as GL reads them without a transpose.
+        for (int col = 0; col < 4; ++col)
+            for (int row = 0; row < 4; ++row) matrices[c * 16 + col * 4 + row] = m.m[row][col];
+        splits[c] = cascade.splitFar;
+        texels[c] = 2.0f * cascade.radius / static_cast<float>(std::max(s.resolution, 1));
+    }
+    glUniformMatrix4fv(u.shadowMatrix, s.cascades, GL_FALSE, matrices);
+    glUniform4fv(u.shadowSplits, 1, splits);
+    glUniform4fv(u.shadowTexel, 1, texels);
+    glUniform4f(u.shadowParams, 1.0f / static_cast<float>(std::max(s.resolution, 1)),
+                static_cast<float>(s.filterTaps), s.distance, s.distance * 0.15f);
+}
+
+void GlRenderBackend::EnsureShadowMap(int resolution, int layers) {
+    if (shadowMap && shadowResolution == resolution && shadowLayers == layers) return;
+    if (!shadowMap) {
+        glGenTextures(1, &shadowMap);
+        glGenFramebuffers(1, &shadowFramebuffer);
+    }
+    shadowResolution = resolution;
+    shadowLayers = layers;
+    glActiveTexture(GL_TEXTURE0 + GlShaderSources::ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, shadowMap);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, resolution, resolution, layers, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // Compared on lookup: filtering then blends the lit and shadowed answers (soft edges).
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderBackend::DrawShadows(const ShadowPass& shadows) {
+    EnsureShadowMap(shadows.resolution, shadows.cascades);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glDrawBuffer(GL_NONE);
+    glReadBuffer(GL_NONE);
+    glViewport(0, 0, shadows.resolution, shadows.resolution);
+    glDisable(GL_BLEND);
+    blendState = -1;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    // Pushed away from the sun a little against self-shadowing stripes.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    shadowProgram->Use();
+    current = nullptr;
+    static const ShaderPropertyId cutoffId = ShaderPropertyId::Of("_Cutoff");
+    for (int c = 0; c < shadows.cascades; ++c) {
+        glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, shadowMap, 0, c);
+        glClearDepth(1.0);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        UploadMatrix(shadowViewProj, shadows.cascade[static_cast<size_t>(c)].viewProjection);
+        const Material* lastMaterial = nullptr;
+        for (const DrawItem& item : shadows.casters[static_cast<size_t>(c)]) {
+            const GlMeshCache::Entry* mesh = meshes.Prepare(*item.mesh);
+            if (!mesh || item.subMesh < 0 || item.subMesh >= static_cast<int>(mesh->ranges.size())) continue;
+            const auto [first, count] = mesh->ranges[static_cast<size_t>(item.subMesh)];
+            if (count == 0) continue;
+            if (item.material != lastMaterial) {
+                lastMaterial = item.material;
+                const float cutoff = item.material->HasProperty(cutoffId) ? item.material->GetFloat(cutoffId) : 0.0f;
+                glUniform1f(shadowCutoff, cutoff);
+                if (cutoff > 0.0f) {
+                    const ShaderPropertyId main = item.material->MainTextureId();
+                    Vector2 scale = item.material->GetTextureScale(main), offset = item.material->GetTextureOffset(main);
+                    glUniform4f(shadowTexST, scale.x, scale.y, offset.x, offset.y);
+                    textures->Bind(item.material->TextureAt(main), 0);
+                }
+            }
+            const int cull = item.twoSided ? 0 : 1;
+            if (cull != cullState) {
+                cullState = cull;
+                if (cull)
+                    glEnable(GL_CULL_FACE);
+                else
+                    glDisable(GL_CULL_FACE);
+            }
+            UploadMatrix(shadowModel, item.model);
+            glBindVertexArray(mesh->vao);
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+            ++drawCalls;
+        }
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
 }
 
 void GlRenderBackend::EnsureOffscreen(int width, int height) {
@@ -174,6 +321,10 @@ void GlRenderBackend::BeginFrame(const FrameSetup& frame_) {
 }
 
 void GlRenderBackend::DrawCamera(const CameraPass& pass, std::span<const DrawItem> items) {
+    if (pass.shadows.cascades > 0 && pass.shadows.resolution > 0) DrawShadows(pass.shadows);
+    glActiveTexture(GL_TEXTURE0 + GlShaderSources::ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, shadowMap);
+    glActiveTexture(GL_TEXTURE0);
     Rect vp = pass.viewport;
     if (pass.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, textures->Framebuffer(*pass.target));
@@ -208,17 +359,7 @@ void GlRenderBackend::SetCamera(SceneProgram& p, const CameraPass& pass) {
     p.cameraSerial = cameraSerial;
     p.material = nullptr;
     UploadMatrix(p.viewProj, pass.view.viewProjection);
-    const SceneLighting& l = pass.lighting;
-    Vector3 dir = l.lightDirection.Normalized();
-    glUniform3f(p.lightDir, dir.x, dir.y, dir.z);
-    Color lc = l.hasLight ? l.lightColor : Color::Black();
-    glUniform3f(p.lightColor, lc.r, lc.g, lc.b);
-    const EnvironmentSettings& e = l.environment;
-    glUniform3f(p.ambient, e.ambientLight.r, e.ambientLight.g, e.ambientLight.b);
-    glUniform4f(p.fogColor, e.fogColor.r, e.fogColor.g, e.fogColor.b, e.fogColor.a);
-    glUniform4f(p.fogParams, e.fog ? static_cast<float>(e.fogMode) : -1.0f, e.fogStartDistance, e.fogEndDistance,
-                e.fogDensity);
-    glUniform3f(p.cameraPos, pass.view.position.x, pass.view.position.y, pass.view.position.z);
+    SetSun(p.sun, pass);
 }
 
 void GlRenderBackend::SetMaterial(SceneProgram& p, const Material& material, float alpha) {

@@ -41,11 +41,17 @@ public:
     const TextureUploadStats& UploadStats() const { return textures->UploadStats(); }
 
 private:
+    // Uniform locations of the sun, shadow and haze snippet in one program.
+    struct SunUniforms {
+        int lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1, fogParams = -1, cameraPos = -1;
+        int cameraForward = -1, shadowCascades = -1, shadowMatrix = -1, shadowSplits = -1, shadowTexel = -1;
+        int shadowParams = -1;
+    };
     // Uniform locations of one scene program.
     struct SceneProgram {
         std::unique_ptr<GlProgram> program;
         int model = -1, viewProj = -1, normalMatrix = -1, texST = -1, color = -1, alpha = -1;
-        int lightDir = -1, lightColor = -1, ambient = -1, fogColor = -1, fogParams = -1, cameraPos = -1;
+        SunUniforms sun;
         int displacement = -1, layerTiling = -1, layerColors = -1;
         int instanced = -1, cutoff = -1;
         int layerHasNormal = -1, blend = -1, highMaxSteepness = -1, terrainDetail = -1;
@@ -67,6 +73,11 @@ private:
     void SetCamera(SceneProgram& p, const CameraPass& pass);
     void SetMaterial(SceneProgram& p, const Material& material, float alpha);
     void EnsureOffscreen(int width, int height);
+    static SunUniforms LookUpSun(GlProgram& program);
+    // Draws each cascade's casters into its layer of the shadow map.
+    void DrawShadows(const ShadowPass& shadows);
+    void EnsureShadowMap(int resolution, int layers);
+    void SetSun(const SunUniforms& u, const CameraPass& pass) const;
 
     std::array<SceneProgram, 5> programs;
     std::unique_ptr<GlProgram> program2D;
@@ -78,6 +89,12 @@ private:
     Offscreen offscreen;
     unsigned emptyVao = 0;
     unsigned instanceVbo = 0;
+    // Sun shadows: one depth layer per cascade (a 1 x 1 lit layer while there are none).
+    unsigned shadowMap = 0;
+    unsigned shadowFramebuffer = 0;
+    int shadowResolution = 0, shadowLayers = 0;
+    std::unique_ptr<GlProgram> shadowProgram;
+    int shadowModel = -1, shadowViewProj = -1, shadowTexST = -1, shadowCutoff = -1;
     unsigned vao2D = 0, vbo2D = 0, ibo2D = 0;
     FrameSetup frame;
     bool scaled = false;

@@ -16,6 +16,86 @@ std::string Header(ShaderProgram program) {
     return h;
 }
 
+
+// Sunlight with its cascaded shadows, sky light and the distance haze: every
+// lit scene program, the sky and any program drawing the world's surfaces
+// includes this after its #version line (the backend sets these uniforms on
+// every program it builds from GlShaderSources::SunAndHaze()).
+const char* kSunAndHaze = R"(
+uniform vec3 uLightDir;     // the way sunlight travels
+uniform vec3 uLightColor;   // colour x intensity; black without a sun
+uniform vec3 uAmbient;
+uniform vec4 uFogColor;     // the haze, which is also the sky at the horizon
+// x: mode (-1 none, 0 linear, 1 exponential, 2 exponential squared), y: start, z: end, w: density
+uniform vec4 uFogParams;
+uniform vec3 uCameraPos;
+uniform vec3 uCameraForward;
+uniform sampler2DArrayShadow uShadowMap;
+uniform int uShadowCascades;        // 0: no shadows
+uniform mat4 uShadowMatrix[4];      // world to each cascade's map (0..1 on every axis)
+uniform vec4 uShadowSplits;         // far end of each cascade along the view, metres
+uniform vec4 uShadowTexel;          // one texel of each cascade, metres
+// x: one texel of the map in uv, y: filter taps (1 or 4), z: where shadows end, w: fade length
+uniform vec4 uShadowParams;
+
+// 1 in full sun, 0 in shadow; normal pushes the lookup off the surface.
+float SunShadow(vec3 world, vec3 normal) {
+    if (uShadowCascades == 0) return 1.0;
+    float depth = dot(world - uCameraPos, uCameraForward);
+    if (depth >= uShadowParams.z) return 1.0;
+    int c = 0;
+    for (int i = 0; i < 3; ++i)
+        if (i < uShadowCascades - 1 && depth > uShadowSplits[i]) c = i + 1;
+    vec3 p = world + normal * (1.5 * uShadowTexel[c]);
+    vec4 s = uShadowMatrix[c] * vec4(p, 1.0);
+    vec3 m = s.xyz / s.w;
+    if (m.z >= 1.0) return 1.0;
+    float bias = 0.0008 * float(c + 1);
+    float lit;
+    if (uShadowParams.y > 1.5) {
+        float o = uShadowParams.x * 0.9;
+        lit = 0.25 * (texture(uShadowMap, vec4(m.xy + vec2(-o, -o), float(c), m.z - bias)) +
+                      texture(uShadowMap, vec4(m.xy + vec2(o, -o), float(c), m.z - bias)) +
+                      texture(uShadowMap, vec4(m.xy + vec2(-o, o), float(c), m.z - bias)) +
+                      texture(uShadowMap, vec4(m.xy + vec2(o, o), float(c), m.z - bias)));
+    } else {
+        lit = texture(uShadowMap, vec4(m.xy, float(c), m.z - bias));
+    }
+    // Fades out toward the shadow distance, so its end draws no line.
+    float fade = clamp((uShadowParams.z - depth) / max(uShadowParams.w, 0.001), 0.0, 1.0);
+    return mix(1.0, lit, fade);
+}
+
+// Ambient light from the sky above (less from below) plus the sun, shadowed.
+vec3 SunLight(vec3 albedo, vec3 normal, vec3 world) {
+    float facing = dot(normal, -uLightDir);
+    float sun = facing > 0.0 ? facing * SunShadow(world, normal) : 0.0;
+    vec3 ambient = uAmbient * (0.8 + 0.2 * normal.y);
+    return albedo * (ambient + uLightColor * sun);
+}
+
+// The haze seen along a direction: brighter and warmer toward the sun.
+vec3 HazeColor(vec3 direction) {
+    float toSun = max(dot(direction, -uLightDir), 0.0);
+    return uFogColor.rgb + uLightColor * (0.18 * pow(toSun, 6.0));
+}
+
+// How much of the surface shows through the haze at distance d (1: all).
+float FogVisibility(float d) {
+    if (uFogParams.x < 0.0) return 1.0;
+    if (uFogParams.x < 0.5) return clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001), 0.0, 1.0);
+    if (uFogParams.x < 1.5) return exp(-uFogParams.w * d);
+    return exp(-(uFogParams.w * d) * (uFogParams.w * d));
+}
+
+vec3 ApplyFog(vec3 rgb, vec3 world) {
+    if (uFogParams.x < 0.0) return rgb;
+    vec3 v = world - uCameraPos;
+    float d = length(v);
+    return mix(HazeColor(v / max(d, 0.0001)), rgb, FogVisibility(d));
+}
+)";
+
 const char* kSceneVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -85,13 +165,6 @@ uniform vec4 uColor;
 uniform float uAlpha;
 // Texels below this alpha are cut out (leaf and grass cards); 0 keeps all.
 uniform float uCutoff;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec4 uFogColor;
-// x: mode (-1 none, 0 linear, 1 exponential, 2 exponential squared), y: start, z: end, w: density
-uniform vec4 uFogParams;
-uniform vec3 uCameraPos;
 #if defined(GROUND) || defined(TERRAIN)
 uniform sampler2D uGroundMap;
 uniform float uDisplacement;
@@ -253,8 +326,7 @@ void main() {
     n = normalize(n - (uNormalMatrix * vec3(gx, 0.0, gz)) * (4.0 + 40.0 * uDisplacement));
 #endif
     if (!gl_FrontFacing) n = -n;
-    float diffuse = max(dot(n, -uLightDir), 0.0);
-    rgb *= uAmbient + uLightColor * diffuse;
+    rgb = SunLight(rgb, n, vWorld);
 #ifdef TERRAIN
     // Wet ground shines toward the sun.
     vec3 toEye = normalize(uCameraPos - vWorld);
@@ -281,7 +353,7 @@ void main() {
         float depth = clamp(vColor.a, 0.0, 1.0);
         vec3 body = mix(uColor.rgb, uDeepColor, sqrt(depth)) * (uAmbient + uLightColor * max(-uLightDir.y, 0.0) * 0.6);
         // The sky it reflects: the horizon's haze colour toward grazing angles.
-        vec3 sky = uFogParams.x >= 0.0 ? uFogColor.rgb : vec3(0.62, 0.72, 0.82);
+        vec3 sky = uFogParams.x >= 0.0 ? HazeColor(reflect(-toEye, n)) : vec3(0.62, 0.72, 0.82);
         vec3 rgb0 = mix(body, sky, fresnel * 0.85);
         float sun = pow(max(dot(reflect(uLightDir, n), toEye), 0.0), 160.0);
         rgb = rgb0 + uLightColor * sun * 1.2;
@@ -290,17 +362,7 @@ void main() {
                    smoothstep(0.0, 0.03, depth + 0.004) * uAlpha;
     }
 #endif
-    if (uFogParams.x >= 0.0) {
-        float d = distance(vWorld, uCameraPos);
-        float f;
-        if (uFogParams.x < 0.5)
-            f = clamp((uFogParams.z - d) / max(uFogParams.z - uFogParams.y, 0.0001), 0.0, 1.0);
-        else if (uFogParams.x < 1.5)
-            f = exp(-uFogParams.w * d);
-        else
-            f = exp(-(uFogParams.w * d) * (uFogParams.w * d));
-        rgb = mix(uFogColor.rgb, rgb, f);
-    }
+    rgb = ApplyFog(rgb, vWorld);
     fragColor = vec4(rgb, albedo.a);
 }
 )";
@@ -309,7 +371,9 @@ void main() {
 
 std::string GlShaderSources::SceneVertex(ShaderProgram program) { return Header(program) + kSceneVertex; }
 
-std::string GlShaderSources::SceneFragment(ShaderProgram program) { return Header(program) + kSceneFragment; }
+std::string GlShaderSources::SceneFragment(ShaderProgram program) { return Header(program) + kSunAndHaze + kSceneFragment; }
+
+const char* GlShaderSources::SunAndHaze() { return kSunAndHaze; }
 
 const char* GlShaderSources::Batch2DVertex() {
     return R"(#version 330 core
@@ -334,6 +398,33 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+}
+
+const char* GlShaderSources::ShadowVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform vec4 uTexST;
+out vec2 vUv;
+void main() {
+    vUv = aUv * uTexST.xy + uTexST.zw;
+    gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0));
+}
+)";
+}
+
+const char* GlShaderSources::ShadowFragment() {
+    return R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uMainTex;
+// Cut-out surfaces (leaf cards) cast only where their texture's alpha reaches this; 0: solid.
+uniform float uCutoff;
+void main() {
+    if (uCutoff > 0.0 && texture(uMainTex, vUv).a < uCutoff) discard;
+}
 )";
 }
 

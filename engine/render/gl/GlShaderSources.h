@@ -10,10 +10,21 @@ namespace engine {
 // source specialised per ShaderProgram by defines.
 class GlShaderSources {
 public:
+    // Sunlight, cascaded sun shadows and distance haze as GLSL functions, for
+    // any program drawing the world to include after its #version line:
+    // SunLight(albedo, normal, world) lights a surface (shadowed), ApplyFog(rgb,
+    // world) hazes it by distance, SunShadow(world, normal) and HazeColor(dir)
+    // are there too. The backend sets their uniforms on every scene program;
+    // the shadow map is on texture unit GlShaderSources::ShadowUnit.
+    static const char* SunAndHaze();
+    static constexpr int ShadowUnit = 12;
     static std::string SceneVertex(ShaderProgram program);
     static std::string SceneFragment(ShaderProgram program);
     static const char* Batch2DVertex();
     static const char* Batch2DFragment();
+    // Depth only, for the sun's shadow maps.
+    static const char* ShadowVertex();
+    static const char* ShadowFragment();
     static const char* BlitVertex();
     static const char* BlitFragment();
 };

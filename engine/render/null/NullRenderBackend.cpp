@@ -9,8 +9,10 @@ void NullRenderBackend::BeginFrame(const FrameSetup& frame_) {
     drawCalls = 0;
 }
 
-void NullRenderBackend::DrawCamera(const CameraPass&, std::span<const DrawItem> items) {
+void NullRenderBackend::DrawCamera(const CameraPass& pass, std::span<const DrawItem> items) {
     drawCalls += static_cast<int>(items.size());
+    for (int i = 0; i < pass.shadows.cascades; ++i)
+        drawCalls += static_cast<int>(pass.shadows.casters[static_cast<size_t>(i)].size());
 }
 
 void NullRenderBackend::Draw2D(const Batch2D& batch) {
