@@ -14,7 +14,9 @@
 
 namespace engine {
 
-enum class CameraClearFlags : uint8_t { SolidColor = 0, Depth = 1, Nothing = 2 };
+// Sky: the sky dome (the scene's haze at the horizon, its sky colour above,
+// the sun and high cloud) fills what no object covers.
+enum class CameraClearFlags : uint8_t { SolidColor = 0, Depth = 1, Nothing = 2, Sky = 3 };
 
 // A view into the world: perspective (vertical field of view in degrees) or
 // orthographic (half the view's height in metres), looking along its
@@ -36,6 +38,9 @@ public:
     AssetRef<RenderTexture> targetTexture;
     // Layers drawn, one bit per layer.
     uint32_t cullingMask = 0xFFFFFFFFu;
+    // What this camera draws on the screen goes through the finishing passes
+    // (tone mapping, grading, bloom, vignette) while the application's switch is on.
+    bool postProcessing = false;
 
     template <class V>
     void Fields(V& v) {
@@ -50,6 +55,7 @@ public:
         v.Field("rect", rect);
         v.Field("targetTexture", targetTexture);
         v.Field("cullingMask", cullingMask);
+        v.Field("postProcessing", postProcessing);
     }
 
     void OnEnable() override;

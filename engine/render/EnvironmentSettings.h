@@ -10,7 +10,8 @@ namespace engine {
 // e^(-density d); ExponentialSquared e^(-(density d)^2).
 enum class FogMode : uint8_t { Linear = 0, Exponential = 1, ExponentialSquared = 2 };
 
-// Ambient light and distance fog of a scene.
+// Ambient light, distance fog and the sky of a scene. The fog colour is also
+// the sky's at the horizon, so distant ground fades into the sky.
 struct EnvironmentSettings {
     Color ambientLight{0.42f, 0.45f, 0.5f, 1.0f};
     bool fog = false;
@@ -19,6 +20,8 @@ struct EnvironmentSettings {
     float fogDensity = 0.01f;
     float fogStartDistance = 60.0f;
     float fogEndDistance = 300.0f;
+    // The sky straight up (cameras clearing to the sky).
+    Color skyColor{0.3f, 0.5f, 0.82f, 1.0f};
 
     template <class V>
     void Fields(V& v) {
@@ -29,6 +32,7 @@ struct EnvironmentSettings {
         v.Field("fogDensity", fogDensity);
         v.Field("fogStartDistance", fogStartDistance);
         v.Field("fogEndDistance", fogEndDistance);
+        v.Field("skyColor", skyColor);
     }
 };
 

@@ -5,6 +5,8 @@
 
 #include <cfloat>
 
+#include <algorithm>
+
 namespace engine {
 
 const Material& ParticleSystemRenderer::DefaultMaterial() const {
@@ -62,7 +64,11 @@ const Mesh& ParticleSystemRenderer::BuildGeometry(Vector3 right, Vector3 up) {
             Vector3 c = local ? m.MultiplyPoint3x4(p.position) : p.position;
             Vector3 r = right * (p.size * 0.5f), u = up * (p.size * 0.5f);
             vertices.insert(vertices.end(), {c - r - u, c + r - u, c + r + u, c - r + u});
-            colors.insert(colors.end(), {p.color, p.color, p.color, p.color});
+            // Faded in over the first fifth of its life and out over the last third: no popping.
+            const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
+            Color color = p.color;
+            color.a *= std::min(std::min(life * 5.0f, (1.0f - life) * 3.0f), 1.0f);
+            colors.insert(colors.end(), {color, color, color, color});
         }
     }
     SetWorldGeometry(*billboards, "Particles", vertices, colors, std::span<const Vector2>(uvs.data(), n * 4),

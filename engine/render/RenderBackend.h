@@ -62,6 +62,8 @@ struct CameraPass {
     RenderView view;
     SceneLighting lighting;
     ShadowPass shadows;
+    // The camera's picture gets the finishing passes (when the frame has them on).
+    bool postProcessing = false;
 };
 
 // What draws the frame: the GL backend in a window, the null backend headless.

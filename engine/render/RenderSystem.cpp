@@ -124,6 +124,7 @@ void RenderSystem::DrawCamera(Camera& camera, const SceneLighting& lighting, siz
     pass.viewport = camera.PixelRect();
     pass.clearFlags = camera.clearFlags;
     pass.background = camera.backgroundColor;
+    pass.postProcessing = camera.postProcessing;
     pass.view = MakeView(camera, detailScale, &buildBudget);
     pass.lighting = lighting;
     // Before the camera collects: a renderer building geometry for a view is left with the camera's.

@@ -83,6 +83,8 @@ void GlobalGameInit::Start() {
     if (adsManager) adsManager->Init([] { Clog::Log("Ads Manager Init end"); });
     if (crashReportManager) crashReportManager->Init();
     ApplyPlatformPerformanceSettings();
+    // The saved switch of the picture's finishing passes.
+    engine::Application::SetPostProcessing(data.PostProcessingEnabled);
     SaveSystem::Save(data);
 
     engine::Object::KeepAcrossSceneLoads(&GetTransform().Root().GetGameObject());

@@ -21,6 +21,7 @@ enum Id {
     RigObject, Rig, YawObject, Rotation, PivotObject, OffsetObject, Offset, Collision,
     CabinObject, CabinCamera, CabinView,
     CanvasObject, DragAreaObject,
+    EnvironmentObject, Environment,
 };
 
 } // namespace
@@ -44,17 +45,21 @@ json WorldScene::Build(const WorldLayout& layout) {
                      {"id", StreamerObject},
                      {"components",
                       json::array({{{"type", "ChunkStreamingSystem"}, {"id", Streamer}, {"fields", LayoutJson::StreamerLists(layout, Xyz)}}})}};
-    // Drifting specks around the camera; the host parents it to whichever camera is current.
+    // Dust and pollen drifting in the sunlit air around the camera: small
+    // pale specks that rise slowly, fade in and out, and fade away right in
+    // front of the lens; the host parents it to whichever camera is current.
     json effect = {{"name", "Ambient particles"},
                    {"id", EffectObject},
                    {"components",
                     json::array({{{"type", "ParticleSystem"},
                                   {"id", Effect},
                                   {"fields",
-                                   {{"main", {{"startLifetime", 6.0}, {"startSpeed", 0.4}, {"startSize", 0.06},
+                                   {{"main", {{"startLifetime", 7.0}, {"startSpeed", 0.35}, {"startSize", 0.035},
+                                              {"startColor", {{"r", 1.0}, {"g", 0.96}, {"b", 0.86}, {"a", 0.55}}},
+                                              {"gravityModifier", -0.004},
                                               {"maxParticles", 300}, {"simulationSpace", 1}}},
-                                    {"emission", {{"rateOverTime", 40.0}}},
-                                    {"shape", {{"angle", 80.0}, {"radius", 12.0}}}}}},
+                                    {"emission", {{"rateOverTime", 36.0}}},
+                                    {"shape", {{"angle", 85.0}, {"radius", 9.0}}}}}},
                                  {{"type", "ParticleSystemRenderer"},
                                   {"id", EffectRenderer},
                                   {"fields", {{"materials", json::array({"materials/Particle"})}}}}})}};
@@ -66,7 +71,11 @@ json WorldScene::Build(const WorldLayout& layout) {
                    {"id", CameraObject},
                    {"tag", "MainCamera"},
                    {"components",
-                    json::array({{{"type", "Camera"}, {"id", CameraComponent}, {"fields", {{"farClipPlane", 800.0}}}},
+                    // The sky behind the world, the finishing passes over it; nothing
+                    // is drawn past the haze's end.
+                    json::array({{{"type", "Camera"},
+                                  {"id", CameraComponent},
+                                  {"fields", {{"farClipPlane", 220.0}, {"clearFlags", 3}, {"postProcessing", true}}}},
                                  {{"type", "ThirdPersonCameraCollision"}, {"id", Collision}, {"fields", {{"pivot", PivotObject}}}},
                                  {{"type", "AudioListener"}, {"id", Listener}}})},
                    {"children", json::array({std::move(effect)})}};
@@ -99,7 +108,10 @@ json WorldScene::Build(const WorldLayout& layout) {
                   {"id", CabinObject},
                   {"active", false},
                   {"components",
-                   json::array({{{"type", "Camera"}, {"id", CabinCamera}, {"fields", {{"nearClipPlane", 0.05}, {"farClipPlane", 800.0}}}},
+                   json::array({{{"type", "Camera"},
+                                 {"id", CabinCamera},
+                                 {"fields",
+                                  {{"nearClipPlane", 0.05}, {"farClipPlane", 220.0}, {"clearFlags", 3}, {"postProcessing", true}}}},
                                 {{"type", "FirstPersonCameraView"}, {"id", CabinView}, {"fields", {{"camera", CabinCamera}}}}})}};
     // A plain screen-space canvas under everything else, for the camera's drag area
     // (drag to look, tap the world); the HUD's controls go above it.
@@ -122,8 +134,27 @@ json WorldScene::Build(const WorldLayout& layout) {
                    {"children", json::array({std::move(dragArea)})}};
     json sun = {{"name", "Directional Light"},
                 {"id", SunObject},
-                {"euler", {{"x", 50}, {"y", -30}, {"z", 0}}},
-                {"components", json::array({{{"type", "Light"}, {"id", Sun}}})}};
+                // A warm afternoon sun, low enough for long shadows.
+                {"euler", {{"x", 40}, {"y", -30}, {"z", 0}}},
+                {"components",
+                 json::array({{{"type", "Light"},
+                               {"id", Sun},
+                               {"fields", {{"color", {{"r", 1.0}, {"g", 0.95}, {"b", 0.86}, {"a", 1.0}}}, {"intensity", 1.1}}}}})}};
+    // Soft daylight and a haze that swallows the ground before the loaded
+    // chunks end; its colour is the sky's at the horizon.
+    json environment = {{"name", "Environment"},
+                        {"id", EnvironmentObject},
+                        {"components",
+                         json::array({{{"type", "RenderSettings"},
+                                       {"id", Environment},
+                                       {"fields",
+                                        {{"ambientLight", {{"r", 0.46}, {"g", 0.5}, {"b", 0.56}, {"a", 1.0}}},
+                                         {"fog", true},
+                                         {"fogMode", 0},
+                                         {"fogColor", {{"r", 0.72}, {"g", 0.79}, {"b", 0.86}, {"a", 1.0}}},
+                                         {"fogStartDistance", 20.0},
+                                         {"fogEndDistance", 200.0},
+                                         {"skyColor", {{"r", 0.27}, {"g", 0.47}, {"b", 0.8}, {"a", 1.0}}}}}}})}};
     // The player's car comes to the middle pad of the start base, facing the gate.
     const CarPad pad = layout.startBase.carPads.empty()
                            ? CarPad{base, 180.0f, {5.0f, 9.0f}}
@@ -138,7 +169,7 @@ json WorldScene::Build(const WorldLayout& layout) {
                  {"children", json::array({std::move(spawnPoint)})}};
     return {{"objects",
              json::array({std::move(host), std::move(streamer), std::move(rig), std::move(cabin), std::move(sun),
-                          std::move(cars), std::move(canvas)})}};
+                          std::move(environment), std::move(cars), std::move(canvas)})}};
 }
 
 } // namespace worldgen

@@ -50,6 +50,7 @@ bool GlRenderBackend::Build() {
         p.color = g.Uniform("uColor");
         p.alpha = g.Uniform("uAlpha");
         p.sun = LookUpSun(g);
+        p.nearFade = g.Uniform("uNearFade");
         p.displacement = g.Uniform("uDisplacement");
         p.layerTiling = g.Uniform("uLayerTiling");
         p.layerColors = g.Uniform("uLayerColor");
@@ -87,6 +88,8 @@ bool GlRenderBackend::Build() {
     shadowViewProj = shadowProgram->Uniform("uViewProj");
     shadowTexST = shadowProgram->Uniform("uTexST");
     shadowCutoff = shadowProgram->Uniform("uCutoff");
+    shadowInstanced = shadowProgram->Uniform("uInstanced");
+    glUniform1i(shadowInstanced, 0);
     // A lit 1 x 1 layer stands in until a quality level draws shadows.
     EnsureShadowMap(1, 1);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
@@ -96,13 +99,34 @@ bool GlRenderBackend::Build() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
     program2D = GlProgram::Build("Batch2D", GlShaderSources::Batch2DVertex(), GlShaderSources::Batch2DFragment());
-    blit = GlProgram::Build("Blit", GlShaderSources::BlitVertex(), GlShaderSources::BlitFragment());
-    if (!program2D || !blit) return false;
+    if (!program2D) return false;
+    sky = GlProgram::Build("Sky", GlShaderSources::SkyVertex(), GlShaderSources::SkyFragment());
+    if (!sky) return false;
+    sky->Use();
+    skySun = LookUpSun(*sky);
+    skyInvViewProj = sky->Uniform("uInvViewProj");
+    skyColor = sky->Uniform("uSkyColor");
+    glUniform1i(sky->Uniform("uCloudNoise"), 1);
+    glUniform1i(sky->Uniform("uShadowMap"), GlShaderSources::ShadowUnit);
+    for (int i = 0; i < 4; ++i) {
+        auto& program = post[static_cast<size_t>(i)];
+        program = GlProgram::Build("Post", GlShaderSources::BlitVertex(), GlShaderSources::PostFragment(i >= 2, i % 2 == 1));
+        if (!program) return false;
+        program->Use();
+        glUniform1i(program->Uniform("uScene"), 0);
+        glUniform1i(program->Uniform("uBloom"), 1);
+    }
+    bloom = GlProgram::Build("Bloom", GlShaderSources::BlitVertex(), GlShaderSources::BloomFragment());
+    if (!bloom) return false;
+    bloom->Use();
+    glUniform1i(bloom->Uniform("uSource"), 0);
+    bloomTexel = bloom->Uniform("uTexel");
+    bloomStep = bloom->Uniform("uStep");
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    MakeCloudNoise();
     program2D->Use();
     glUniform1i(program2D->Uniform("uTexture"), 0);
     screenLocation2D = program2D->Uniform("uScreen");
-    blit->Use();
-    glUniform1i(blit->Uniform("uScene"), 0);
     glUseProgram(0);
 
     textures = std::make_unique<GlTextureCache>();
@@ -129,9 +153,12 @@ bool GlRenderBackend::Build() {
 GlRenderBackend::~GlRenderBackend() {
     if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
     if (shadowMap) glDeleteTextures(1, &shadowMap);
-    if (offscreen.framebuffer) glDeleteFramebuffers(1, &offscreen.framebuffer);
-    if (offscreen.color) glDeleteTextures(1, &offscreen.color);
-    if (offscreen.depth) glDeleteRenderbuffers(1, &offscreen.depth);
+    DeleteSceneTarget();
+    for (int i = 0; i < 2; ++i) {
+        if (bloomTargets.framebuffer[i]) glDeleteFramebuffers(1, &bloomTargets.framebuffer[i]);
+        if (bloomTargets.color[i]) glDeleteTextures(1, &bloomTargets.color[i]);
+    }
+    if (cloudNoise) glDeleteTextures(1, &cloudNoise);
     if (instanceVbo) glDeleteBuffers(1, &instanceVbo);
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
     if (vao2D) glDeleteVertexArrays(1, &vao2D);
@@ -261,10 +288,19 @@ void GlRenderBackend::DrawShadows(const ShadowPass& shadows) {
                 else
                     glDisable(GL_CULL_FACE);
             }
-            UploadMatrix(shadowModel, item.model);
             glBindVertexArray(mesh->vao);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                           reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t)));
+            const void* offset = reinterpret_cast<void*>(static_cast<uintptr_t>(first) * sizeof(uint32_t));
+            if (item.instanceData && item.instanceCount > 0) {
+                BindInstances(item);
+                glUniform1i(shadowInstanced, 1);
+                glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset,
+                                        item.instanceCount);
+                glUniform1i(shadowInstanced, 0);
+                UnbindInstances();
+            } else {
+                UploadMatrix(shadowModel, item.model);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT, offset);
+            }
             ++drawCalls;
         }
     }
@@ -272,28 +308,129 @@ void GlRenderBackend::DrawShadows(const ShadowPass& shadows) {
     glBindVertexArray(0);
 }
 
-void GlRenderBackend::EnsureOffscreen(int width, int height) {
-    if (offscreen.framebuffer && offscreen.width == width && offscreen.height == height) return;
-    if (!offscreen.framebuffer) {
-        glGenFramebuffers(1, &offscreen.framebuffer);
-        glGenTextures(1, &offscreen.color);
-        glGenRenderbuffers(1, &offscreen.depth);
-    }
-    offscreen.width = width;
-    offscreen.height = height;
-    glBindTexture(GL_TEXTURE_2D, offscreen.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+void GlRenderBackend::DeleteSceneTarget() {
+    if (scene.framebuffer) glDeleteFramebuffers(1, &scene.framebuffer);
+    if (scene.color) glDeleteTextures(1, &scene.color);
+    if (scene.depth) glDeleteRenderbuffers(1, &scene.depth);
+    if (scene.msFramebuffer) glDeleteFramebuffers(1, &scene.msFramebuffer);
+    if (scene.msColor) glDeleteRenderbuffers(1, &scene.msColor);
+    if (scene.msDepth) glDeleteRenderbuffers(1, &scene.msDepth);
+    scene = SceneTarget();
+}
+
+void GlRenderBackend::EnsureSceneTarget(int width, int height, int samples, bool hdr) {
+    if (scene.framebuffer && scene.width == width && scene.height == height && scene.samples == samples &&
+        scene.hdr == hdr)
+        return;
+    DeleteSceneTarget();
+    scene.width = width;
+    scene.height = height;
+    scene.samples = samples;
+    scene.hdr = hdr;
+    // Values above 1 (the sun, its glow) survive into the bloom and the tone mapping.
+    const GLenum format = hdr ? GL_RGBA16F : GL_RGBA8;
+    glGenFramebuffers(1, &scene.framebuffer);
+    glGenTextures(1, &scene.color);
+    glGenRenderbuffers(1, &scene.depth);
+    glBindTexture(GL_TEXTURE_2D, scene.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, GL_RGBA,
+                 hdr ? GL_HALF_FLOAT : GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindRenderbuffer(GL_RENDERBUFFER, offscreen.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, scene.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen.color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, offscreen.depth);
+    glBindFramebuffer(GL_FRAMEBUFFER, scene.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scene.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        Log::Error("The scaled render target cannot be drawn into");
+        Log::Error("The scene's render target cannot be drawn into");
+    if (samples > 0) {
+        glGenFramebuffers(1, &scene.msFramebuffer);
+        glGenRenderbuffers(1, &scene.msColor);
+        glGenRenderbuffers(1, &scene.msDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, scene.msColor);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, scene.msDepth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, width, height);
+        glBindFramebuffer(GL_FRAMEBUFFER, scene.msFramebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scene.msColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scene.msDepth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error("The multisampled scene target cannot be drawn into; drawing without multisampling");
+            glDeleteFramebuffers(1, &scene.msFramebuffer);
+            glDeleteRenderbuffers(1, &scene.msColor);
+            glDeleteRenderbuffers(1, &scene.msDepth);
+            scene.msFramebuffer = scene.msColor = scene.msDepth = 0;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderBackend::EnsureBloom(int width, int height) {
+    if (bloomTargets.framebuffer[0] && bloomTargets.width == width && bloomTargets.height == height) return;
+    bloomTargets.width = width;
+    bloomTargets.height = height;
+    for (int i = 0; i < 2; ++i) {
+        if (!bloomTargets.framebuffer[i]) {
+            glGenFramebuffers(1, &bloomTargets.framebuffer[i]);
+            glGenTextures(1, &bloomTargets.color[i]);
+        }
+        glBindTexture(GL_TEXTURE_2D, bloomTargets.color[i]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA16F, width, height, 0, GL_RGBA, GL_HALF_FLOAT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindFramebuffer(GL_FRAMEBUFFER, bloomTargets.framebuffer[i]);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, bloomTargets.color[i], 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlRenderBackend::MakeCloudNoise() {
+    // Tiling value noise, two octaves: the high cloud's pattern.
+    constexpr int Size = 128;
+    auto lattice = [](int x, int y, int period, uint32_t seed) {
+        x = ((x % period) + period) % period;
+        y = ((y % period) + period) % period;
+        uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
+        h = (h ^ (h >> 13)) * 1274126177u;
+        return static_cast<float>((h ^ (h >> 16)) & 0xFFFF) / 65535.0f;
+    };
+    auto octave = [&](float x, float y, int period, uint32_t seed) {
+        const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+        float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+        fx = fx * fx * (3.0f - 2.0f * fx);
+        fy = fy * fy * (3.0f - 2.0f * fy);
+        const float a = lattice(x0, y0, period, seed), b = lattice(x0 + 1, y0, period, seed);
+        const float c = lattice(x0, y0 + 1, period, seed), d = lattice(x0 + 1, y0 + 1, period, seed);
+        return (a + (b - a) * fx) * (1.0f - fy) + (c + (d - c) * fx) * fy;
+    };
+    std::vector<uint8_t> texels(static_cast<size_t>(Size) * Size);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const float u = static_cast<float>(x) / Size, v = static_cast<float>(y) / Size;
+            const float n = 0.6f * octave(u * 8.0f, v * 8.0f, 8, 1) + 0.3f * octave(u * 16.0f, v * 16.0f, 16, 2) +
+                            0.1f * octave(u * 32.0f, v * 32.0f, 32, 3);
+            texels[static_cast<size_t>(y) * Size + static_cast<size_t>(x)] = static_cast<uint8_t>(std::clamp(n, 0.0f, 1.0f) * 255.0f);
+        }
+    glGenTextures(1, &cloudNoise);
+    glBindTexture(GL_TEXTURE_2D, cloudNoise);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Size, Size, 0, GL_RED, GL_UNSIGNED_BYTE, texels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+int GlRenderBackend::SamplesForQuality(int level) {
+    // Low smooths edges with a filter on the final pass instead.
+    return level <= 0 ? 0 : level == 1 ? 2 : 4;
 }
 
 void GlRenderBackend::BeginFrame(const FrameSetup& frame_) {
@@ -301,16 +438,19 @@ void GlRenderBackend::BeginFrame(const FrameSetup& frame_) {
     drawCalls = 0;
     current = nullptr;
     blendState = cullState = -1;
+    sceneDrawn = finishWanted = false;
     const float scale = std::isfinite(frame.renderScale) ? std::clamp(frame.renderScale, 0.05f, 2.0f) : 1.0f;
-    scaled = std::fabs(scale - 1.0f) > 1e-3f && frame.screenWidth > 0 && frame.screenHeight > 0;
-    frame.renderScale = scaled ? scale : 1.0f;
-    if (scaled) {
-        EnsureOffscreen(std::max(1, static_cast<int>(std::lround(frame.screenWidth * scale))),
-                        std::max(1, static_cast<int>(std::lround(frame.screenHeight * scale))));
-        glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
-        glViewport(0, 0, offscreen.width, offscreen.height);
+    frame.renderScale = std::fabs(scale - 1.0f) > 1e-3f ? scale : 1.0f;
+    if (frame.screenWidth > 0 && frame.screenHeight > 0) {
+        const int samples = std::min(SamplesForQuality(frame.qualityLevel), maxSamples);
+        EnsureSceneTarget(std::max(1, static_cast<int>(std::lround(frame.screenWidth * frame.renderScale))),
+                          std::max(1, static_cast<int>(std::lround(frame.screenHeight * frame.renderScale))),
+                          samples, frame.postProcessing);
+        glBindFramebuffer(GL_FRAMEBUFFER, scene.msFramebuffer ? scene.msFramebuffer : scene.framebuffer);
+        glViewport(0, 0, scene.width, scene.height);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClearDepth(1.0);
+        glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     glEnable(GL_DEPTH_TEST);
@@ -328,16 +468,18 @@ void GlRenderBackend::DrawCamera(const CameraPass& pass, std::span<const DrawIte
     Rect vp = pass.viewport;
     if (pass.target) {
         glBindFramebuffer(GL_FRAMEBUFFER, textures->Framebuffer(*pass.target));
-    } else if (scaled) {
-        glBindFramebuffer(GL_FRAMEBUFFER, offscreen.framebuffer);
+    } else {
+        if (!scene.framebuffer) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, scene.msFramebuffer ? scene.msFramebuffer : scene.framebuffer);
         const float s = frame.renderScale;
         vp = {std::round(vp.x * s), std::round(vp.y * s), std::round(vp.width * s), std::round(vp.height * s)};
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        sceneDrawn = true;
+        finishWanted = finishWanted || pass.postProcessing;
     }
     const GLint x = static_cast<GLint>(vp.x), y = static_cast<GLint>(vp.y);
     const GLsizei w = static_cast<GLsizei>(std::max(vp.width, 1.0f)), h = static_cast<GLsizei>(std::max(vp.height, 1.0f));
     glViewport(x, y, w, h);
+    const bool skyDome = pass.clearFlags == CameraClearFlags::Sky;
     if (pass.clearFlags != CameraClearFlags::Nothing) {
         glEnable(GL_SCISSOR_TEST);
         glScissor(x, y, w, h);
@@ -351,8 +493,39 @@ void GlRenderBackend::DrawCamera(const CameraPass& pass, std::span<const DrawIte
         glDisable(GL_SCISSOR_TEST);
     }
     ++cameraSerial;
-    for (const DrawItem& item : items) DrawItem3D(item, pass);
+    // The sky goes behind the opaque draws (only the pixels they left are
+    // shaded) and before the blended ones, which blend over it.
+    size_t firstBlended = items.size();
+    if (skyDome)
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].queue >= RenderQueue::Transparent) {
+                firstBlended = i;
+                break;
+            }
+    for (size_t i = 0; i < firstBlended; ++i) DrawItem3D(items[i], pass);
+    if (skyDome) DrawSky(pass);
+    for (size_t i = firstBlended; i < items.size(); ++i) DrawItem3D(items[i], pass);
     glBindVertexArray(0);
+}
+
+void GlRenderBackend::DrawSky(const CameraPass& pass) {
+    sky->Use();
+    current = nullptr;
+    SetSun(skySun, pass);
+    UploadMatrix(skyInvViewProj, pass.view.viewProjection.Inverse());
+    const Color c = pass.lighting.environment.skyColor;
+    glUniform3f(skyColor, c.r, c.g, c.b);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, cloudNoise);
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    blendState = cullState = -1;
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls;
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderBackend::SetCamera(SceneProgram& p, const CameraPass& pass) {
@@ -371,6 +544,11 @@ void GlRenderBackend::SetMaterial(SceneProgram& p, const Material& material, flo
     glUniform1f(p.alpha, alpha);
     static const ShaderPropertyId cutoff = ShaderPropertyId::Of("_Cutoff");
     glUniform1f(p.cutoff, material.GetFloat(cutoff));
+    // Particles fade out within a couple of metres of the camera.
+    if (material.Shader().name == "Particles")
+        glUniform2f(p.nearFade, 0.6f, 2.5f);
+    else
+        glUniform2f(p.nearFade, 0.0f, 0.0f);
     const ShaderPropertyId main = material.MainTextureId();
     Vector2 scale = material.GetTextureScale(main), offset = material.GetTextureOffset(main);
     glUniform4f(p.texST, scale.x, scale.y, offset.x, offset.y);
@@ -489,7 +667,7 @@ void GlRenderBackend::DrawItem3D(const DrawItem& item, const CameraPass& pass) {
     ++drawCalls;
 }
 
-void GlRenderBackend::DrawInstanced(SceneProgram& p, const DrawItem& item, int indexCount, const void* offset) {
+void GlRenderBackend::BindInstances(const DrawItem& item) {
     // The copies stream through one buffer, bound to the mesh's vertex array
     // for this draw only, so plain draws of the same mesh read no copies.
     constexpr GLsizei stride = 16 * sizeof(float);
@@ -501,11 +679,42 @@ void GlRenderBackend::DrawInstanced(SceneProgram& p, const DrawItem& item, int i
         glVertexAttribPointer(5 + a, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(a * 4 * sizeof(float)));
         glVertexAttribDivisor(5 + a, 1);
     }
+}
+
+void GlRenderBackend::UnbindInstances() {
+    for (GLuint a = 0; a < 4; ++a) glDisableVertexAttribArray(5 + a);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
+void GlRenderBackend::DrawInstanced(SceneProgram& p, const DrawItem& item, int indexCount, const void* offset) {
+    BindInstances(item);
     glUniform1i(p.instanced, 1);
     glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, item.instanceCount);
     glUniform1i(p.instanced, 0);
-    for (GLuint a = 0; a < 4; ++a) glDisableVertexAttribArray(5 + a);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    UnbindInstances();
+}
+
+void GlRenderBackend::DrawBloom() {
+    const int w = std::max(1, scene.width / 4), h = std::max(1, scene.height / 4);
+    EnsureBloom(w, h);
+    bloom->Use();
+    glViewport(0, 0, w, h);
+    glActiveTexture(GL_TEXTURE0);
+    // The bright parts, four taps per quarter texel block.
+    glBindFramebuffer(GL_FRAMEBUFFER, bloomTargets.framebuffer[0]);
+    glBindTexture(GL_TEXTURE_2D, scene.color);
+    glUniform2f(bloomTexel, 1.0f / static_cast<float>(scene.width), 1.0f / static_cast<float>(scene.height));
+    glUniform3f(bloomStep, 0.0f, 0.0f, 0.85f);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Blurred across, then down.
+    glUniform2f(bloomTexel, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+    for (int pass = 0; pass < 2; ++pass) {
+        glBindFramebuffer(GL_FRAMEBUFFER, bloomTargets.framebuffer[1 - pass]);
+        glBindTexture(GL_TEXTURE_2D, bloomTargets.color[pass]);
+        glUniform3f(bloomStep, pass == 0 ? 1.0f : 0.0f, pass == 0 ? 0.0f : 1.0f, 0.0f);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
+    drawCalls += 3;
 }
 
 void GlRenderBackend::EndScene() {
@@ -513,17 +722,36 @@ void GlRenderBackend::EndScene() {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     blendState = -1;
-    if (!scaled) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, frame.screenWidth, frame.screenHeight);
+    if (!sceneDrawn) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    if (scene.msFramebuffer) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.msFramebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, scene.framebuffer);
+        glBlitFramebuffer(0, 0, scene.width, scene.height, 0, 0, scene.width, scene.height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     cullState = -1;
-    blit->Use();
     current = nullptr;
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, offscreen.color);
     glBindVertexArray(emptyVao);
+    const bool finish = frame.postProcessing && finishWanted;
+    // Bloom from the middle level up.
+    const bool glow = finish && frame.qualityLevel >= 1;
+    if (glow) DrawBloom();
+    const bool smoothEdges = frame.qualityLevel <= 0;
+    GlProgram& program = *post[static_cast<size_t>((finish ? 2 : 0) + (smoothEdges ? 1 : 0))];
+    program.Use();
+    glUniform2f(program.Uniform("uTexel"), 1.0f / static_cast<float>(scene.width), 1.0f / static_cast<float>(scene.height));
+    glUniform1f(program.Uniform("uBloomStrength"), glow ? 0.55f : 0.0f);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, glow ? bloomTargets.color[0] : scene.color);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, scene.color);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, frame.screenWidth, frame.screenHeight);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls;
     glBindVertexArray(0);

@@ -15,9 +15,12 @@ class Material;
 
 // Draws with OpenGL 3.3 core in the current context (the SDL window's); runs
 // compute kernels when the context is 4.3 or later.
-// The scene goes straight to the screen at render scale 1, else into an
-// offscreen target of the scaled size that EndScene stretches over the
-// screen; the 2D layers then draw at full size. Destroy it while its
+// The cameras drawing to the screen draw into an offscreen target of the
+// render scale's size (multisampled by quality level); EndScene resolves it
+// and puts it on the screen through the finishing passes (bloom, tone
+// mapping, grading, vignette) when they are on, or straight, with an edge
+// smoothing filter at the lowest quality; the 2D layers then draw at full
+// size. Destroy it while its
 // context is still current: it frees its GL objects.
 class GlRenderBackend final : public RenderBackend {
 public:
@@ -52,6 +55,7 @@ private:
         std::unique_ptr<GlProgram> program;
         int model = -1, viewProj = -1, normalMatrix = -1, texST = -1, color = -1, alpha = -1;
         SunUniforms sun;
+        int nearFade = -1;
         int displacement = -1, layerTiling = -1, layerColors = -1;
         int instanced = -1, cutoff = -1;
         int layerHasNormal = -1, blend = -1, highMaxSteepness = -1, terrainDetail = -1;
@@ -61,18 +65,41 @@ private:
         const Material* material = nullptr;
         float materialAlpha = -1.0f;
     };
-    struct Offscreen {
+    // The screen cameras' picture: a texture (with its depth), and a
+    // multisampled pair drawn into first when the quality level asks for it.
+    struct SceneTarget {
         unsigned framebuffer = 0, color = 0, depth = 0;
+        unsigned msFramebuffer = 0, msColor = 0, msDepth = 0;
+        int width = 0, height = 0, samples = 0;
+        bool hdr = false;
+    };
+    // Bloom at a quarter of the scene's size: two targets blurred into each other.
+    struct BloomTargets {
+        unsigned framebuffer[2] = {0, 0}, color[2] = {0, 0};
         int width = 0, height = 0;
     };
 
     GlRenderBackend() = default;
     bool Build();
     void DrawItem3D(const DrawItem& item, const CameraPass& pass);
+    // The copies of an instanced draw as vertex attributes 5..8, and off again.
+    void BindInstances(const DrawItem& item);
+    void UnbindInstances();
     void DrawInstanced(SceneProgram& p, const DrawItem& item, int indexCount, const void* offset);
     void SetCamera(SceneProgram& p, const CameraPass& pass);
     void SetMaterial(SceneProgram& p, const Material& material, float alpha);
-    void EnsureOffscreen(int width, int height);
+    void EnsureSceneTarget(int width, int height, int samples, bool hdr);
+    void EnsureBloom(int width, int height);
+    void DrawSky(const CameraPass& pass);
+    void DrawBloom();
+    void DeleteSceneTarget();
+    void MakeCloudNoise();
+
+public:
+    // Samples a pixel of the scene at a quality level (0: none, the edge filter instead).
+    static int SamplesForQuality(int level);
+
+private:
     static SunUniforms LookUpSun(GlProgram& program);
     // Draws each cascade's casters into its layer of the shadow map.
     void DrawShadows(const ShadowPass& shadows);
@@ -81,12 +108,24 @@ private:
 
     std::array<SceneProgram, 5> programs;
     std::unique_ptr<GlProgram> program2D;
-    std::unique_ptr<GlProgram> blit;
+    std::unique_ptr<GlProgram> sky;
+    SunUniforms skySun;
+    int skyInvViewProj = -1, skyColor = -1;
+    unsigned cloudNoise = 0;
+    // Index: finishing passes x 2 + edge smoothing.
+    std::array<std::unique_ptr<GlProgram>, 4> post;
+    std::unique_ptr<GlProgram> bloom;
+    int bloomTexel = -1, bloomStep = -1;
     int screenLocation2D = -1;
     GlMeshCache meshes;
     std::unique_ptr<GlTextureCache> textures;
     std::unique_ptr<GlComputeDevice> compute;
-    Offscreen offscreen;
+    SceneTarget scene;
+    BloomTargets bloomTargets;
+    int maxSamples = 0;
+    // A screen camera drew this frame; one of them asked for the finishing passes.
+    bool sceneDrawn = false;
+    bool finishWanted = false;
     unsigned emptyVao = 0;
     unsigned instanceVbo = 0;
     // Sun shadows: one depth layer per cascade (a 1 x 1 lit layer while there are none).
@@ -94,10 +133,9 @@ private:
     unsigned shadowFramebuffer = 0;
     int shadowResolution = 0, shadowLayers = 0;
     std::unique_ptr<GlProgram> shadowProgram;
-    int shadowModel = -1, shadowViewProj = -1, shadowTexST = -1, shadowCutoff = -1;
+    int shadowModel = -1, shadowViewProj = -1, shadowTexST = -1, shadowCutoff = -1, shadowInstanced = -1;
     unsigned vao2D = 0, vbo2D = 0, ibo2D = 0;
     FrameSetup frame;
-    bool scaled = false;
     unsigned cameraSerial = 0;
     const SceneProgram* current = nullptr;
     int blendState = -1;

@@ -165,6 +165,8 @@ uniform vec4 uColor;
 uniform float uAlpha;
 // Texels below this alpha are cut out (leaf and grass cards); 0 keeps all.
 uniform float uCutoff;
+// Metres from the camera over which blended specks fade in; 0, 0: no fade.
+uniform vec2 uNearFade;
 #if defined(GROUND) || defined(TERRAIN)
 uniform sampler2D uGroundMap;
 uniform float uDisplacement;
@@ -363,6 +365,8 @@ void main() {
     }
 #endif
     rgb = ApplyFog(rgb, vWorld);
+    // Blended specks fade out right in front of the lens instead of filling it.
+    if (uNearFade.y > 0.0) albedo.a *= smoothstep(uNearFade.x, uNearFade.y, distance(vWorld, uCameraPos));
     fragColor = vec4(rgb, albedo.a);
 }
 )";
@@ -405,13 +409,18 @@ const char* GlShaderSources::ShadowVertex() {
     return R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUv;
+layout(location = 5) in vec4 aInstanceRow0;
+layout(location = 6) in vec4 aInstanceRow1;
+layout(location = 7) in vec4 aInstanceRow2;
+uniform bool uInstanced;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform vec4 uTexST;
 out vec2 vUv;
 void main() {
     vUv = aUv * uTexST.xy + uTexST.zw;
-    gl_Position = uViewProj * (uModel * vec4(aPosition, 1.0));
+    mat4 model = uInstanced ? transpose(mat4(aInstanceRow0, aInstanceRow1, aInstanceRow2, vec4(0.0, 0.0, 0.0, 1.0))) : uModel;
+    gl_Position = uViewProj * (model * vec4(aPosition, 1.0));
 }
 )";
 }
@@ -424,6 +433,134 @@ uniform sampler2D uMainTex;
 uniform float uCutoff;
 void main() {
     if (uCutoff > 0.0 && texture(uMainTex, vUv).a < uCutoff) discard;
+}
+)";
+}
+
+std::string GlShaderSources::SkyVertex() {
+    return R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    // One triangle over the view, on the far plane.
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+}
+
+std::string GlShaderSources::SkyFragment() {
+    return std::string("#version 330 core\n") + kSunAndHaze + R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;
+uniform vec3 uSkyColor;        // straight up
+uniform sampler2D uCloudNoise; // tiling noise, one channel
+out vec4 fragColor;
+void main() {
+    vec4 far = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPos);
+    vec3 haze = HazeColor(dir);
+    float up = clamp(dir.y, 0.0, 1.0);
+    // Haze at the horizon (where distant ground fades into it) to deep blue overhead.
+    vec3 sky = mix(haze, uSkyColor, pow(up, 0.55));
+    // High thin cloud on a plane far above, fading toward the horizon.
+    if (dir.y > 0.0) {
+        vec2 uv = dir.xz / (dir.y + 0.12) * 0.22;
+        float n = texture(uCloudNoise, uv).r * 0.65 + texture(uCloudNoise, uv * 2.7 + vec2(0.31, 0.17)).r * 0.35;
+        float cover = smoothstep(0.5, 0.85, n) * smoothstep(0.02, 0.3, dir.y);
+        vec3 cloud = mix(uFogColor.rgb, vec3(1.0), 0.65) + uLightColor * 0.12;
+        sky = mix(sky, cloud, cover * 0.75);
+    }
+    // The sun: a disc and its glow.
+    float toSun = max(dot(dir, -uLightDir), 0.0);
+    sky += uLightColor * (smoothstep(0.9994, 0.99975, toSun) * 2.5 + pow(toSun, 300.0) * 0.5 + pow(toSun, 24.0) * 0.12);
+    fragColor = vec4(sky, 1.0);
+}
+)";
+}
+
+std::string GlShaderSources::PostFragment(bool finish, bool smoothEdges) {
+    std::string s = "#version 330 core\n";
+    if (finish) s += "#define FINISH\n";
+    if (smoothEdges) s += "#define SMOOTH_EDGES\n";
+    return s + R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform sampler2D uBloom;
+uniform vec2 uTexel;      // one texel of the scene
+uniform float uBloomStrength;
+out vec4 fragColor;
+
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+
+vec3 Scene(vec2 uv) {
+#ifdef SMOOTH_EDGES
+    // Edge smoothing in one pass: blend along the edge where the contrast is high.
+    vec3 m = texture(uScene, uv).rgb;
+    float lm = Luma(m);
+    float nw = Luma(texture(uScene, uv + vec2(-1.0, 1.0) * uTexel).rgb);
+    float ne = Luma(texture(uScene, uv + vec2(1.0, 1.0) * uTexel).rgb);
+    float sw = Luma(texture(uScene, uv + vec2(-1.0, -1.0) * uTexel).rgb);
+    float se = Luma(texture(uScene, uv + vec2(1.0, -1.0) * uTexel).rgb);
+    float lo = min(lm, min(min(nw, ne), min(sw, se)));
+    float hi = max(lm, max(max(nw, ne), max(sw, se)));
+    if (hi - lo < max(0.05, hi * 0.125)) return m;
+    vec2 dir = vec2(-((nw + ne) - (sw + se)), (nw + sw) - (ne + se));
+    float reduce = max((nw + ne + sw + se) * 0.03125, 0.0078125);
+    dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), vec2(-8.0), vec2(8.0)) * uTexel;
+    vec3 a = 0.5 * (texture(uScene, uv - dir * (1.0 / 6.0)).rgb + texture(uScene, uv + dir * (1.0 / 6.0)).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(uScene, uv - dir * 0.5).rgb + texture(uScene, uv + dir * 0.5).rgb);
+    float lb = Luma(b);
+    return (lb < lo || lb > hi) ? a : b;
+#else
+    return texture(uScene, uv).rgb;
+#endif
+}
+
+void main() {
+    vec3 c = Scene(vUv);
+#ifdef FINISH
+    c += texture(uBloom, vUv).rgb * uBloomStrength;
+    // Tone mapping: straight up to 0.6, then a soft shoulder toward white, so
+    // the sun and bright sky keep their shape instead of clipping.
+    vec3 over = max(c - 0.6, 0.0);
+    c = min(c, 0.6) + 0.4 * (1.0 - exp(-over / 0.4));
+    // Grading: a touch more contrast and colour, cool shadows, warm light.
+    float l = Luma(c);
+    c = mix(vec3(l), c, 1.12);
+    c = mix(c, c * c * (3.0 - 2.0 * c), 0.25);
+    c *= mix(vec3(0.97, 0.99, 1.04), vec3(1.03, 1.0, 0.95), smoothstep(0.2, 0.8, l));
+    // Vignette: the corners a little darker.
+    vec2 q = vUv - 0.5;
+    c *= 1.0 - 0.28 * smoothstep(0.2, 0.75, dot(q, q) * 1.6);
+#endif
+    fragColor = vec4(clamp(c, 0.0, 1.0), 1.0);
+}
+)";
+}
+
+const char* GlShaderSources::BloomFragment() {
+    return R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;      // one texel of the source
+// x, y: blur step (0, 0: take the bright parts, four taps down); z: threshold
+uniform vec3 uStep;
+out vec4 fragColor;
+void main() {
+    if (uStep.x == 0.0 && uStep.y == 0.0) {
+        vec3 c = 0.25 * (texture(uSource, vUv + vec2(-1.0, -1.0) * uTexel).rgb + texture(uSource, vUv + vec2(1.0, -1.0) * uTexel).rgb +
+                         texture(uSource, vUv + vec2(-1.0, 1.0) * uTexel).rgb + texture(uSource, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+        float l = max(c.r, max(c.g, c.b));
+        fragColor = vec4(c * (max(l - uStep.z, 0.0) / max(l, 0.0001)), 1.0);
+        return;
+    }
+    // Five bilinear taps: a nine-texel Gaussian along the step.
+    vec2 d = uStep.xy * uTexel;
+    vec3 c = texture(uSource, vUv).rgb * 0.227 +
+             (texture(uSource, vUv + d * 1.385).rgb + texture(uSource, vUv - d * 1.385).rgb) * 0.316 +
+             (texture(uSource, vUv + d * 3.231).rgb + texture(uSource, vUv - d * 3.231).rgb) * 0.070;
+    fragColor = vec4(c, 1.0);
 }
 )";
 }

@@ -25,6 +25,15 @@ public:
     // Depth only, for the sun's shadow maps.
     static const char* ShadowVertex();
     static const char* ShadowFragment();
+    // The sky dome: a gradient from the haze at the horizon to the sky colour
+    // overhead, the sun and high cloud, drawn behind everything.
+    static std::string SkyVertex();
+    static std::string SkyFragment();
+    // The scene put on the screen (with BlitVertex): finish adds bloom, tone
+    // mapping, grading and a vignette; smoothEdges filters stair-stepped edges.
+    static std::string PostFragment(bool finish, bool smoothEdges);
+    // Bloom: the bright parts taken at a quarter of the size, then blurred.
+    static const char* BloomFragment();
     static const char* BlitVertex();
     static const char* BlitFragment();
 };

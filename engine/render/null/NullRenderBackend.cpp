@@ -11,6 +11,8 @@ void NullRenderBackend::BeginFrame(const FrameSetup& frame_) {
 
 void NullRenderBackend::DrawCamera(const CameraPass& pass, std::span<const DrawItem> items) {
     drawCalls += static_cast<int>(items.size());
+    // The sky dome is one more draw.
+    if (pass.clearFlags == CameraClearFlags::Sky) ++drawCalls;
     for (int i = 0; i < pass.shadows.cascades; ++i)
         drawCalls += static_cast<int>(pass.shadows.casters[static_cast<size_t>(i)].size());
 }

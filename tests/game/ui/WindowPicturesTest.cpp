@@ -4,6 +4,7 @@
 // the build tree (pictures/); scripts/update-pictures copies two of them
 // into docs/.
 #include "engine/asset/Assets.h"
+#include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/runtime/WindowSystem.h"
 #include "engine/device/sdl/SdlWindow.h"
@@ -30,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +90,32 @@ void ExpectTheStartArea(const RgbaImage& picture) {
     const int earthy = Count(picture, [](const uint8_t* p, int, int) { return p[2] < p[1] || p[2] < p[0]; }, 0, 0,
                              picture.Width(), h / 3);
     EXPECT_GT(earthy, picture.Width() * h / 3 / 2);
+}
+
+float Brightness(const uint8_t* p) { return (p[0] + p[1] + p[2]) / 3.0f; }
+
+// No hard horizon: down every column of the top fifth of the picture, the
+// sky fades into the distant ground without a sudden step. The median
+// column's largest step between rows two apart, in levels of 255 (trees and
+// roofs against the sky are edges of their own, in fewer columns).
+float HorizonStep(const RgbaImage& picture) {
+    std::vector<float> steps;
+    const int h = picture.Height();
+    for (int x = 4; x < picture.Width(); x += 16) {
+        float largest = 0.0f;
+        for (int y = h * 4 / 5; y + 2 < h; ++y)
+            largest = std::max(largest, std::fabs(Brightness(picture.Pixel(x, y)) - Brightness(picture.Pixel(x, y + 2))));
+        steps.push_back(largest);
+    }
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    return steps[steps.size() / 2];
+}
+
+// Pixels that the sun's shadows darken: at least a fifth darker with them than without.
+int Shadowed(const RgbaImage& with, const RgbaImage& without) {
+    return Count(with, [&](const uint8_t* p, int x, int y) {
+        return Brightness(p) < 0.8f * Brightness(without.Pixel(x, y));
+    });
 }
 
 bool Near(const uint8_t* p, const uint8_t* q, int tolerance) {
@@ -256,10 +285,29 @@ TEST_F(WindowPictures, TheStartAreaOfTheWorld) {
 
     StartDrawing();
     harness->Step();
-    const RgbaImage& picture = Capture();
+    const RgbaImage picture = Capture();
     picture.SavePng(PicturePath("world.png"));
     EXPECT_GT(render->Stats().drawCalls - render->Stats().drawCalls2D, 20);
+    EXPECT_GT(render->Stats().shadowDrawCalls, 0);
     ExpectTheStartArea(picture);
+    const float horizon = HorizonStep(picture);
+    EXPECT_LT(horizon, 24.0f) << "a hard horizon";
+
+    // The lowest quality: no shadows, the same place otherwise. The sun's
+    // shadows darken the ground beside the trees, rocks and buildings.
+    Application::SetQualityLevel(0);
+    harness->Step();
+    const RgbaImage low = Capture();
+    low.SavePng(PicturePath("world-low.png"));
+    Application::SetQualityLevel(2);
+    EXPECT_EQ(render->Stats().shadowDrawCalls, 0);
+    ExpectTheStartArea(low);
+    EXPECT_LT(HorizonStep(low), 24.0f) << "a hard horizon at the lowest quality";
+    const int shadowed = Shadowed(picture, low);
+    EXPECT_GT(shadowed, picture.Width() * picture.Height() / 1000) << "no shadows";
+    // ... and only beside things: most of the ground is as lit as before.
+    EXPECT_LT(shadowed, picture.Width() * picture.Height() / 5);
+    std::printf("horizon step %.1f, shadowed pixels %d\n", horizon, shadowed);
 }
 
 // The world written by the program (offroad --scene GameWorld --screenshot):
