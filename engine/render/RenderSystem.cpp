@@ -127,6 +127,20 @@ void RenderSystem::DrawCamera(Camera& camera, const SceneLighting& lighting, siz
     pass.postProcessing = camera.postProcessing;
     pass.view = MakeView(camera, detailScale, &buildBudget);
     pass.lighting = lighting;
+    // The haze is whole by the far clip plane, so the clipped edge of the
+    // world never shows against the sky.
+    EnvironmentSettings& e = pass.lighting.environment;
+    if (e.fog && !camera.orthographic) {
+        const float far = std::max(camera.farClipPlane, 1.0f);
+        if (e.fogMode == FogMode::Linear) {
+            e.fogEndDistance = std::min(e.fogEndDistance, far);
+            e.fogStartDistance = std::min(e.fogStartDistance, e.fogEndDistance * 0.5f);
+        } else {
+            // e^-4 of the ground left, in either exponential mode.
+            const float least = e.fogMode == FogMode::Exponential ? 4.0f / far : 2.0f / far;
+            e.fogDensity = std::max(e.fogDensity, least);
+        }
+    }
     // Before the camera collects: a renderer building geometry for a view is left with the camera's.
     PrepareShadows(camera, lighting, pass);
 

@@ -10,6 +10,7 @@ void NullRenderBackend::BeginFrame(const FrameSetup& frame_) {
 }
 
 void NullRenderBackend::DrawCamera(const CameraPass& pass, std::span<const DrawItem> items) {
+    lighting = pass.lighting;
     drawCalls += static_cast<int>(items.size());
     // The sky dome is one more draw.
     if (pass.clearFlags == CameraClearFlags::Sky) ++drawCalls;

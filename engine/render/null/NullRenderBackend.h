@@ -18,9 +18,12 @@ public:
     int DrawCalls() const override { return drawCalls; }
 
     const FrameSetup& LastFrame() const { return frame; }
+    // How the last camera's scene was lit (its fog as drawn).
+    const SceneLighting& LastLighting() const { return lighting; }
 
 private:
     FrameSetup frame;
+    SceneLighting lighting;
     int drawCalls = 0;
 };
 

@@ -166,3 +166,46 @@ TEST_F(ShadowPassTest, OpaqueObjectsCastByQualityLevel) {
 }
 
 } // namespace
+
+namespace {
+
+// The haze is whole by the camera's far clip plane, whatever the scene asks,
+// so a short far clip (a low quality level) never shows the world's cut edge.
+TEST(HazeAndFarClip, FogEndsByTheFarClipPlane) {
+    test::EngineHarness harness;
+    auto backend = std::make_unique<NullRenderBackend>();
+    NullRenderBackend* null = backend.get();
+    RenderSystem& render = harness.GetRuntime().AddSystem<RenderSystem>(std::move(backend));
+    Camera* camera = rendertest::AddCamera({0, 5, 0}, {0, 0, 10});
+    EnvironmentSettings& e = render.GlobalEnvironment();
+    e.fog = true;
+    struct Case {
+        FogMode mode;
+        float far, start, end, density;
+        float wantStart, wantEnd, wantDensity;
+    };
+    const Case cases[] = {
+        {FogMode::Linear, 350.0f, 20.0f, 200.0f, 0.01f, 20.0f, 200.0f, 0.01f},
+        {FogMode::Linear, 120.0f, 20.0f, 200.0f, 0.01f, 20.0f, 120.0f, 0.01f},
+        {FogMode::Linear, 30.0f, 20.0f, 200.0f, 0.01f, 15.0f, 30.0f, 0.01f},
+        {FogMode::Exponential, 100.0f, 0.0f, 0.0f, 0.001f, 0.0f, 0.0f, 0.04f},
+        {FogMode::ExponentialSquared, 100.0f, 0.0f, 0.0f, 0.05f, 0.0f, 0.0f, 0.05f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.far);
+        e.fogMode = c.mode;
+        e.fogStartDistance = c.start;
+        e.fogEndDistance = c.end;
+        e.fogDensity = c.density;
+        camera->farClipPlane = c.far;
+        harness.Step();
+        const EnvironmentSettings& drawn = null->LastLighting().environment;
+        EXPECT_FLOAT_EQ(drawn.fogStartDistance, c.wantStart);
+        EXPECT_FLOAT_EQ(drawn.fogEndDistance, c.wantEnd);
+        EXPECT_FLOAT_EQ(drawn.fogDensity, c.wantDensity);
+        // The scene's own settings are left as they were.
+        EXPECT_FLOAT_EQ(e.fogEndDistance, c.end);
+    }
+}
+
+} // namespace
