@@ -1,6 +1,7 @@
 #include "engine/input/script/ScriptedInput.h"
 
 #include "engine/device/Application.h"
+#include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 
@@ -48,8 +49,12 @@ bool ScriptedInput::Step(Running& running, InputState& state) {
         for (int i = 0; i < c.FingerCount(); ++i) {
             const int id = running.fingers[static_cast<size_t>(i)];
             const Vector2 position = positions[static_cast<size_t>(i)];
-            if (step == 0)
+            if (step == 0) {
+                // A scripted finger makes a touch screen of the device, as a
+                // real one does for the window's input.
+                if (Device* device = Device::TryCurrent()) device->Facts().touchSupported = true;
                 state.BeginTouch(id, position);
+            }
             else if (last)
                 state.EndTouch(id);
             else

@@ -1,4 +1,5 @@
 #include "engine/device/Application.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/input/script/ScriptedInput.h"
 #include "engine/ui/Button.h"
@@ -78,6 +79,7 @@ TEST(ScriptedInput, ClicksAndTapsPressThenReleaseAButton) {
 
 TEST(ScriptedInput, ADragPastTheThresholdBeginsDragsAndEnds) {
     test::EngineHarness harness;
+    Device::Current().Facts().touchSupported = false;
     Canvas* canvas = UiBuilder::MakeCanvas();
     auto* area = UiBuilder::MakeImage(*canvas, "Area", {}, {1280, 720})->GetGameObject().AddComponent<GestureLog>();
     auto player = Drive(harness, "1 drag 400 360 600 360 4\n");
@@ -88,6 +90,8 @@ TEST(ScriptedInput, ADragPastTheThresholdBeginsDragsAndEnds) {
                                                       "up", "end"}));
     harness.Step();
     EXPECT_EQ(Input::TouchCount(), 0);
+    // A scripted finger makes a touch screen of the device, as a real one does.
+    EXPECT_TRUE(Device::Current().Facts().touchSupported);
 }
 
 TEST(ScriptedInput, APinchMovesTwoFingersApartAboutItsCentre) {
