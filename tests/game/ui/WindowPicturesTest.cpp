@@ -18,6 +18,7 @@
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/cameras/FrostkarrCameraView.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
 #include "game/core/GameWorld.h"
@@ -282,6 +283,10 @@ TEST_F(WindowPictures, TheStartAreaOfTheWorld) {
     auto* host = Object::FindObjectOfType<game::GameManager>();
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(harness->StepUntil([&] { return host->allControllersInitialized; }, 1200));
+    // The car is in and the follow camera has flown down behind it.
+    ASSERT_TRUE(harness->StepUntil([&] { return world->IsInitialCarSpawnComplete; }, 1200));
+    ASSERT_TRUE(harness->StepUntil([&] { return !game::FrostkarrCameraView::IsStartupAnimationPendingOrPlaying(); }, 600));
+    harness->Step(30);
 
     StartDrawing();
     harness->Step();
