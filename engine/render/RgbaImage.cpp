@@ -35,7 +35,7 @@ void RgbaImage::Fill(Color color) {
     }
 }
 
-bool RgbaImage::SavePng(const std::string& path) const {
+bool RgbaImage::SavePng(const std::string& path, PngPacking packing) const {
     if (width <= 0 || height <= 0) {
         Log::Error("cannot write an empty image: " + path);
         return false;
@@ -53,6 +53,11 @@ bool RgbaImage::SavePng(const std::string& path) const {
         png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                      PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
+        if (packing == PngPacking::FastToRead) {
+            // Stored deflate blocks and no row filters: reading is a copy.
+            png_set_compression_level(png, 0);
+            png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        }
         png_write_info(png, info);
         for (int row = height - 1; row >= 0; --row) png_write_row(png, Pixel(0, row));
         png_write_end(png, nullptr);

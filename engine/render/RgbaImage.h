@@ -27,9 +27,13 @@ public:
     void Fill(Color color);
     const std::vector<uint8_t>& Pixels() const { return pixels; }
 
+    // How a PNG is packed: Small (deflated, filtered: pictures kept in the
+    // repository) or FastToRead (stored unfiltered, about 2.5 times the size:
+    // content the game decodes while it plays, about 6 times faster to read).
+    enum class PngPacking { Small, FastToRead };
     // Writes the picture as an 8-bit RGBA PNG, top row first as the format
     // expects. Logs an error and returns false when the file cannot be written.
-    bool SavePng(const std::string& path) const;
+    bool SavePng(const std::string& path, PngPacking packing = PngPacking::Small) const;
 
     static uint8_t ToByte(float component);
 

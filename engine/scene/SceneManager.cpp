@@ -9,6 +9,7 @@ SceneSystem& SceneManager::Scenes() { return Installed<SceneSystem>::Require(); 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     return Scenes().LoadAsync(name, mode);
 }
+void SceneManager::PrefetchScene(std::string_view name) { Scenes().Prefetch(name); }
 bool SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { return Scenes().Load(name, mode); }
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
     return Scenes().UnloadAsync(name);

@@ -21,6 +21,9 @@ public:
     // cannot start.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
+    // Parses the scene's file on a worker thread for a load asked for later
+    // (see SceneSystem::Prefetch).
+    static void PrefetchScene(std::string_view name);
     // Loads at the end of this frame, whatever the load cost. False (and an
     // error in the log) for an unknown scene or a load that cannot start.
     static bool LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

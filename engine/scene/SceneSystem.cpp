@@ -28,12 +28,14 @@ SceneSystem::~SceneSystem() {
 
 void SceneSystem::Define(std::string name, SceneBuilder builder) {
     documents.erase(name);
+    prefetches.erase(name);
     builders[std::move(name)] = std::move(builder);
 }
 
 void SceneSystem::DefineJson(std::string name, std::string json) {
     builders.erase(name);
     documents.erase(name);
+    prefetches.erase(name);
     content.Add(ScenePath(name), std::move(json));
 }
 
@@ -52,27 +54,42 @@ bool SceneSystem::Exists(std::string_view name) const {
     return builders.find(name) != builders.end() || content.Exists(ScenePath(name));
 }
 
+SceneSystem::Parsed SceneSystem::Parse(const std::string& text) {
+    Result<JsonValue> json = JsonSerializer::ParseJson(text);
+    if (!json) return {nullptr, json.Error()};
+    // Anything but an object is no scene at all: refused like a file that does not parse.
+    if (!json.Value().is_object()) return {nullptr, "the file must hold a JSON object"};
+    if (std::string problem = SceneLoader::Check(json.Value()); !problem.empty()) return {nullptr, problem};
+    return {std::make_shared<const JsonValue>(std::move(json).Value()), {}};
+}
+
+void SceneSystem::Prefetch(std::string_view name) {
+    if (!IsValidName(name) || builders.find(name) != builders.end()) return;
+    if (documents.find(name) != documents.end() || prefetches.find(name) != prefetches.end()) return;
+    // Read here: content files may change on this thread (DefineJson); parsing touches nothing shared.
+    std::optional<std::string> text = content.Read(ScenePath(name));
+    if (!text) return;
+    prefetches.emplace(std::string(name),
+                       std::async(std::launch::async, [text = std::move(*text)] { return Parse(text); }));
+}
+
 std::shared_ptr<const JsonValue> SceneSystem::Document(const std::string& name) {
     if (auto it = documents.find(name); it != documents.end()) return it->second;
-    std::optional<std::string> text = content.Read(ScenePath(name));
-    if (!text) return nullptr;
-    Result<JsonValue> json = JsonSerializer::ParseJson(*text);
-    if (!json) {
-        Log::Error("Scene \"" + name + "\" cannot be loaded: " + json.Error());
+    Parsed parsed;
+    if (auto it = prefetches.find(name); it != prefetches.end()) {
+        parsed = it->second.get();
+        prefetches.erase(it);
+    } else {
+        std::optional<std::string> text = content.Read(ScenePath(name));
+        if (!text) return nullptr;
+        parsed = Parse(*text);
+    }
+    if (!parsed.document) {
+        Log::Error("Scene \"" + name + "\" cannot be loaded: " + parsed.problem);
         return nullptr;
     }
-    // Anything but an object is no scene at all: refused like a file that does not parse.
-    if (!json.Value().is_object()) {
-        Log::Error("Scene \"" + name + "\" cannot be loaded: the file must hold a JSON object");
-        return nullptr;
-    }
-    if (std::string problem = SceneLoader::Check(json.Value()); !problem.empty()) {
-        Log::Error("Scene \"" + name + "\" cannot be loaded: " + problem);
-        return nullptr;
-    }
-    auto document = std::make_shared<const JsonValue>(std::move(json).Value());
-    documents[name] = document;
-    return document;
+    documents[name] = parsed.document;
+    return parsed.document;
 }
 
 SceneData* SceneSystem::NewScene(std::string name, SceneState state) {
@@ -98,6 +115,10 @@ std::shared_ptr<AsyncOperation> SceneSystem::StartLoad(std::string_view name, Lo
     PendingLoad load;
     if (auto builder = builders.find(key); builder != builders.end()) {
         load.builder = builder->second;
+    } else if (!immediate && prefetches.find(key) != prefetches.end()) {
+        // Taken when it activates, whether or not the worker is done by now:
+        // what happens then does not depend on the threads' timing.
+        load.awaitingDocument = true;
     } else if (content.Exists(ScenePath(key))) {
         load.document = Document(key);
         if (!load.document) return nullptr;
@@ -184,6 +205,18 @@ void SceneSystem::Advance() {
                                        ? HeldProgress
                                        : HeldProgress * static_cast<float>(load.framesDone) / static_cast<float>(load.cost);
         if (load.framesDone >= load.cost && load.operation->allowActivation) {
+            if (load.awaitingDocument) {
+                load.awaitingDocument = false;
+                load.document = Document(load.scene->name);
+                if (!load.document) {
+                    std::erase(scenes, load.scene);
+                    delete load.scene;
+                    load.scene = nullptr;
+                    load.operation->cancelled = true;
+                    load.operation->Finish();
+                    continue;
+                }
+            }
             PendingLoad activating = std::move(load);
             load.operation = activating.operation;
             if (activating.mode == LoadSceneMode::Single) CancelLoadsBefore(i);

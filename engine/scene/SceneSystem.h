@@ -9,6 +9,7 @@
 #include "engine/serial/JsonValue.h"
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -44,6 +45,17 @@ public:
     void Define(std::string name, SceneBuilder builder);
     void DefineJson(std::string name, std::string json);
     bool Exists(std::string_view name) const;
+
+    // Reads a scene file and parses and checks it on a worker thread, so
+    // that a later load of it finds it ready instead of parsing it in that
+    // frame. An asynchronous load of a prefetched scene takes the parsed file
+    // when it activates (waiting for the worker then if need be, so a
+    // headless run's frames are the same whatever the threads do); a file
+    // that does not parse is logged then and that load ends cancelled (done,
+    // no scene). A load at once (Load) takes it at the start. Nothing for
+    // built scenes, names that are not scene files and files already parsed
+    // or on their way.
+    void Prefetch(std::string_view name);
 
     std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name, LoadSceneMode mode);
     // False when the load cannot start.
@@ -84,6 +96,8 @@ private:
         bool stalled = false;
         SceneBuilder builder;
         std::shared_ptr<const JsonValue> document;
+        // Its file was still being parsed by a prefetch when the load began.
+        bool awaitingDocument = false;
     };
     struct PendingUnload {
         std::shared_ptr<AsyncOperation> operation;
@@ -92,10 +106,17 @@ private:
 
     std::shared_ptr<AsyncOperation> StartLoad(std::string_view name, LoadSceneMode mode, bool immediate);
     std::shared_ptr<const JsonValue> Document(const std::string& name);
+    // A scene file parsed and checked, or why it is no scene (thread-safe).
+    struct Parsed {
+        std::shared_ptr<const JsonValue> document;
+        std::string problem;
+    };
+    static Parsed Parse(const std::string& text);
     SceneData* NewScene(std::string name, SceneState state);
     bool HasFault(std::string_view name, SceneLoadFault fault) const;
     void Activate(PendingLoad& load);
     void CancelLoadsBefore(size_t index);
+
     void RemoveScene(SceneData* scene);
     void PickActiveAfterRemoval();
 
@@ -111,6 +132,7 @@ private:
     std::vector<PendingUnload> unloads;
     std::map<std::string, SceneBuilder, std::less<>> builders;
     std::map<std::string, std::shared_ptr<const JsonValue>, std::less<>> documents;
+    std::map<std::string, std::future<Parsed>, std::less<>> prefetches;
     std::map<std::string, int, std::less<>> loadCosts;
     std::map<std::string, SceneLoadFault, std::less<>> faults;
     int defaultLoadCost = 1;

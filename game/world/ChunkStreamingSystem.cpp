@@ -562,6 +562,13 @@ engine::Routine ChunkStreamingSystem::LoadChunk(int index) {
     NotifyLoadingStatusChanged(LoadingStatusKeys::Terrain);
     // What an unload left behind is taken as it is by this load.
     leftoverScenes[k] = false;
+    // The layers' files parse on worker threads while the terrain comes in.
+    for (Layer layer : {Layer::Dirt, Layer::Trees, Layer::Environment}) {
+        const LayerInfo& info = Info(layer);
+        const std::string layerName = LayerName(this->*info.names, index);
+        if (!(this->*info.disabled) && !layerName.empty() && !IsSceneLoaded(layerName))
+            SceneManager::PrefetchScene(layerName);
+    }
 
     // A terrain scene still loaded from an unload that could not start is
     // taken as it is rather than loaded a second time.

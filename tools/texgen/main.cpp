@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "error: no recipe for texture '%s'\n", id.c_str());
             return false;
         }
-        // SavePng logs why it failed.
-        return image->SavePng((folder / (id + ".png")).string());
+        // SavePng logs why it failed. The game decodes these while a chunk
+        // streams in: stored unpacked, they read about six times faster.
+        return image->SavePng((folder / (id + ".png")).string(), engine::RgbaImage::PngPacking::FastToRead);
     });
 }

@@ -66,6 +66,35 @@ std::vector<uint8_t> WithClaimedSize(std::vector<uint8_t> png, uint32_t width, u
     return png;
 }
 
+// Content packed to be read fast holds the same pixels as a small file, with
+// its image data stored rather than deflated (bigger on disk).
+TEST(Texture, PngPackedFastToReadHoldsTheSamePixels) {
+    testsupport::TempFolder folder;
+    RgbaImage image(64, 48, Color::Black());
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            uint8_t* p = image.Pixel(x, y);
+            p[0] = static_cast<uint8_t>(x * 4);
+            p[1] = static_cast<uint8_t>(y * 5);
+            p[2] = static_cast<uint8_t>((x * y) & 255);
+            p[3] = static_cast<uint8_t>(255 - x);
+        }
+    ASSERT_TRUE(image.SavePng((folder / "small.png").string()));
+    ASSERT_TRUE(image.SavePng((folder / "fast.png").string(), RgbaImage::PngPacking::FastToRead));
+    const std::vector<uint8_t> small = ReadFile(folder / "small.png");
+    const std::vector<uint8_t> fast = ReadFile(folder / "fast.png");
+    EXPECT_GT(fast.size(), small.size());
+    EXPECT_GE(fast.size(), 64u * 48u * 4u);  // nothing deflated
+
+    Texture2D fromSmall, fromFast;
+    ASSERT_TRUE(fromSmall.LoadImage(small));
+    ASSERT_TRUE(fromFast.LoadImage(fast));
+    EXPECT_EQ(fromFast.Width(), 64);
+    EXPECT_EQ(fromFast.Height(), 48);
+    EXPECT_EQ(fromFast.Data(), fromSmall.Data());
+    EXPECT_EQ(fromFast.GetPixel(10, 47), fromSmall.GetPixel(10, 47));
+}
+
 // A header is checked against the limits before any pixel is allocated: a few
 // hundred bytes claiming a million pixels a side fail cleanly.
 TEST(Texture, PngClaimingAHugeSizeIsRefusedBeforeAllocating) {

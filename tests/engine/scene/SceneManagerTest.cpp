@@ -184,6 +184,57 @@ TEST_F(Scenes, LoadsThatCannotStartReturnNoOperationAndLogAnError) {
     EXPECT_TRUE(capture.Has(LogLevel::Error, "Cannot unload scene \"Chunk\": it is not loaded"));
 }
 
+// A prefetched scene file is parsed on a worker and taken when its load
+// activates: the same objects as without. A file that does not parse fails
+// that load then (cancelled, logged); a file redefined after its prefetch
+// loads as redefined; names that are no file are left alone.
+TEST_F(Scenes, PrefetchedSceneFilesLoadAsTheyWouldUnprefetched) {
+    harness.DefineSceneJson("Trees", R"({"objects": [{"name": "pine", "children": [{"name": "cone"}]}]})");
+    SceneManager::PrefetchScene("Trees");
+    auto trees = SceneManager::LoadSceneAsync("Trees", LoadSceneMode::Additive);
+    ASSERT_TRUE(trees);
+    ASSERT_TRUE(harness.StepUntil([&] { return trees->IsDone(); }, 10));
+    EXPECT_FALSE(trees->IsCancelled());
+    EXPECT_TRUE(SceneManager::GetSceneByName("Trees").IsLoaded());
+    ASSERT_NE(GameObject::Find("cone"), nullptr);
+
+    harness.DefineSceneJson("Broken", R"({"objects": [{"name": "half")");
+    SceneManager::PrefetchScene("Broken");
+    {
+        LogCapture capture;
+        auto broken = SceneManager::LoadSceneAsync("Broken", LoadSceneMode::Additive);
+        ASSERT_TRUE(broken);
+        ASSERT_TRUE(harness.StepUntil([&] { return broken->IsDone(); }, 10));
+        EXPECT_TRUE(broken->IsCancelled());
+        EXPECT_TRUE(capture.Has(LogLevel::Error, "Scene \"Broken\" cannot be loaded"));
+        EXPECT_FALSE(SceneManager::GetSceneByName("Broken").IsValid());
+        // Once known broken, a later load is refused at its start as before.
+        EXPECT_FALSE(SceneManager::LoadSceneAsync("Broken", LoadSceneMode::Additive));
+    }
+
+    harness.DefineSceneJson("Rocks", R"({"objects": [{"name": "old rock"}]})");
+    SceneManager::PrefetchScene("Rocks");
+    harness.DefineSceneJson("Rocks", R"({"objects": [{"name": "new rock"}]})");
+    ASSERT_TRUE(harness.LoadScene("Rocks", LoadSceneMode::Additive).IsLoaded());
+    EXPECT_NE(GameObject::Find("new rock"), nullptr);
+    EXPECT_EQ(GameObject::Find("old rock"), nullptr);
+
+    // A load at once takes its prefetched file at the start.
+    harness.DefineSceneJson("Dirt", R"({"objects": [{"name": "puddle"}]})");
+    SceneManager::PrefetchScene("Dirt");
+    EXPECT_TRUE(SceneManager::LoadScene("Dirt", LoadSceneMode::Additive));
+    harness.Step();
+    EXPECT_NE(GameObject::Find("puddle"), nullptr);
+
+    // Built scenes and unknown or bad names: nothing to read, nothing logged.
+    LogCapture quiet;
+    SceneManager::PrefetchScene("Chunk");
+    SceneManager::PrefetchScene("Nowhere");
+    SceneManager::PrefetchScene("../x");
+    EXPECT_EQ(quiet.Count(LogLevel::Error, ""), 0u);
+    EXPECT_TRUE(harness.LoadScene("Chunk", LoadSceneMode::Additive).IsLoaded());
+}
+
 // A name becomes a file name: only letters, digits, '_' and '-' reach the content.
 TEST_F(Scenes, NamesOutsideLettersDigitsUnderscoreAndDashAreRefused) {
     harness.AddContent("secret.json", R"({"objects": [{"name": "leak"}]})");
