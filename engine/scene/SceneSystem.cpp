@@ -28,14 +28,14 @@ SceneSystem::~SceneSystem() {
 
 void SceneSystem::Define(std::string name, SceneBuilder builder) {
     documents.erase(name);
-    prefetches.erase(name);
+    Abandon(name);
     builders[std::move(name)] = std::move(builder);
 }
 
 void SceneSystem::DefineJson(std::string name, std::string json) {
     builders.erase(name);
     documents.erase(name);
-    prefetches.erase(name);
+    Abandon(name);
     content.Add(ScenePath(name), std::move(json));
 }
 
@@ -69,16 +69,33 @@ void SceneSystem::Prefetch(std::string_view name) {
     // Read here: content files may change on this thread (DefineJson); parsing touches nothing shared.
     std::optional<std::string> text = content.Read(ScenePath(name));
     if (!text) return;
+    std::erase_if(abandoned, [](const std::future<Parsed>& f) {
+        return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    auto shared = std::make_shared<const std::string>(std::move(*text));
     prefetches.emplace(std::string(name),
-                       std::async(std::launch::async, [text = std::move(*text)] { return Parse(text); }));
+                       Prefetched{shared, std::async(std::launch::async, [shared] { return Parse(*shared); })});
+}
+
+void SceneSystem::Abandon(std::string_view name) {
+    auto it = prefetches.find(name);
+    if (it == prefetches.end()) return;
+    abandoned.push_back(std::move(it->second.result));
+    prefetches.erase(it);
 }
 
 std::shared_ptr<const JsonValue> SceneSystem::Document(const std::string& name) {
     if (auto it = documents.find(name); it != documents.end()) return it->second;
     Parsed parsed;
     if (auto it = prefetches.find(name); it != prefetches.end()) {
-        parsed = it->second.get();
-        prefetches.erase(it);
+        if (it->second.result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            parsed = it->second.result.get();
+            prefetches.erase(it);
+        } else {
+            const std::shared_ptr<const std::string> text = it->second.text;
+            Abandon(name);
+            parsed = Parse(*text);
+        }
     } else {
         std::optional<std::string> text = content.Read(ScenePath(name));
         if (!text) return nullptr;

@@ -49,12 +49,13 @@ public:
     // Reads a scene file and parses and checks it on a worker thread, so
     // that a later load of it finds it ready instead of parsing it in that
     // frame. An asynchronous load of a prefetched scene takes the parsed file
-    // when it activates (waiting for the worker then if need be, so a
-    // headless run's frames are the same whatever the threads do); a file
-    // that does not parse is logged then and that load ends cancelled (done,
-    // no scene). A load at once (Load) takes it at the start. Nothing for
-    // built scenes, names that are not scene files and files already parsed
-    // or on their way.
+    // when it activates (so a headless run's frames are the same whatever the
+    // threads do); a file that does not parse is logged then and that load
+    // ends cancelled (done, no scene). A load at once (Load) takes it at the
+    // start. When the worker is not done by then (a busy machine), the file
+    // is parsed there as without a prefetch, so a frame never costs more than
+    // it would have. Nothing for built scenes, names that are not scene files
+    // and files already parsed or on their way.
     void Prefetch(std::string_view name);
 
     std::shared_ptr<AsyncOperation> LoadAsync(std::string_view name, LoadSceneMode mode);
@@ -132,7 +133,16 @@ private:
     std::vector<PendingUnload> unloads;
     std::map<std::string, SceneBuilder, std::less<>> builders;
     std::map<std::string, std::shared_ptr<const JsonValue>, std::less<>> documents;
-    std::map<std::string, std::future<Parsed>, std::less<>> prefetches;
+    struct Prefetched {
+        std::shared_ptr<const std::string> text;
+        std::future<Parsed> result;
+    };
+    // Drops a prefetch without waiting for its worker.
+    void Abandon(std::string_view name);
+    std::map<std::string, Prefetched, std::less<>> prefetches;
+    // Workers whose result is no longer wanted, waited for when they are done
+    // (or when the scenes go away).
+    std::vector<std::future<Parsed>> abandoned;
     std::map<std::string, int, std::less<>> loadCosts;
     std::map<std::string, SceneLoadFault, std::less<>> faults;
     int defaultLoadCost = 1;
