@@ -120,29 +120,32 @@ TEST(FollowCamera, PitchEasesDownWithoutTurningOver) {
 // After a flick the camera drifts on, slowing at floatDamping until it stops;
 // a drag held still slows it at the faster stillDragDamping.
 TEST(FollowCamera, InertiaAfterAFlickAndWhileADragIsHeldStill) {
-    CameraRig f;
-    f.rotation->SetEnabled(false);
-    f.Drag(100.0f, 0.0f);
-    f.rotation->Step(Frame);
-    const float afterFlick = f.rotation->yaw;
-    EXPECT_NEAR(f.rotation->inertialVelocity.x, 15.0f, 1e-4f);
-    f.world->StopDragInput();
-    float step = 0.0f;
-    float previousYaw = afterFlick;
-    for (int i = 0; i < 3; ++i) {
+    {
+        // One rig at a time: the world state is shared, and a rig's teardown frees it.
+        CameraRig f;
+        f.rotation->SetEnabled(false);
+        f.Drag(100.0f, 0.0f);
         f.rotation->Step(Frame);
-        step = f.rotation->yaw - previousYaw;
-        previousYaw = f.rotation->yaw;
-    }
-    EXPECT_NEAR(step, 15.0f * std::exp(-6.0f * Frame * 3) * 0.15f, 1e-3f);
-    for (int i = 0; i < 200; ++i) {
+        const float afterFlick = f.rotation->yaw;
+        EXPECT_NEAR(f.rotation->inertialVelocity.x, 15.0f, 1e-4f);
+        f.world->StopDragInput();
+        float step = 0.0f;
+        float previousYaw = afterFlick;
+        for (int i = 0; i < 3; ++i) {
+            f.rotation->Step(Frame);
+            step = f.rotation->yaw - previousYaw;
+            previousYaw = f.rotation->yaw;
+        }
+        EXPECT_NEAR(step, 15.0f * std::exp(-6.0f * Frame * 3) * 0.15f, 1e-3f);
+        for (int i = 0; i < 200; ++i) {
+            f.rotation->Step(Frame);
+            f.harness.Step();
+        }
+        EXPECT_EQ(f.rotation->inertialVelocity.x, 0.0f);
+        const float restingYaw = f.rotation->yaw;
         f.rotation->Step(Frame);
-        f.harness.Step();
+        EXPECT_EQ(f.rotation->yaw, restingYaw);
     }
-    EXPECT_EQ(f.rotation->inertialVelocity.x, 0.0f);
-    const float restingYaw = f.rotation->yaw;
-    f.rotation->Step(Frame);
-    EXPECT_EQ(f.rotation->yaw, restingYaw);
 
     // Held still: the accumulated drag stays while the last step is tiny.
     CameraRig g;

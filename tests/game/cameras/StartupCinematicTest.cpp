@@ -91,19 +91,22 @@ TEST(StartupCinematic, CurvesShapeThePathAndTheLookAndAZeroDurationLandsAtOnce) 
     CameraRig::Options options = Flight();
     options.loadingScreen = false;
     options.cinematic = false;
-    CameraRig f(options);
-    f.settings->playStartupCinematic = true;
-    f.settings->startupCinematicMoveCurve = engine::AnimationCurve({{0, 1}, {1, 1}});
-    f.settings->startupCinematicLookCurve = engine::AnimationCurve({{0, 0}, {1, 0}});
-    f.settings->startupCinematicDuration = 10.0f;
-    f.view->_startupAnimationPlayed = false;
-    f.view->StartCoroutine(f.view->PlayStartupCinematicRoutine());
-    f.harness.Step(3);
-    EXPECT_TRUE(FrostkarrCameraView::IsStartupAnimationPlaying());
-    // At the car already, but still looking as at the start.
-    EXPECT_NEAR(engine::Vector3::Distance(f.rig->GetTransform().Position(), {0, 0, 0}), 0.0f, 1e-3f);
-    EXPECT_NEAR(f.Pitch(), 45.0f, 1e-3f);
-    EXPECT_NEAR(f.offset->GetTransform().LocalPosition().z, -24.0f, 1e-3f);
+    {
+        // One rig at a time: the world state is shared, and a rig's teardown frees it.
+        CameraRig f(options);
+        f.settings->playStartupCinematic = true;
+        f.settings->startupCinematicMoveCurve = engine::AnimationCurve({{0, 1}, {1, 1}});
+        f.settings->startupCinematicLookCurve = engine::AnimationCurve({{0, 0}, {1, 0}});
+        f.settings->startupCinematicDuration = 10.0f;
+        f.view->_startupAnimationPlayed = false;
+        f.view->StartCoroutine(f.view->PlayStartupCinematicRoutine());
+        f.harness.Step(3);
+        EXPECT_TRUE(FrostkarrCameraView::IsStartupAnimationPlaying());
+        // At the car already, but still looking as at the start.
+        EXPECT_NEAR(engine::Vector3::Distance(f.rig->GetTransform().Position(), {0, 0, 0}), 0.0f, 1e-3f);
+        EXPECT_NEAR(f.Pitch(), 45.0f, 1e-3f);
+        EXPECT_NEAR(f.offset->GetTransform().LocalPosition().z, -24.0f, 1e-3f);
+    }
 
     CameraRig z(options);
     z.settings->playStartupCinematic = true;
