@@ -1,6 +1,7 @@
-// The start area as the renderer sees it: the terrain chunks around the start
-// base and their trees, rocks and buildings from world/layout.json, with a
-// driving HUD on top, at 1280 x 720 through the whole pipeline.
+// The start area as the renderer sees it: the generated chunk scenes around
+// the start base (terrain, instanced trees, rocks and fences, buildings,
+// water), with a driving HUD on top, at 1280 x 720 through the whole
+// pipeline, at each quality level.
 // RenderStartAreaWindow draws on the GL driver (run under xvfb-run -a for the
 // software renderer; aim: 30 frames per second or more);
 // RenderStartAreaHeadless measures culling, sorting, geometry and the UI
@@ -21,7 +22,9 @@
 #include "engine/render/Terrain.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/render/null/NullRenderBackend.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -46,89 +49,25 @@ constexpr int Frames = 300;
 
 Vector3 Vec(const nlohmann::json& a) { return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>()}; }
 
-// Shared meshes and materials: every tree of a kind draws the same ones.
-struct Kit {
-    std::shared_ptr<Mesh> trunk = MeshBuilder::Cylinder(0.5f, 0.35f, 1.0f, 8);
-    std::shared_ptr<Mesh> cone = MeshBuilder::Cylinder(0.5f, 0.0f, 1.0f, 10);
-    std::shared_ptr<Mesh> crown = MeshBuilder::Sphere(0.5f, 10, 6);
-    std::shared_ptr<Mesh> boulder = MeshBuilder::Sphere(1.0f, 12, 7);
-    std::shared_ptr<Mesh> box = MeshBuilder::Box();
-    std::shared_ptr<Material> bark, needles, leaves, rock, wall;
-
-    explicit Kit(AssetStore& assets)
-        : bark(assets.Load<Material>("materials/Bark")), needles(assets.Load<Material>("materials/PineNeedles")),
-          leaves(assets.Load<Material>("materials/BirchLeaves")), rock(assets.Load<Material>("materials/Rock")),
-          wall(std::make_shared<Material>("Lit")) {
-        wall->SetMainColor({0.62f, 0.6f, 0.55f});
-    }
-};
-
-void AddPart(Transform& parent, const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
-             Vector3 localPosition, Vector3 localScale) {
-    GameObject* part = GameObject::Create("Part");
-    part->GetTransform().SetParent(&parent, false);
-    part->GetTransform().SetLocalPosition(localPosition);
-    part->GetTransform().SetLocalScale(localScale);
-    part->AddComponent<MeshFilter>()->SetMesh(mesh);
-    part->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
-}
-
-GameObject* Place(const nlohmann::json& thing) {
-    GameObject* object = GameObject::Create(thing["Kind"].get<std::string>());
-    object->GetTransform().SetPosition(Vec(thing["Position"]));
-    object->GetTransform().SetEulerAngles(Vec(thing["Rotation"]));
-    float s = thing["Scale"].get<float>();
-    object->GetTransform().SetLocalScale({s, s, s});
-    return object;
-}
-
-// Builds the chunks within one step of the start chunk. False when the layout is missing.
+// Loads the chunks within one step of the start chunk as the game streams
+// them: each chunk's terrain, trees (instanced groups) and environment
+// (rocks, fences and buildings, water) scenes. False when the layout is missing.
 bool BuildStartArea(Runtime& runtime, int& objects) {
     auto text = runtime.Content().Read("world/layout.json");
     if (!text) return false;
     nlohmann::json layout = nlohmann::json::parse(*text);
     const int perRow = layout["ChunksPerRow"];
     const int start = layout["StartBase"]["ChunkIndex"];
-    Kit kit(runtime.Assets());
+    RegisterEngineTypes();
     objects = 0;
     for (const auto& chunk : layout["Chunks"]) {
         if (std::abs(chunk["Row"].get<int>() - start / perRow) > 1 || std::abs(chunk["Column"].get<int>() - start % perRow) > 1)
             continue;
-        std::string name = chunk["Name"];
-        GameObject* ground = GameObject::Create(name);
-        ground->GetTransform().SetPosition(Vec(chunk["Origin"]));
-        Terrain* terrain = ground->AddComponent<Terrain>();
-        terrain->heightfield = AssetRef<HeightfieldData>::Resolve(&runtime.Assets(), "terrain/" + name);
-        terrain->surfaces = AssetRef<SurfaceMap>::Resolve(&runtime.Assets(), "terrain/" + name);
-        terrain->SetSharedMaterial(runtime.Assets().Load<Material>("materials/Terrain"));
-        for (const auto& tree : chunk["Trees"]) {
-            GameObject* object = Place(tree);
-            Transform& t = object->GetTransform();
-            float height = tree["Collider"]["Height"].get<float>();
-            if (tree["Kind"] == "Pine") {
-                AddPart(t, kit.trunk, kit.bark, {0, height * 0.15f, 0}, {0.5f, height * 0.3f, 0.5f});
-                AddPart(t, kit.cone, kit.needles, {0, height * 0.6f, 0}, {height * 0.4f, height * 0.8f, height * 0.4f});
-            } else {
-                AddPart(t, kit.trunk, kit.bark, {0, height * 0.3f, 0}, {0.3f, height * 0.6f, 0.3f});
-                AddPart(t, kit.crown, kit.leaves, {0, height * 0.7f, 0}, {height * 0.4f, height * 0.5f, height * 0.4f});
-            }
-            ++objects;
-        }
-        for (const auto& rock : chunk["Rocks"]) {
-            GameObject* object = Place(rock);
-            bool boulder = rock["Kind"] == "Boulder";
-            Vector3 size = boulder ? Vector3(1, 0.8f, 1.1f) : Vec(rock["Collider"]["Size"]);
-            AddPart(object->GetTransform(), boulder ? kit.boulder : kit.box, kit.rock, {}, size);
-            ++objects;
-        }
-        for (const auto& prop : chunk["Props"]) {
-            GameObject* object = Place(prop);
-            const auto& collider = prop["Collider"];
-            if (collider["Shape"] != "Box") continue;
-            AddPart(object->GetTransform(), kit.box, kit.wall, Vec(collider["Center"]), Vec(collider["Size"]));
-            ++objects;
-        }
+        for (const char* scene : {"Name", "TreeScene", "EnvironmentScene"})
+            SceneManager::LoadScene(chunk[scene].get<std::string>(), LoadSceneMode::Additive);
+        objects += static_cast<int>(chunk["Trees"].size() + chunk["Rocks"].size() + chunk["Props"].size());
     }
+    for (int i = 0; i < 4; ++i) runtime.RunFrame();
     // Seen from above the start base, looking down the valley, at the
     // "Medium" render distance with fog hiding the far clip.
     Vector3 base = Vec(layout["StartBase"]["Center"]);
@@ -254,6 +193,8 @@ void RenderStartAreaWindow(benchmark::State& state) {
     }
     runtime.AddSystem<WindowSystem>(*window);
     RenderSystem& render = runtime.AddSystem<RenderSystem>(std::move(backend));
+    // The quality level (0 Low, 1 Medium, 2 Ultra): detail distances and terrain shading follow it.
+    Application::SetQualityLevel(static_cast<int>(state.range(0)));
     int objects = 0;
     if (!BuildStartArea(runtime, objects)) {
         state.SkipWithError("world/layout.json is missing: build generated_content first");
@@ -265,7 +206,7 @@ void RenderStartAreaWindow(benchmark::State& state) {
     for (auto _ : state) runtime.RunFrame();
     Report(state, render, objects);
 }
-BENCHMARK(RenderStartAreaWindow)->Iterations(Frames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenderStartAreaWindow)->Arg(0)->Arg(1)->Arg(2)->Iterations(Frames)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void RenderStartAreaHeadless(benchmark::State& state) {
     Runtime runtime(bench::Options());

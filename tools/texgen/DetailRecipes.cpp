@@ -163,12 +163,12 @@ engine::RgbaImage GrassBlades() {
         const float x0 = CardSize * TileNoise::Hash01(501, i, 0);
         const float h = CardSize * (0.35f + 0.6f * TileNoise::Hash01(501, i, 1));
         const float lean = (TileNoise::Hash01(501, i, 2) - 0.5f) * 0.7f;
-        const Color tip = Color::Lerp(Color(0.42f, 0.58f, 0.2f, 1.0f), Color(0.66f, 0.68f, 0.34f, 1.0f),
+        const Color tip = Color::Lerp(Color(0.38f, 0.5f, 0.18f, 1.0f), Color(0.62f, 0.62f, 0.32f, 1.0f),
                                       TileNoise::Hash01(501, i, 3) * TileNoise::Hash01(501, i, 4));
         // Two segments, the upper one bending further.
         const float mx = x0 + std::sin(lean) * h * 0.5f, my = h * 0.5f;
         const float tx = mx + std::sin(lean * 2.2f) * h * 0.5f, ty = my + std::cos(lean * 2.2f) * h * 0.5f;
-        Stroke(image, x0, 0.0f, mx, my, 4.5f, 3.2f, tip * 0.62f + Color(0, 0, 0, 0.38f));
+        Stroke(image, x0, 0.0f, mx, my, 4.5f, 3.2f, tip * 0.8f + Color(0, 0, 0, 0.2f));
         Stroke(image, mx, my, tx, ty, 3.2f, 0.6f, tip);
     }
     return image;

@@ -19,12 +19,16 @@ Color Mix(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
 float Unit(float n) { return std::clamp(n * 0.5f + 0.5f, 0.0f, 1.0f); }
 
 engine::RgbaImage Grass() {
-    TileNoise patches(11, 4), blades(12, 64);
+    // Muted meadow greens with dry, yellower patches and darker clumps, so
+    // the ground does not read as one flat lawn.
+    TileNoise patches(11, 4), blades(12, 64), dry(13, 3);
     return Paint(Size, [&](float u, float v) {
         float p = Unit(patches.Fractal(u * 4, v * 4, 4));
         float b = Unit(blades.Fractal(u * 64, v * 64, 2));
-        Color c = Mix(Color(0.28f, 0.42f, 0.16f), Color(0.45f, 0.58f, 0.24f), p);
-        return Mix(c * 0.8f, c * 1.15f, b);
+        float d = Unit(dry.Fractal(u * 3, v * 3, 3));
+        Color c = Mix(Color(0.2f, 0.31f, 0.11f), Color(0.36f, 0.45f, 0.18f), p);
+        c = Mix(c, Color(0.47f, 0.46f, 0.24f), std::max(0.0f, d - 0.55f) * 1.6f);
+        return Mix(c * 0.78f, c * 1.12f, b);
     });
 }
 
@@ -34,7 +38,7 @@ engine::RgbaImage Soil() {
         float n = Unit(base.Fractal(u * 6, v * 6, 5));
         float p = pebbles.At(u * 48, v * 48);
         Color c = Mix(Color(0.42f, 0.32f, 0.22f), Color(0.58f, 0.47f, 0.33f), n);
-        if (p > 0.55f) c = Mix(c, Color(0.66f, 0.62f, 0.56f), (p - 0.55f) * 3.0f);
+        if (p > 0.6f) c = Mix(c, Color(0.6f, 0.55f, 0.47f), (p - 0.6f) * 2.0f);
         return c;
     });
 }

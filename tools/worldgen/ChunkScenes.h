@@ -14,11 +14,14 @@ namespace worldgen {
 //                    ("Ground") with a TerrainCollider and the drawn Terrain
 //   "Chunk_NN_Dirt"  a root holding "Dirts", one deformable surface per mud or
 //                    snow patch on layer 10 ("Mud"), see GroundPaintSurfaces
-//   "Chunk_NN_Trees" one object per tree with its capsule on layer 9 ("Anchor")
-//   "Chunk_NN_Env"   rocks on layer 9 and props on layer 0, each with its collider
+//   "Chunk_NN_Trees" one object per tree with its capsule on layer 9 ("Anchor"),
+//                    and the grass and bushes (drawn only)
+//   "Chunk_NN_Env"   rocks on layer 9 and props on layer 0, each with its
+//                    collider, and the chunk's water on layer 4 ("Water")
 // Placed things are children of a root at the world origin, so their local
-// pose is their world pose; each carries its collider, and its drawn parts
-// (primitive meshes) as children on the same layer.
+// pose is their world pose; each carries its collider. Kinds drawn many times
+// (trees, bushes, grass, rocks, fences) are drawn by one MeshInstances group
+// per kind; the rest (buildings, signs) by their generated mesh as a child.
 class ChunkScenes {
 public:
     struct SceneFile {

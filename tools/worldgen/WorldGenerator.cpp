@@ -27,12 +27,13 @@ GeneratedWorld WorldGenerator::Generate(const WorldSettings& settings) {
 
     std::vector<PlacedObject> props;
     layout.startBase = placer.PlaceStartBase(props);
+    // The village before the mud and the roadside props, which keep clear of it.
+    std::vector<PlacedObject> village = placer.PlaceVillage();
+    props.insert(props.end(), village.begin(), village.end());
     std::vector<MudPatch> patches = placer.PlaceMudPatches();
     terrain.PaintGround(patches);
     std::vector<PlacedObject> roadside = placer.PlaceRoadsideProps();
     props.insert(props.end(), roadside.begin(), roadside.end());
-    std::vector<PlacedObject> village = placer.PlaceVillage();
-    props.insert(props.end(), village.begin(), village.end());
     std::vector<PlacedObject> rocks = placer.PlaceRocks();
     std::vector<PlacedObject> trees = placer.PlaceTrees();
     std::vector<PlacedObject> cover = placer.PlaceGroundCover();

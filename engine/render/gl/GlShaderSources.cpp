@@ -289,6 +289,10 @@ void main() {
         c += LayerAlbedo(uLayer4, tuv, far) * uLayerColor[4] * wet;
         if (uTerrainDetail > 0) tn += LayerNormal(uLayerNormal4, tuv, uLayerHasNormal[4]) * wet;
     }
+    // A slow variation over tens of metres (the base layer's own pattern,
+    // much enlarged), so wide slopes are not one even colour.
+    float macro = texture(uLayer0, vWorld.xz / (uLayerTiling * 23.0) + 0.5).g;
+    c *= mix(0.8, 1.15, clamp((macro - 0.2) * 3.5, 0.0, 1.0));
     albedo = vec4(c, 1.0) * uColor;
     vec3 terrainNormal = geo;
     if (uTerrainDetail > 0) {
