@@ -72,7 +72,7 @@ std::vector<View> FindViews(const nlohmann::json& layout) {
     Ground ground(layout);
     std::vector<View> views;
     const Vector3 base = Vec(layout["StartBase"]["Center"]);
-    views.push_back({"base", ground.Above(base + Vector3(-30, 9, -50), 6), base + Vector3(0, 1, 14)});
+    views.push_back({"base", ground.Above(base + Vector3(-14, 11, -46), 6), base + Vector3(0, 1, 14)});
 
     // A road sample with the most trees round it.
     Vector3 bestRoad;
