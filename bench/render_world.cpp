@@ -3,7 +3,8 @@
 // water), with a driving HUD on top, at 1280 x 720 through the whole
 // pipeline, at each quality level.
 // RenderStartAreaWindow draws on the GL driver (run under xvfb-run -a for the
-// software renderer; aim: 30 frames per second or more);
+// software renderer; aims: Medium 30 frames per second or more with at most 300 3D
+// draw calls, shadows included, Low 45 or more);
 // RenderStartAreaHeadless measures culling, sorting, geometry and the UI
 // batch on the null backend. Both count the 3D and the UI draw calls apart
 // (aim: the UI in at most 50).
@@ -37,6 +38,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -76,7 +78,12 @@ bool BuildStartArea(Runtime& runtime, int& objects) {
     eye->GetTransform().SetPosition(base + Vector3(0, 12, 30));
     eye->GetTransform().LookAt(base + Vector3(0, 0, -60));
     Camera* camera = eye->AddComponent<Camera>();
-    camera->farClipPlane = 200.0f;
+    // As the world's cameras: the sky behind, the finishing passes over it,
+    // the far clip of the quality level (Low 120, Medium 200, Ultra 350 m).
+    static const float farClips[] = {120.0f, 200.0f, 350.0f};
+    camera->farClipPlane = farClips[std::clamp(Application::QualityLevel(), 0, 2)];
+    camera->clearFlags = CameraClearFlags::Sky;
+    camera->postProcessing = true;
     GameObject* sun = GameObject::Create("Sun");
     sun->GetTransform().SetEulerAngles({45, 30, 0});
     sun->AddComponent<Light>();
@@ -171,6 +178,8 @@ void Report(benchmark::State& state, const RenderSystem& render, int objects) {
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["draw_calls_3d"] = render.Stats().drawCalls - render.Stats().drawCalls2D;
     state.counters["draw_calls_ui"] = render.Stats().drawCalls2D;
+    state.counters["draw_calls_shadow"] = render.Stats().shadowDrawCalls;
+    state.counters["quality"] = Application::QualityLevel();
     state.counters["triangles"] = static_cast<double>(render.Stats().trianglesDrawn);
     state.counters["objects"] = objects;
 }
@@ -193,7 +202,8 @@ void RenderStartAreaWindow(benchmark::State& state) {
     }
     runtime.AddSystem<WindowSystem>(*window);
     RenderSystem& render = runtime.AddSystem<RenderSystem>(std::move(backend));
-    // The quality level (0 Low, 1 Medium, 2 Ultra): detail distances and terrain shading follow it.
+    // The quality level (0 Low, 1 Medium, 2 Ultra): shadows, multisampling, bloom, far clip,
+    // detail distances and terrain shading follow it.
     Application::SetQualityLevel(static_cast<int>(state.range(0)));
     int objects = 0;
     if (!BuildStartArea(runtime, objects)) {
