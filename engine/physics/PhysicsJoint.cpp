@@ -24,10 +24,12 @@ void PhysicsJoint::Build() {
     if (bodyB) inB = bodyB->CenterOfMassFrame().inverse() * inB;
     constraint = MakeConstraint(*bodyA->rigid, inA, bodyB ? bodyB->rigid.get() : nullptr, inB);
     world->dynamics->addConstraint(constraint.get(), !collideConnected);
+    Joined(*world->dynamics);
 }
 
 void PhysicsJoint::Unbuild() {
     if (!constraint) return;
+    Leaving(*world->dynamics);
     world->dynamics->removeConstraint(constraint.get());
     constraint.reset();
 }

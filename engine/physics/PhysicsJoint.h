@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class btDiscreteDynamicsWorld;
 class btRigidBody;
 class btTransform;
 class btTypedConstraint;
@@ -56,6 +57,10 @@ protected:
                                                               btRigidBody* b, const btTransform& frameInB) = 0;
     // The constraint while the joint is in a world.
     btTypedConstraint* Constraint() const { return constraint.get(); }
+    // After the constraint joined the Bullet world, and before it leaves it:
+    // for kinds that also keep work of their own in the world (actions).
+    virtual void Joined(btDiscreteDynamicsWorld& /*dynamics*/) {}
+    virtual void Leaving(btDiscreteDynamicsWorld& /*dynamics*/) {}
 
 private:
     friend class PhysicsWorld;

@@ -155,6 +155,14 @@ bool Mesh::SetGeometry(std::span<const Vector3> positions, std::span<const Color
     return SetTriangles(indices);
 }
 
+void Mesh::UpdatePositionsAndNormals(std::span<const Vector3> positions, std::span<const Vector3> vertexNormals) {
+    vertices.assign(positions.begin(), positions.end());
+    if (vertexNormals.size() == positions.size()) normals.assign(vertexNormals.begin(), vertexNormals.end());
+    else normals.clear();
+    RecalculateBounds();
+    ++version;
+}
+
 bool Mesh::IndicesValid() const {
     for (const auto& indices : subMeshes)
         for (uint32_t i : indices)

@@ -68,6 +68,11 @@ public:
     // Normals and the second coordinates are dropped.
     bool SetGeometry(std::span<const Vector3> positions, std::span<const Color> vertexColors,
                      std::span<const Vector2> texcoords, std::span<const int> indices);
+    // Moving geometry of a fixed topology (a rope's tube): positions and
+    // normals copied into the mesh's own arrays, their storage kept, the
+    // triangles and other attributes left as they are; bounds follow. Normals
+    // of another count than the positions are dropped.
+    void UpdatePositionsAndNormals(std::span<const Vector3> positions, std::span<const Vector3> vertexNormals);
     // True when every index of every sub-mesh is inside the current vertices.
     bool IndicesValid() const;
 
