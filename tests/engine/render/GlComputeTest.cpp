@@ -5,6 +5,7 @@
 #include "engine/render/gl/GlComputeDevice.h"
 #include "engine/render/gl/GlRenderBackend.h"
 #include "engine/runtime/WindowSystem.h"
+#include "PaintKernel.h"
 #include "support/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -20,28 +21,7 @@ namespace {
 ComputeProgram PaintProgram() {
     ComputeProgram p;
     p.name = "tests/GlPaint";
-    ComputeKernel paint;
-    paint.name = "Paint";
-    paint.cpu = [](const ComputeArgs& args, ComputeGroups groups, ComputeGroups size) {
-        Texture* image = args.Image("image");
-        const int x0 = args.Int("positionX"), y0 = args.Int("positionY"), n = args.Int("size");
-        const float value = args.Float("value");
-        ComputeKernel::ForEachThread(groups, size, [&](int x, int y, int) {
-            if (x >= x0 && y >= y0 && x < x0 + n && y < y0 + n) image->SetPixel(x, y, Color(value, value, value, 1));
-        });
-    };
-    paint.glsl = R"(
-layout(r8) uniform image2D image;
-uniform int positionX;
-uniform int positionY;
-uniform int size;
-uniform float value;
-void main() {
-    ivec2 id = ivec2(gl_GlobalInvocationID.xy);
-    if (id.x >= positionX && id.y >= positionY && id.x < positionX + size && id.y < positionY + size)
-        imageStore(image, id, vec4(value));
-}
-)";
+    ComputeKernel paint = test::PaintKernel();
     ComputeKernel keep;
     keep.name = "Keep";
     keep.cpu = [](const ComputeArgs&, ComputeGroups, ComputeGroups) {};
