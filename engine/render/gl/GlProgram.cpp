@@ -38,6 +38,17 @@ GLuint Compile(const std::string& label, GLenum stage, const std::string& source
 
 } // namespace
 
+std::unique_ptr<GlProgram> GlProgram::Linked(const std::string& label, unsigned program) {
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        Log::Error("Shader '" + label + "' does not link: " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog));
+        glDeleteProgram(program);
+        return nullptr;
+    }
+    return std::unique_ptr<GlProgram>(new GlProgram(program));
+}
+
 std::unique_ptr<GlProgram> GlProgram::Build(const std::string& label, const std::string& vertex,
                                             const std::string& fragment) {
     GLuint vs = Compile(label, GL_VERTEX_SHADER, vertex);
@@ -52,14 +63,7 @@ std::unique_ptr<GlProgram> GlProgram::Build(const std::string& label, const std:
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        Log::Error("Shader '" + label + "' does not link: " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog));
-        glDeleteProgram(program);
-        return nullptr;
-    }
-    return std::unique_ptr<GlProgram>(new GlProgram(program));
+    return Linked(label, program);
 }
 
 std::unique_ptr<GlProgram> GlProgram::BuildCompute(const std::string& label, const std::string& source) {
@@ -69,14 +73,7 @@ std::unique_ptr<GlProgram> GlProgram::BuildCompute(const std::string& label, con
     glAttachShader(program, cs);
     glLinkProgram(program);
     glDeleteShader(cs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        Log::Error("Shader '" + label + "' does not link: " + InfoLog(program, glGetProgramiv, glGetProgramInfoLog));
-        glDeleteProgram(program);
-        return nullptr;
-    }
-    return std::unique_ptr<GlProgram>(new GlProgram(program));
+    return Linked(label, program);
 }
 
 GlProgram::~GlProgram() { glDeleteProgram(id); }

@@ -25,6 +25,8 @@ public:
 
 private:
     explicit GlProgram(unsigned id_) : id(id_) {}
+    // The program once linked, or none (logged and freed) when it does not link.
+    static std::unique_ptr<GlProgram> Linked(const std::string& label, unsigned program);
 
     unsigned id;
     std::unordered_map<std::string, int> locations;

@@ -27,6 +27,7 @@
 #include "game/services/RLM.h"
 #include "game/world/LoadingManager.h"
 #include "support/EngineHarness.h"
+#include "support/PictureChecks.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -72,15 +73,7 @@ float MeanBrightness(const RgbaImage& image) {
     return static_cast<float>(sum / (static_cast<double>(image.Width()) * image.Height()));
 }
 
-int DistinctColours(const RgbaImage& image, int y0, int y1) {
-    std::set<uint32_t> colours;
-    for (int y = y0; y < y1; y += 2)
-        for (int x = 0; x < image.Width(); x += 2) {
-            const uint8_t* p = image.Pixel(x, y);
-            colours.insert(static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
-        }
-    return static_cast<int>(colours.size());
-}
+using test::DistinctColours;
 
 // The start area seen from the follow camera: the ground in the lower third
 // is shaded and textured, not a flat colour, and mostly greens and browns,

@@ -20,6 +20,7 @@
 #include "game/core/GroundTypes.h"
 #include "game/world/ChunkStreamingSystem.h"
 #include "support/EngineHarness.h"
+#include "support/PictureChecks.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -149,15 +150,7 @@ std::vector<View> FindViews(const nlohmann::json& layout) {
     return views;
 }
 
-int DistinctColours(const RgbaImage& image, int y0, int y1) {
-    std::set<uint32_t> colours;
-    for (int y = y0; y < y1; y += 2)
-        for (int x = 0; x < image.Width(); x += 2) {
-            const uint8_t* p = image.Pixel(x, y);
-            colours.insert(static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2]);
-        }
-    return static_cast<int>(colours.size());
-}
+using test::DistinctColours;
 
 class WorldPictures : public ::testing::Test {
 protected:
