@@ -48,6 +48,7 @@
 #include "game/world/ChunkLoadingStatusUI.h"
 #include "game/world/LoadingManager.h"
 #include "game/menu/MenuStandIn.h"
+#include "game/player/PlayerTypes.h"
 
 namespace game {
 
@@ -110,6 +111,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<HighlightEffect>("HighlightEffect");
     RegisterCameraTypes();
     GroundPaintTypes::Register();
+    RegisterPlayerTypes();
 }
 
 } // namespace game

@@ -1,5 +1,8 @@
 #include "game/vehicles/CarView.h"
 
+#include "game/vehicles/CarTrunkController.h"
+#include "game/vehicles/CarTrunkView.h"
+
 #include "engine/device/Vibration.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
@@ -93,6 +96,10 @@ void CarView::Init(bool setAsActiveCar) {
 
     // The cargo bed, the winch, the mud model and the dirt decals are made
     // here once their parts exist; until then their slots stay empty.
+    if (trunkView) {
+        trunkController = std::make_unique<CarTrunkController>(trunkView.Get());
+        trunkController->Initialize();
+    }
 
     fuelModule = carController ? &carController->fuel : nullptr;
     if (engineSound) engineSound->playStartSound = false;

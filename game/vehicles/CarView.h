@@ -18,6 +18,7 @@
 #include "game/vehicles/CarCraneView.h"
 #include "game/vehicles/CarPartOpenable.h"
 #include "game/vehicles/CarSeat.h"
+#include "game/vehicles/CarTrunkView.h"
 #include "game/vehicles/HighlightEffect.h"
 #include "game/vehicles/LineHelper.h"
 #include "game/vehicles/TagEnterVehicleTrigger.h"
@@ -31,6 +32,7 @@
 
 namespace game {
 
+class CarTrunkController;
 class GameWorld;
 class GroundPaint;
 struct GameConfig;
@@ -110,6 +112,8 @@ public:
     engine::Ref<engine::vehicle::VehicleSound> engineSound;
     // Layers that count as mud or snow ground.
     uint32_t mudLayer = 0;
+    // The cargo bed, on cars that have one.
+    engine::Ref<CarTrunkView> trunkView;
     HighlightConfig engineHighlightConfig;
     HighlightConfig frontDiffHighlightConfig;
     HighlightConfig rearDiffHighlightConfig;
@@ -128,7 +132,7 @@ public:
     GameWorld* gameWorld = nullptr;
     engine::vehicle::FuelModule* fuelModule = nullptr;
     // The companions this car owns; empty until their parts exist.
-    std::unique_ptr<CarCargoBed> trunkController;
+    std::unique_ptr<CarTrunkController> trunkController;
     std::unique_ptr<CarWinch> _winchController;
     std::unique_ptr<CarMudModel> _mudController;
     std::unique_ptr<CarDecals> _decalsController;
@@ -149,6 +153,7 @@ public:
         v.Field("carController", carController);
         v.Field("engineSound", engineSound);
         v.Field("mudLayer", mudLayer);
+        v.Field("trunkView", trunkView);
         v.Field("engineHighlightConfig", engineHighlightConfig);
         v.Field("frontDiffHighlightConfig", frontDiffHighlightConfig);
         v.Field("rearDiffHighlightConfig", rearDiffHighlightConfig);
