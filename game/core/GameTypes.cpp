@@ -34,6 +34,7 @@
 #include "game/util/EnableSwitchSettings.h"
 #include "game/util/EventFlag.h"
 #include "game/util/FloatAndFacePlayer.h"
+#include "game/interaction/InteractionZone.h"
 #include "game/util/FollowCurrentCarPosition.h"
 #include "game/util/FollowParentCustom.h"
 #include "game/util/MoveToChild.h"
@@ -98,6 +99,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<Brastel::GearboxParent>("GearboxParent");
     ComponentRegistry::Register<ScreenResizeableImage>("ScreenResizeableImage");
     ComponentRegistry::Register<FloatAndFacePlayer>("FloatAndFacePlayer");
+    ComponentRegistry::Register<InteractionZone>("InteractionZone");
     ComponentRegistry::Register<FollowCurrentCarPosition>("FollowCurrentCarPosition");
     ComponentRegistry::Register<FollowParentCustom>("FollowParentCustom");
     ComponentRegistry::Register<EnableSwitchSettings>("EnableSwitchSettings");
