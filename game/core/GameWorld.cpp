@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/runtime/StaticReset.h"
 #include "game/cameras/ScreenDensity.h"
+#include "game/orders/OrdersDataModel.h"
 
 #include <chrono>
 #include <cmath>
@@ -22,7 +23,11 @@ GameWorld* GameWorld::GetOrMake() { return engine::StaticReset::GetOrMake<Self>(
 
 void GameWorld::PlayerLeveledUp(int32_t level) { OnPlayerLeveledUp.Invoke(level); }
 
-void GameWorld::NotifyZoneUnlocked(UnlockableZoneView* zone) { OnZoneUnlocked.Invoke(zone); }
+void GameWorld::NotifyZoneUnlocked(UnlockableZoneView* zone) {
+    // Offers, markers and the map rebuild on the version change.
+    if (dataModelOrders) dataModelOrders->NotifyZoneUnlocked();
+    OnZoneUnlocked.Invoke(zone);
+}
 
 void GameWorld::NotifyTrunkOrderAttemptedWithoutTrunk() { OnTrunkOrderAttemptedWithoutTrunk.Invoke(); }
 
