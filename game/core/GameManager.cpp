@@ -57,6 +57,13 @@ void GameManager::Start() {
         gameWorld->CurrentGameManager = this;
     }
 
+    // The ground-paint pool is up before streaming starts: the chunks' mud and
+    // snow surfaces register with it as they load instead of finding none.
+    if (!groundPaintPoolController) {
+        groundPaintPoolController = std::make_unique<GroundPaintPoolController>();
+        groundPaintPoolController->Initialize();
+    }
+
     if (chunkStreamingSystem) {
         areaSource = chunkStreamingSystem;
         areaToken = chunkStreamingSystem->OnInitialAreaFullyLoaded.Subscribe([this] { HandleInitialAreaFullyLoaded(); });
@@ -146,8 +153,9 @@ void GameManager::BuildControllers() {
     carController = std::make_unique<CarController>(carSpawner.Get());
     musicController = std::make_unique<MusicController>();
     ambientController = std::make_unique<AmbientController>();
-    // Sets its own interval from the pool configuration when initialised.
-    groundPaintPoolController = std::make_unique<GroundPaintPoolController>();
+    // Made at Start, before the chunks; sets its own interval from the pool
+    // configuration when initialised.
+    if (!groundPaintPoolController) groundPaintPoolController = std::make_unique<GroundPaintPoolController>();
     musicController->UpdateInterval = 1.0f;
     ambientController->UpdateInterval = 0.5f;
 
@@ -228,6 +236,10 @@ void GameManager::ReattachParticleSystem() {
 void GameManager::DisposeControllers() {
     for (BaseController* controller : controllers)
         if (controller) controller->Dispose();
+    // Made at Start: disposed here too when the world ended before the controllers were built.
+    if (groundPaintPoolController &&
+        std::find(controllers.begin(), controllers.end(), groundPaintPoolController.get()) == controllers.end())
+        groundPaintPoolController->Dispose();
     if (gameWorld) gameWorld->environmentCranePoints.clear();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/object/ComponentRegistry.h"
 #include "game/ground/GroundPaint.h"
+#include "game/mud/DecalView.h"
 #include "game/ground/MudDrawScheduler.h"
 #include "game/ground/MudRaycastProxy.h"
 #include "game/ground/SnowBuffer.h"
@@ -16,6 +17,7 @@ void GroundPaintTypes::Register() {
     ComponentRegistry::Register<GroundPaint>("GroundPaint");
     ComponentRegistry::Register<SnowBuffer>("SnowBuffer");
     ComponentRegistry::Register<MudRaycastProxy>("MudRaycastProxy");
+    ComponentRegistry::Register<DecalView>("DecalView");
     ComponentRegistry::Register<MudDrawScheduler>("MudDrawScheduler");
     ComponentRegistry::Register<SnowController>("SnowController");
     ComponentRegistry::Register<SnowPathDrawer>("SnowPathDrawer");

@@ -96,9 +96,13 @@ std::vector<DrawOp> MudDrawScheduler::PendingOps() {
 engine::Routine MudDrawScheduler::DrainAtEndOfFrame() {
     co_await engine::Wait::EndOfFrame();
     _drainScheduled = false;
+    DrawPending();
+}
+
+void MudDrawScheduler::DrawPending() {
     {
         std::lock_guard lock(pendingLock);
-        if (_pending.empty()) co_return;
+        if (_pending.empty()) return;
         _processing.clear();
         // Swapped, not copied: both lists keep their storage.
         std::swap(_processing, _pending);

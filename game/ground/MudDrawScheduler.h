@@ -48,6 +48,8 @@ public:
 
     // Draws every op in order into its map (used by the drain).
     static void DrawAll(const std::vector<DrawOp>& ops);
+    // Draws and empties the queue now (the end of frame does this).
+    static void DrawPending();
 
 private:
     engine::Routine DrainAtEndOfFrame();

@@ -55,7 +55,8 @@ public:
 class CarDecals {
 public:
     virtual ~CarDecals() = default;
-    virtual void UpdateDecals() = 0;
+    // Moves the decals' fade toward their dirtiness by the time since the last call.
+    virtual void UpdateDecals(float elapsedSeconds) = 0;
     virtual int DecalCount() const = 0;
     // A decal may be missing from the list (a null entry).
     virtual bool HasDecal(int index) const = 0;

@@ -15,6 +15,8 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameWorld.h"
 #include "game/data/SaveSystem.h"
+#include "game/mud/DecalsController.h"
+#include "game/mud/MudController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -94,12 +96,13 @@ void CarView::Init(bool setAsActiveCar) {
                 break;
             }
 
-    // The cargo bed, the winch, the mud model and the dirt decals are made
-    // here once their parts exist; until then their slots stay empty.
+    // The winch is made here once its part exists; until then its slot stays empty.
     if (trunkView) {
         trunkController = std::make_unique<CarTrunkController>(trunkView.Get());
         trunkController->Initialize();
     }
+    _mudController = std::make_unique<MudController>(carController.Get(), &GetTransform(), mudLayer, mudSettings, decals);
+    _decalsController = std::make_unique<DecalsController>(decals);
 
     fuelModule = carController ? &carController->fuel : nullptr;
     if (engineSound) engineSound->playStartSound = false;
@@ -223,7 +226,7 @@ bool CarView::IsCarDirty() const {
 
 void CarView::CleanCarFully() {
     if (_mudController) _mudController->CleanCarFully();
-    if (_decalsController) _decalsController->UpdateDecals();
+    if (_decalsController) _decalsController->UpdateDecals(engine::Time::DeltaTime());
 }
 
 void CarView::FuelUpCarFully() {
@@ -269,8 +272,11 @@ void CarView::Update() {
     if (_decalsController) {
         _decalUpdateAccumulator += engine::Time::DeltaTime();
         if (_decalUpdateAccumulator >= DecalUpdateInterval) {
+            // The fade moves by the time since its last run, not by this
+            // frame's time alone, or it would run at a fraction of its speed.
+            const float elapsed = _decalUpdateAccumulator;
             _decalUpdateAccumulator = 0.0f;
-            _decalsController->UpdateDecals();
+            _decalsController->UpdateDecals(elapsed);
         }
     }
 }

@@ -14,6 +14,8 @@
 #include "engine/vehicle/VehicleSound.h"
 #include "game/data/CarConfig.h"
 #include "game/data/ECarID.h"
+#include "game/mud/DecalView.h"
+#include "game/mud/MudSettings.h"
 #include "game/vehicles/CarCompanions.h"
 #include "game/vehicles/CarCraneView.h"
 #include "game/vehicles/CarPartOpenable.h"
@@ -114,6 +116,10 @@ public:
     uint32_t mudLayer = 0;
     // The cargo bed, on cars that have one.
     engine::Ref<CarTrunkView> trunkView;
+    // Dirt decals on the body.
+    std::vector<engine::Ref<DecalView>> decals;
+    // Tuning of the mud model.
+    MudSettings mudSettings;
     HighlightConfig engineHighlightConfig;
     HighlightConfig frontDiffHighlightConfig;
     HighlightConfig rearDiffHighlightConfig;
@@ -154,6 +160,8 @@ public:
         v.Field("engineSound", engineSound);
         v.Field("mudLayer", mudLayer);
         v.Field("trunkView", trunkView);
+        v.Field("decals", decals);
+        v.Field("mudSettings", mudSettings);
         v.Field("engineHighlightConfig", engineHighlightConfig);
         v.Field("frontDiffHighlightConfig", frontDiffHighlightConfig);
         v.Field("rearDiffHighlightConfig", rearDiffHighlightConfig);

@@ -26,7 +26,7 @@ const std::vector<CarTuning>& Tunings() {
          850.0f, 5800.0f, 4800.0f, 2300.0f, 0.15f, 35.0f,
          {-3.53f, 3.67f, 2.10f, 1.36f, 1.00f, 0.82f}, 3.9f * 1.2f, 2.135f / 1.2f,
          0.20f, 18.0f, 18.0f, 32.0f, 0.0f, 0.8f, 30.0f, 1500.0f, 1.2f, 0.8f, 0.88f, 0.015f, true,
-         "published top speed 137-142 km/h"},
+         "published top speed 137-142 km/h", false, 0.02f},
         // Cab-over 4x4 army truck: 4.25 l V8 petrol, 85 kW at 3200 rpm
         // (governed), 284 Nm at 2000-2500; 4 speeds 6.55/3.09/1.71/1.00,
         // R 7.77; final drive 6.83, transfer low 1.982; 12.00-18 tyres (r 0.55 m).
@@ -35,7 +35,7 @@ const std::vector<CarTuning>& Tunings() {
          600.0f, 3100.0f, 2800.0f, 1300.0f, 0.6f, 90.0f,
          {-7.77f, 6.55f, 3.09f, 1.71f, 1.00f}, 6.83f, 1.982f,
          0.25f, 90.0f, 90.0f, 30.0f, 0.0f, 0.8f, 30.0f, 9000.0f, 1.2f, 0.8f, 3.0f, 0.02f, true,
-         "published top speed 90-95 km/h"},
+         "published top speed 90-95 km/h", false, 0.014f},
         // Large articulated 4x4 tractor, four equal wheels: 14.9 l V8 turbo
         // diesel, 158 kW at 1700 rpm, 1100 Nm at 1200-1300; the range
         // gearbox reduced to six speeds; 28.1 R26 tyres (r 0.975 m). Steered
@@ -45,7 +45,7 @@ const std::vector<CarTuning>& Tunings() {
          600.0f, 1900.0f, 1750.0f, 1100.0f, 2.5f, 250.0f,
          {-4.0f, 6.0f, 3.9f, 2.6f, 1.8f, 1.3f, 0.95f}, 17.4f, 2.0f,
          0.15f, 350.0f, 350.0f, 20.0f, -1.0f, 0.5f, 10.0f, 24000.0f, 1.0f, 1.0f, 4.8f, 0.03f, true,
-         "published top speed 34-44 km/h", true},
+         "published top speed 34-44 km/h", true, 0.008f},
         // Small tractor, small front and big rear wheels, rear drive: 4.75 l
         // diesel, 58.8 kW at 2200 rpm, 298 Nm at 1400-1500; the range gearbox
         // reduced to six speeds; 15.5 R38 rear (r 0.725 m), 7.5-20 front.
@@ -55,7 +55,7 @@ const std::vector<CarTuning>& Tunings() {
          700.0f, 2300.0f, 2150.0f, 1300.0f, 0.9f, 110.0f,
          {-4.2f, 5.0f, 3.3f, 2.3f, 1.65f, 1.25f, 1.0f}, 18.6f, 1.7f,
          0.12f, 40.0f, 150.0f, 35.0f, 0.0f, 0.4f, 8.0f, 6500.0f, 0.15f, 1.0f, 2.2f, 0.03f, false,
-         "published top speed 33-34 km/h"},
+         "published top speed 33-34 km/h", false, 0.012f},
         // Large 4x4 SUV: 4.2 l six petrol, 125 kW at 4000 rpm, 320 Nm at
         // 3200; 5 speeds 3.580/2.077/1.360/1.000/0.811, R 3.636; final drive
         // 4.111, transfer low 2.020; 265/70 R16 (r 0.39 m).
@@ -64,7 +64,7 @@ const std::vector<CarTuning>& Tunings() {
          700.0f, 4800.0f, 4000.0f, 1900.0f, 0.25f, 55.0f,
          {-3.636f, 3.580f, 2.077f, 1.360f, 1.000f, 0.811f}, 4.111f, 2.020f,
          0.25f, 30.0f, 30.0f, 33.0f, 0.0f, 0.8f, 30.0f, 2600.0f, 1.2f, 0.8f, 1.35f, 0.017f, true,
-         "published top speed 150-160 km/h"},
+         "published top speed 150-160 km/h", false, 0.018f},
     };
     return list;
 }
@@ -355,6 +355,104 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
                                        {"fields", {{"isTrigger", true}, {"size", Xyz({2.0f, 2.0f, 2.0f})}}}},
                                       {{"type", "TagEnterVehicleTrigger"}, {"id", triggerTag}, {"fields", {{"carView", viewId}}}}})}});
 
+    // Dirt decals on the body's faces (each a projector facing into the car),
+    // dirtied by the wheels near them.
+    json decals = json::array();
+    {
+        struct DecalPlace {
+            int type; // EDecalType
+            Vector3 position, euler, size;
+        };
+        const float midY = lo.y + 0.3f * (hi.y - lo.y), sideH = 0.45f * (hi.y - lo.y);
+        const float front = hi.z, rear = lo.z, length = hi.z - lo.z, width = hi.x - lo.x;
+        const float wingF = frontZ, wingR = rearZ, doorF = 0.5f * (frontZ + rearZ) + 0.2f * wheelbase,
+                    doorR = 0.5f * (frontZ + rearZ) - 0.2f * wheelbase;
+        const float gap = 0.02f;
+        const std::vector<DecalPlace> places = {
+            {0, {0.0f, hi.y + gap, hi.z - 0.2f * length}, {90.0f, 0.0f, 0.0f}, {0.8f * width, 0.3f * length, 0.3f}},
+            {1, {0.0f, hi.y + gap, lo.z + 0.2f * length}, {90.0f, 0.0f, 0.0f}, {0.8f * width, 0.3f * length, 0.3f}},
+            {2, {lo.x - gap, lo.y + 0.12f * (hi.y - lo.y), 0.5f * (front + rear)}, {0.0f, 90.0f, 0.0f}, {0.9f * length, 0.3f, 0.3f}},
+            {3, {hi.x + gap, lo.y + 0.12f * (hi.y - lo.y), 0.5f * (front + rear)}, {0.0f, -90.0f, 0.0f}, {0.9f * length, 0.3f, 0.3f}},
+            {4, {lo.x - gap, midY, wingF}, {0.0f, 90.0f, 0.0f}, {0.35f * length, sideH, 0.3f}},
+            {5, {hi.x + gap, midY, wingF}, {0.0f, -90.0f, 0.0f}, {0.35f * length, sideH, 0.3f}},
+            {6, {lo.x - gap, midY, wingR}, {0.0f, 90.0f, 0.0f}, {0.35f * length, sideH, 0.3f}},
+            {7, {hi.x + gap, midY, wingR}, {0.0f, -90.0f, 0.0f}, {0.35f * length, sideH, 0.3f}},
+            {8, {lo.x - gap, midY, doorF}, {0.0f, 90.0f, 0.0f}, {0.3f * length, sideH, 0.3f}},
+            {9, {hi.x + gap, midY, doorF}, {0.0f, -90.0f, 0.0f}, {0.3f * length, sideH, 0.3f}},
+            {10, {lo.x - gap, midY, doorR}, {0.0f, 90.0f, 0.0f}, {0.3f * length, sideH, 0.3f}},
+            {11, {hi.x + gap, midY, doorR}, {0.0f, -90.0f, 0.0f}, {0.3f * length, sideH, 0.3f}},
+            {12, {0.0f, midY, front + gap}, {0.0f, 180.0f, 0.0f}, {0.9f * width, sideH, 0.3f}},
+            {13, {0.0f, midY, rear - gap}, {0.0f, 0.0f, 0.0f}, {0.9f * width, sideH, 0.3f}},
+        };
+        for (const DecalPlace& place : places) {
+            const int object = ids.Take(), projector = ids.Take(), decal = ids.Take();
+            children.push_back({{"name", "DirtDecal_" + std::to_string(place.type)},
+                                {"id", object},
+                                {"position", Xyz(place.position)},
+                                {"euler", Xyz(place.euler)},
+                                {"components",
+                                 json::array({{{"type", "DecalProjector"},
+                                               {"id", projector},
+                                               {"fields", {{"materials", json::array({"materials/DirtDecal"})},
+                                                           {"size", Xyz(place.size)},
+                                                           {"fadeFactor", 0.0}}}},
+                                              {{"type", "DecalView"},
+                                               {"id", decal},
+                                               {"fields", {{"projectionRenderer", projector}, {"type", place.type}}}}})}});
+            decals.push_back(decal);
+        }
+    }
+
+    // Dirt thrown behind each wheel while it spins in mud, and one splash
+    // at the front: the mud model's emitters by wheel index, the splash at 4.
+    json dirtParticles = json::array();
+    auto emitter = [&](const std::string& name, Vector3 position, bool splash) {
+        const int object = ids.Take(), system = ids.Take(), renderer = ids.Take();
+        json main = {{"duration", splash ? 0.35 : 1.0},
+                     {"loop", !splash},
+                     {"playOnAwake", false},
+                     {"startLifetime", splash ? 0.9 : 0.7},
+                     {"startSpeed", splash ? 4.5 : 3.0},
+                     {"startSize", Round(splash ? 0.22f * smallestRadius + 0.1f : 0.15f * smallestRadius + 0.06f)},
+                     {"startColor", {{"r", 0.35}, {"g", 0.27}, {"b", 0.19}, {"a", 1.0}}},
+                     {"gravityModifier", 1.0},
+                     {"maxParticles", splash ? 80 : 60},
+                     {"simulationSpace", 1}};
+        children.push_back(
+            {{"name", name},
+             {"id", object},
+             {"position", Xyz(position)},
+             // +Z of the emitter: back and up for the wheels, up and out for the splash.
+             {"euler", Xyz(splash ? Vector3{-70.0f, 0.0f, 0.0f} : Vector3{-35.0f, 180.0f, 0.0f})},
+             {"components",
+              json::array({{{"type", "ParticleSystem"},
+                            {"id", system},
+                            {"fields",
+                             {{"main", main},
+                              {"emission", {{"enabled", true}, {"rateOverTime", splash ? 160.0 : 40.0}}},
+                              {"shape", {{"angle", splash ? 45.0 : 20.0}, {"radius", Round(0.5f * smallestRadius)}}}}}},
+                           {{"type", "ParticleSystemRenderer"},
+                            {"id", renderer},
+                            {"fields", {{"materials", json::array({"materials/Particle"})}}}}})}});
+        return system;
+    };
+    for (const CarWheel& w : car.wheels)
+        dirtParticles.push_back(emitter("Dirt_" + w.name, w.position - Vector3(0.0f, 0.6f * w.radius, w.radius), false));
+    while (dirtParticles.size() < 4) dirtParticles.push_back(0);
+    const int splashSystem = emitter("Splash", Vector3(0.0f, 0.2f * smallestRadius, frontZ + smallestRadius), true);
+    dirtParticles.push_back(splashSystem);
+    dirtParticles.push_back(splashSystem);
+
+    // The mud model's tuning: bigger and heavier tyres on more driven wheels
+    // sink more slowly; every car bogs down as it sinks, and low range and
+    // locks keep it going further.
+    json mudSettings = {{"sinkPerMeter", t.mudSinkPerMeter},
+                        {"hardLockStartSink01", 0.2},
+                        {"extraDragMultiplierAtMaxSink", 50.0},
+                        {"longitudinalGripAtMaxSink", 0.5},
+                        {"minDistanceForDirt", Round(2.0f * smallestRadius + 0.9f, 0.01)},
+                        {"DirtParticles", dirtParticles}};
+
     auto highlight = [](int effect, float stay) {
         return json{{"effect", effect}, {"appear", 0.2}, {"stay", stay}, {"disappear", 0.3}};
     };
@@ -367,6 +465,8 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
                  {"seats", seats},
                  {"engineSound", soundId},
                  {"mudLayer", 1u << 10},
+                 {"decals", decals},
+                 {"mudSettings", mudSettings},
                  {"engineHighlightConfig", highlight(engineEffectId, 1.5f)},
                  {"frontDiffHighlightConfig", highlight(frontEffectId, 1.0f)},
                  {"rearDiffHighlightConfig", highlight(rearEffectId, 1.0f)},

@@ -37,6 +37,8 @@ struct CarTuning {
     std::string note;
     // The handbrake holds every wheel (a transmission brake), not only the rear ones.
     bool handbrakeAllWheels = false;
+    // Sink gained per metre driven straight through mud (the mud model's).
+    float mudSinkPerMeter = 0.02f;
 };
 
 const CarTuning& TuningOf(const std::string& id);

@@ -83,6 +83,23 @@ engine::RgbaImage Mud() {
     });
 }
 
+// The low wet ground: darker and smoother than field mud, with standing
+// water in the hollows that shows the grey of the sky.
+engine::RgbaImage MudWet() {
+    TileNoise base(171, 4), pools(172, 3), ripples(173, 32);
+    return Paint(Size, [&](float u, float v) {
+        float n = Unit(base.Fractal(u * 4, v * 4, 4));
+        Color c = Mix(Color(0.13f, 0.095f, 0.065f), Color(0.24f, 0.175f, 0.115f), n);
+        float water = Unit(pools.Fractal(u * 3, v * 3, 3));
+        if (water > 0.55f) {
+            float t = std::min((water - 0.55f) * 5.0f, 1.0f);
+            float r = Unit(ripples.At(u * 32, v * 32));
+            c = Mix(c, Color(0.22f, 0.21f, 0.2f) * (0.92f + 0.16f * r), 0.75f * t);
+        }
+        return c;
+    });
+}
+
 engine::RgbaImage Bark() {
     // Furrows run along v (up the trunk): noise stretched across u.
     TileNoise furrows(81, 8), grain(82, 32);
@@ -109,7 +126,7 @@ engine::RgbaImage Foliage() {
 
 std::vector<Recipe> GroundRecipes() {
     return {{"ground_grass", Grass}, {"ground_soil", Soil}, {"ground_rock", GroundRock}, {"ground_snow", GroundSnow},
-            {"mud", Mud},            {"snow", Snow},        {"bark", Bark},             {"foliage", Foliage},
+            {"mud", Mud},            {"mud_wet", MudWet},   {"snow", Snow},        {"bark", Bark},             {"foliage", Foliage},
             {"rock", Rock}};
 }
 

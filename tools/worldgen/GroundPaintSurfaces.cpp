@@ -77,7 +77,7 @@ GroundPaintSurfaces::Tuning GroundPaintSurfaces::TuningFor(const MudPatch& p) {
         t = {0.3f, 0.45f, 0.6f, 2.0f};
     } else if (p.position.y < WorldPlan::WaterLevel + 3.0f) {
         // The low wet ground by the river and in the bog: deep and sticky.
-        t = {0.5f, 0.6f, 0.85f, 1.5f};
+        t = {0.5f, 0.6f, 0.85f, 1.5f, true};
     } else if (p.size.x * p.size.y < 120.0f) {
         // Puddles.
         t = {0.15f, 0.4f, 0.4f, 1.0f};
@@ -108,7 +108,8 @@ json GroundPaintSurfaces::PatchObject(const ChunkLayout& chunk, size_t index, co
     const float baseSize = Round(StampSide / stampTexels / 0.3f, 0.01);
     o["components"] = json::array(
         {component("MeshFilter", {{"mesh", mesh}}),
-         component("MeshRenderer", {{"materials", json::array({snow ? "materials/Snow" : "materials/Mud"})}}),
+         component("MeshRenderer",
+                   {{"materials", json::array({snow ? "materials/Snow" : t.wet ? "materials/MudWet" : "materials/Mud"})}}),
          component("MeshCollider", {{"isTrigger", true}, {"sharedMesh", mesh + "_collider"}}),
          component("GroundPaint",
                    {{"type", static_cast<int>(snow ? game::EMudSurface::Snow : game::EMudSurface::Mud)},

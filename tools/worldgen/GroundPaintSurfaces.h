@@ -30,6 +30,8 @@ public:
         float maxEffectiveDepth = 0.5f;
         float maxMotorTorqueReduction = 0.5f;
         float fillTime = 1.0f;
+        // Drawn with the wet mud of the low ground.
+        bool wet = false;
     };
     static Tuning TuningFor(const MudPatch& patch);
 

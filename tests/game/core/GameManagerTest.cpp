@@ -355,8 +355,10 @@ TEST(GameManager, DebugAccessorsCoverTheTenSlots) {
     ASSERT_EQ(f.host->GetControllerCount(), 10);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(f.host->GetControllerName(i), names[i]);
     // The controllers of this build, at their intervals; the other slots stay empty.
-    // The ground paint pool takes its interval from its configuration when initialised.
-    const float intervals[] = {-1, 0, 0, 0, -1, -1, -1, 0.0f, 1.0f, 0.5f};
+    // The ground paint pool, up since the host started (before the chunks),
+    // has its interval from its configuration.
+    const float pool = f.world->gameConfig->groundPaintPool.distanceCheckInterval;
+    const float intervals[] = {-1, 0, 0, 0, -1, -1, -1, pool, 1.0f, 0.5f};
     for (int i = 0; i < 10; ++i) {
         BaseController* controller = f.host->controllers[static_cast<size_t>(i)];
         if (intervals[i] < 0) {
