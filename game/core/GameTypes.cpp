@@ -50,6 +50,7 @@
 #include "game/world/LoadingManager.h"
 #include "game/menu/MenuStandIn.h"
 #include "game/player/PlayerTypes.h"
+#include "game/winch/WinchTypes.h"
 
 namespace game {
 
@@ -114,6 +115,7 @@ void RegisterGameTypes() {
     RegisterCameraTypes();
     GroundPaintTypes::Register();
     RegisterPlayerTypes();
+    RegisterWinchTypes();
 }
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "game/data/SaveSystem.h"
 #include "game/mud/DecalsController.h"
 #include "game/mud/MudController.h"
+#include "game/winch/WinchController.h"
 
 #include <algorithm>
 #include <cctype>
@@ -96,13 +97,15 @@ void CarView::Init(bool setAsActiveCar) {
                 break;
             }
 
-    // The winch is made here once its part exists; until then its slot stays empty.
+    // The companions: the cargo bed where the car has one, the winch where it
+    // has attachment points, the mud model and the dirt decals.
     if (trunkView) {
         trunkController = std::make_unique<CarTrunkController>(trunkView.Get());
         trunkController->Initialize();
     }
     _mudController = std::make_unique<MudController>(carController.Get(), &GetTransform(), mudLayer, mudSettings, decals);
     _decalsController = std::make_unique<DecalsController>(decals);
+    if (!craneViews.empty()) _winchController = std::make_unique<WinchController>(this, craneViews, gameWorld);
 
     fuelModule = carController ? &carController->fuel : nullptr;
     if (engineSound) engineSound->playStartSound = false;
@@ -659,6 +662,9 @@ void CarView::OnDestroy() {
     }
     if (trunkController) trunkController->Dispose();
     trunkController.reset();
+    // The winch takes its ropes down with their restores while the other
+    // cars and the physics world are still there.
+    _winchController.reset();
 }
 
 bool CarView::isAllDoorsClosed() const {

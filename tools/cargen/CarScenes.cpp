@@ -105,6 +105,43 @@ json Point(Ids& ids, const std::string& name, Vector3 position) {
     return {{"name", name}, {"id", ids.Take()}, {"position", Xyz(position)}};
 }
 
+// The hook and the rope of a winch point, both hidden until the winch shows
+// them: a small box hook that hangs on the far point, and the rope's chain
+// with its tube.
+json WinchPointChildren(Ids& ids) {
+    const int hookId = ids.Take(), hookFilter = ids.Take(), hookRenderer = ids.Take(), hookCollider = ids.Take(),
+              hookBody = ids.Take();
+    json hook = {{"name", "Hook"},
+                 {"id", hookId},
+                 {"active", false},
+                 {"scale", Xyz({0.12f, 0.12f, 0.16f})},
+                 {"components",
+                  json::array({{{"type", "MeshFilter"}, {"id", hookFilter}, {"fields", {{"mesh", "primitives/Box"}}}},
+                               {{"type", "MeshRenderer"}, {"id", hookRenderer}, {"fields", {{"materials", {PartMaterial}}}}},
+                               {{"type", "BoxCollider"}, {"id", hookCollider}, {"fields", {{"isTrigger", true}}}},
+                               {{"type", "Rigidbody"},
+                                {"id", hookBody},
+                                {"fields", {{"mass", 2.0}, {"isKinematic", true}, {"useGravity", false}}}}})}};
+    const int ropeId = ids.Take(), ropeFilter = ids.Take(), ropeRenderer = ids.Take(), verlet = ids.Take(),
+              tube = ids.Take();
+    json rope = {{"name", "Rope"},
+                 {"id", ropeId},
+                 {"active", false},
+                 {"components",
+                  json::array({{{"type", "MeshFilter"}, {"id", ropeFilter}},
+                               {{"type", "MeshRenderer"}, {"id", ropeRenderer}, {"fields", {{"materials", {"materials/Rope"}}}}},
+                               {{"type", "VerletRope"},
+                                {"id", verlet},
+                                {"fields",
+                                 {{"m_NumberOfNodes", 20},
+                                  {"m_ConstraintIterationCount", 50},
+                                  {"m_RopeRadius", 0.03},
+                                  {"m_SubSteps", 4},
+                                  {"m_RopeRenderer", tube}}}},
+                               {{"type", "RopeRenderer"}, {"id", tube}, {"fields", {{"m_RopeSegmentSides", 8}}}}})}};
+    return json::array({std::move(hook), std::move(rope)});
+}
+
 } // namespace
 
 const CarTuning& TuningOf(const std::string& id) {
@@ -333,7 +370,12 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
             seats.push_back(std::move(seat));
         } else if (p.name == "winch") {
             const int craneId = ids.Take();
-            point["components"] = json::array({{{"type", "CarCraneView"}, {"id", craneId}}});
+            point["children"] = WinchPointChildren(ids);
+            point["components"] = json::array({{{"type", "CarCraneView"},
+                                                {"id", craneId},
+                                                {"fields",
+                                                 {{"crane", point["children"][0]["id"]},
+                                                  {"rope", point["children"][1]["id"]}}}}});
             craneViews.push_back(craneId);
         }
         children.push_back(std::move(point));

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the rope visual components for scene files.
+void RegisterWinchTypes();
+
+} // namespace game
