@@ -103,10 +103,10 @@ void RopeRenderer::ComputeTriangles() {
 void RopeRenderer::SetupMeshFilter() {
     // Into the rope object's own frame (its whole pose, so a rope object may
     // sit under a moving, turned car).
-    const engine::Transform& t = GetTransform();
+    const engine::Matrix4x4& toLocal = GetTransform().WorldToLocalMatrix();
     for (size_t i = 0; i < m_Vertices.size(); ++i) {
-        m_Vertices[i] = t.InverseTransformPoint(m_Vertices[i]);
-        m_Normals[i] = t.InverseTransformDirection(m_Normals[i]);
+        m_Vertices[i] = toLocal.MultiplyPoint3x4(m_Vertices[i]);
+        m_Normals[i] = toLocal.MultiplyVector(m_Normals[i]).Normalized();
     }
     if (m_RopeMesh) m_RopeMesh->UpdatePositionsAndNormals(m_Vertices, m_Normals);
 }

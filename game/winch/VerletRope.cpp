@@ -58,14 +58,23 @@ void VerletRope::Simulate(float fixedDeltaTime) {
         return;
     }
     if (m_VerletNodes.size() < 2) return;
-    const float straight = Vector3::Distance(m_EndAnchor->Position(), m_StartAnchor->Position());
-    m_DistanceBetweenNodes = std::max(straight, m_RopeLength) / static_cast<float>(m_VerletNodes.size() - 1);
+    // The anchors are read once a step: the passes pin the ends to these.
+    m_StartPosition = m_StartAnchor->Position();
+    m_EndPosition = m_EndAnchor->Position();
+    m_HasStepAnchors = true;
+    const float straight = Vector3::Distance(m_EndPosition, m_StartPosition);
+    // A rope within a hundredth of its length is drawn taut: a winch holding
+    // or pulling keeps it about that tight, and the chain is not to droop
+    // then.
+    const float length = m_RopeLength > straight * (1.0f + SlackDeadBand) ? m_RopeLength : straight;
+    m_DistanceBetweenNodes = length / static_cast<float>(m_VerletNodes.size() - 1);
     const int subSteps = std::max(m_SubSteps, 1);
     const float dt = fixedDeltaTime / static_cast<float>(subSteps);
     for (int s = 0; s < subSteps; ++s) {
         CalculateNewPositions(dt);
         for (int i = 0; i < m_ConstraintIterationCount; ++i) FixNodeDistances();
     }
+    m_HasStepAnchors = false;
     if (m_RopeRenderer) m_RopeRenderer->RenderRope(m_VerletNodes, m_RopeRadius);
 }
 
@@ -77,8 +86,8 @@ void VerletRope::CalculateNewPositions(float dt) {
         node.Position = node.Position + (node.Position - node.PrevoiusPosition) + gravityStep;
         node.PrevoiusPosition = old;
     }
-    m_VerletNodes.front().Position = m_StartAnchor->Position();
-    m_VerletNodes.back().Position = m_EndAnchor->Position();
+    m_VerletNodes.front().Position = m_HasStepAnchors ? m_StartPosition : m_StartAnchor->Position();
+    m_VerletNodes.back().Position = m_HasStepAnchors ? m_EndPosition : m_EndAnchor->Position();
 }
 
 void VerletRope::FixNodeDistances() {
@@ -94,6 +103,11 @@ void VerletRope::FixNodeDistances() {
         const Vector3 c = delta * (0.5f * (d - rest) / d);
         if (i != 0) a = a + c;
         if (i + 1 != n - 1) b = b - c;
+    }
+    if (m_HasStepAnchors) {
+        m_VerletNodes.front().Position = m_StartPosition;
+        m_VerletNodes.back().Position = m_EndPosition;
+        return;
     }
     if (m_StartAnchor) m_VerletNodes.front().Position = m_StartAnchor->Position();
     if (m_EndAnchor) m_VerletNodes.back().Position = m_EndAnchor->Position();

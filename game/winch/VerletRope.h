@@ -26,6 +26,8 @@ public:
     // Segments closer than this are left alone by the distance pass (both
     // ends on one point would divide by zero).
     static constexpr float MinSegmentLength = 1e-6f;
+    // Slack below this share of the straight distance is drawn taut.
+    static constexpr float SlackDeadBand = 0.01f;
 
     std::vector<VerletNode> m_VerletNodes;
     int32_t m_NumberOfNodes = 20;
@@ -37,8 +39,8 @@ public:
     engine::Ref<engine::Transform> m_EndAnchor;
     float m_DistanceBetweenNodes = 0.0f;
     engine::Ref<RopeRenderer> m_RopeRenderer;
-    // The rope's own length, metres; at most the straight distance counts
-    // (0: the straight distance), so a rope paid out beyond it sags.
+    // The rope's own length, metres (0: the straight distance between the
+    // anchors); a rope longer than that by more than the dead band sags.
     float m_RopeLength = 0.0f;
 
     template <class V>
@@ -70,6 +72,9 @@ public:
     void FixedUpdate() override;
 
 private:
+    engine::Vector3 m_StartPosition;
+    engine::Vector3 m_EndPosition;
+    bool m_HasStepAnchors = false;
     int NodeCount() const { return m_NumberOfNodes < 2 ? 2 : m_NumberOfNodes; }
 };
 

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameWorld.h"
+#include "game/player/PickableObject.h"
 #include "game/services/AudioManager.h"
 #include "game/vehicles/CarCraneView.h"
 #include "game/vehicles/CarView.h"
@@ -48,9 +49,14 @@ Rigidbody* BodyOf(const CarView* car) {
 }
 
 // A hook in hand (or on its rope) must not knock the cars about: its
-// colliders become triggers while it is held.
+// colliders become triggers while it is held. A hook without its pickable
+// component has its colliders switched here.
 void SetHeldColliderMode(engine::GameObject* hook, bool held) {
     if (!hook) return;
+    if (PickableObject* pickable = hook->GetComponent<PickableObject>()) {
+        pickable->SetHeldColliderMode(held);
+        return;
+    }
     for (engine::Collider* collider : hook->GetComponentsInChildren<engine::Collider>(true)) collider->SetTrigger(held);
 }
 
@@ -176,6 +182,8 @@ void WinchController::Execute(float deltaTime) {
         } else {
             ApplyPassiveTension(*rope, deltaTime);
         }
+        // The visual chain is as long as the rope: paid out, it sags.
+        if (VerletRope* visual = RopeOf(rope->SecondPoint.Get())) visual->SetRopeLength(rope->CurrentLength);
     }
     UpdateWinchCableAudio(cableMoved);
     UpdateOwnerWheelRollAssist(isPulling && environmentPulled);
@@ -328,6 +336,7 @@ void WinchController::SetupCarriedVisual() {
             // would stop the rope from ever sagging while carried.
             if (rope->StartAnchor() != &point->GetTransform() || rope->EndAnchor() != end)
                 rope->SetAnchors(&point->GetTransform(), end);
+            rope->SetRopeLength(0.0f);
         }
     }
 }
@@ -487,7 +496,10 @@ void WinchController::ResetDetachedPointVisualToIdle(CarCraneView* point) {
         hook->SetActive(false);
     }
     if (point->rope) {
-        if (VerletRope* rope = RopeOf(point)) rope->SetAnchors(&point->GetTransform(), &point->GetTransform());
+        if (VerletRope* rope = RopeOf(point)) {
+            rope->SetAnchors(&point->GetTransform(), &point->GetTransform());
+            rope->SetRopeLength(0.0f);
+        }
         point->rope->SetActive(false);
     }
 }
@@ -850,7 +862,10 @@ void WinchController::SetupVisual(WinchConnection& rope) {
     if (!point) return;
     if (point->rope) {
         point->rope->SetActive(true);
-        if (VerletRope* verlet = RopeOf(point)) verlet->SetAnchors(&point->GetTransform(), rope.FirstPointTransform.Get());
+        if (VerletRope* verlet = RopeOf(point)) {
+            verlet->SetAnchors(&point->GetTransform(), rope.FirstPointTransform.Get());
+            verlet->SetRopeLength(rope.CurrentLength);
+        }
     }
     if (engine::GameObject* hook = point->crane.Get()) {
         SetHeldColliderMode(hook, true);

@@ -107,10 +107,11 @@ json Point(Ids& ids, const std::string& name, Vector3 position) {
 
 // The hook and the rope of a winch point, both hidden until the winch shows
 // them: a small box hook that hangs on the far point, and the rope's chain
-// with its tube.
+// with its tube. Two sub-steps of sixteen distance passes keep a taut rope
+// straight to the eye at a sixth of the class's default passes.
 json WinchPointChildren(Ids& ids) {
     const int hookId = ids.Take(), hookFilter = ids.Take(), hookRenderer = ids.Take(), hookCollider = ids.Take(),
-              hookBody = ids.Take();
+              hookBody = ids.Take(), hookPickable = ids.Take();
     json hook = {{"name", "Hook"},
                  {"id", hookId},
                  {"active", false},
@@ -118,10 +119,13 @@ json WinchPointChildren(Ids& ids) {
                  {"components",
                   json::array({{{"type", "MeshFilter"}, {"id", hookFilter}, {"fields", {{"mesh", "primitives/Box"}}}},
                                {{"type", "MeshRenderer"}, {"id", hookRenderer}, {"fields", {{"materials", {PartMaterial}}}}},
-                               {{"type", "BoxCollider"}, {"id", hookCollider}, {"fields", {{"isTrigger", true}}}},
+                               {{"type", "BoxCollider"}, {"id", hookCollider}},
                                {{"type", "Rigidbody"},
                                 {"id", hookBody},
-                                {"fields", {{"mass", 2.0}, {"isKinematic", true}, {"useGravity", false}}}}})}};
+                                {"fields", {{"mass", 2.0}, {"isKinematic", true}, {"useGravity", false}}}},
+                               {{"type", "PickableObject"},
+                                {"id", hookPickable},
+                                {"fields", {{"sizeInHands", Xyz({0.12f, 0.12f, 0.16f})}, {"Collider", hookCollider}}}}})}};
     const int ropeId = ids.Take(), ropeFilter = ids.Take(), ropeRenderer = ids.Take(), verlet = ids.Take(),
               tube = ids.Take();
     json rope = {{"name", "Rope"},
@@ -134,9 +138,9 @@ json WinchPointChildren(Ids& ids) {
                                 {"id", verlet},
                                 {"fields",
                                  {{"m_NumberOfNodes", 20},
-                                  {"m_ConstraintIterationCount", 50},
+                                  {"m_ConstraintIterationCount", 16},
                                   {"m_RopeRadius", 0.03},
-                                  {"m_SubSteps", 4},
+                                  {"m_SubSteps", 2},
                                   {"m_RopeRenderer", tube}}}},
                                {{"type", "RopeRenderer"}, {"id", tube}, {"fields", {{"m_RopeSegmentSides", 8}}}}})}};
     return json::array({std::move(hook), std::move(rope)});
