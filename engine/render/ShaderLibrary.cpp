@@ -60,12 +60,12 @@ std::vector<ShaderInfo> MakeShaders() {
                         FloatProperty("_SteepStart", blend.steepStart), FloatProperty("_SteepFull", blend.steepFull),
                         FloatProperty("_HighStart", blend.highStart), FloatProperty("_HighFull", blend.highFull),
                         FloatProperty("_HighMaxSteepness", blend.highMaxSteepness)}});
-    shaders.push_back({"Water", ShaderProgram::Water, RenderQueue::Transparent,
+    shaders.push_back({"Water", ShaderProgram::Water, RenderQueue::AboveGround,
                        {ColorProperty("_Color", {0.32f, 0.42f, 0.36f}), ColorProperty("_DeepColor", {0.05f, 0.12f, 0.14f}),
                         TextureProperty("_NormalMap"), FloatProperty("_WaveScale", 6.0f), FloatProperty("_WaveSpeed", 0.04f)}});
-    shaders.push_back({"Decal", ShaderProgram::Lit, RenderQueue::Transparent,
+    shaders.push_back({"Decal", ShaderProgram::Lit, RenderQueue::AboveGround,
                        {ColorProperty("_BaseColor"), TextureProperty("_BaseMap")}});
-    shaders.push_back({"Particles", ShaderProgram::Unlit, RenderQueue::Transparent,
+    shaders.push_back({"Particles", ShaderProgram::Unlit, RenderQueue::AboveGround,
                        {ColorProperty("_Color"), TextureProperty("_MainTex")}});
     return shaders;
 }

@@ -51,6 +51,9 @@ struct ShaderProperty {
 struct RenderQueue {
     static constexpr int Opaque = 2000;
     static constexpr int Transparent = 3000;
+    // Blended things above the ground (water, decals, particles) draw after
+    // the blended surfaces lying on it (soft-edged mud and snow at Transparent).
+    static constexpr int AboveGround = Transparent + 100;
 };
 
 struct ShaderInfo {

@@ -1,6 +1,7 @@
 #include "tools/worldgen/GroundPaintSurfaces.h"
 
 #include "tools/worldgen/JsonNumbers.h"
+#include "tools/worldgen/Noise.h"
 #include "tools/worldgen/WorldPlan.h"
 
 #include "engine/log/Log.h"
@@ -28,8 +29,15 @@ namespace {
 struct PatchGrid {
     std::vector<engine::Vector3> vertices;
     std::vector<engine::Vector2> uv;
+    std::vector<float> cover;
     std::vector<int> triangles;
 };
+
+// A smooth wobble in -1..1 along a patch's rim, the same on every run.
+double RimWobble(const MudPatch& p, double x, double z) {
+    static const Noise noise(7411);
+    return noise.Fractal(x / 5.0 + p.position.x * 0.013, z / 5.0 - p.position.z * 0.017, 2);
+}
 
 PatchGrid Grid(const engine::HeightfieldData& heights, const MudPatch& p, float lift) {
     PatchGrid g;
@@ -47,6 +55,7 @@ PatchGrid Grid(const engine::HeightfieldData& heights, const MudPatch& p, float 
             const float y = heights.SampleHeight(wx, wz) + lift - p.position.y;
             g.vertices.push_back({lx, y, lz});
             g.uv.push_back({u, v});
+            g.cover.push_back(GroundPaintSurfaces::Cover(p, wx, wz));
         }
     for (int j = 0; j + 1 < nz; ++j)
         for (int i = 0; i + 1 < nx; ++i) {
@@ -70,6 +79,28 @@ json Curve(std::initializer_list<std::pair<float, float>> keys) {
 }
 
 } // namespace
+
+float GroundPaintSurfaces::RimWidth(const MudPatch& p) {
+    return std::clamp(0.22f * std::min(p.size.x, p.size.y), 0.6f, 3.5f);
+}
+
+float GroundPaintSurfaces::Cover(const MudPatch& p, double x, double z) {
+    const double yaw = p.yaw * std::numbers::pi / 180.0;
+    const double dx = x - p.position.x, dz = z - p.position.z;
+    // Into the patch's own frame.
+    const double lx = dx * std::cos(yaw) - dz * std::sin(yaw), lz = dx * std::sin(yaw) + dz * std::cos(yaw);
+    const double hx = 0.5 * p.size.x, hz = 0.5 * p.size.y;
+    if (std::abs(lx) > hx || std::abs(lz) > hz) return 0.0f;
+    // Distance inside a rectangle with rounded corners (radius of half the short side).
+    const double r = 0.5 * std::min(hx, hz);
+    const double qx = std::abs(lx) - (hx - r), qz = std::abs(lz) - (hz - r);
+    const double outside = std::hypot(std::max(qx, 0.0), std::max(qz, 0.0)) + std::min(std::max(qx, qz), 0.0) - r;
+    const double rim = RimWidth(p);
+    // The rim line wanders by up to half its width, never past the rectangle.
+    const double depth = -outside - rim * 0.25 * (1.0 + RimWobble(p, x, z));
+    const double t = std::clamp(depth / (rim * 0.75), 0.0, 1.0);
+    return static_cast<float>(t * t * (3.0 - 2.0 * t));
+}
 
 GroundPaintSurfaces::Tuning GroundPaintSurfaces::TuningFor(const MudPatch& p) {
     Tuning t;
@@ -144,6 +175,9 @@ bool GroundPaintSurfaces::WriteMeshes(const GeneratedWorld& world, const std::st
             mesh.name = name;
             mesh.SetVertices(drawn.vertices);
             mesh.SetUv(drawn.uv);
+            std::vector<engine::Color> colors;
+            for (float c : drawn.cover) colors.push_back({1.0f, 1.0f, 1.0f, c});
+            mesh.SetColors(std::move(colors));
             mesh.SetTriangles(drawn.triangles);
             mesh.RecalculateNormals();
             ok = WriteBytes(fs::path(root) / (name + ".mesh"), engine::MeshFile::Write(mesh)) && ok;

@@ -14,7 +14,8 @@ namespace worldgen {
 // surface object on layer 10 ("Mud") with
 //   - a drawn mesh that lies on the terrain (3 cm above it) with the ground
 //     material, its texture coordinates 0..1 across the patch, so the
-//     surface's ground map covers it once;
+//     surface's ground map covers it once, and its vertex alpha the patch's
+//     Cover (the material blends, so the rim fades into the terrain);
 //   - a trigger mesh collider of the same grid, the patch's depth below the
 //     terrain: the terrain carries the wheels, and a probe cast down from a
 //     wheel finds the mud's bottom that far below the ground it stands on,
@@ -42,6 +43,14 @@ public:
     // Writes every patch's drawn mesh (".mesh") and collider mesh (".json")
     // under root; false when a file cannot be written.
     static bool WriteMeshes(const GeneratedWorld& world, const std::string& root);
+
+    // How much of the patch shows at a world point (x, z): 1 within it,
+    // falling smoothly to 0 across a rim of a few metres whose line wanders,
+    // with rounded corners, so that the patch blends into the ground around
+    // it instead of ending in a straight edge. 0 outside the rectangle.
+    static float Cover(const MudPatch& patch, double x, double z);
+    // The width of the soft rim, metres.
+    static float RimWidth(const MudPatch& patch);
 
     // Grid spacing of the meshes, metres.
     static constexpr float Spacing = 1.0f;

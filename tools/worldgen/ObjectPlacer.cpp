@@ -35,7 +35,7 @@ enum Feature : uint64_t {
 
 } // namespace
 
-ObjectPlacer::ObjectPlacer(const WorldPlan& plan_, const WorldTerrain& terrain_)
+ObjectPlacer::ObjectPlacer(const WorldPlan& plan_, WorldTerrain& terrain_)
     : plan(plan_), terrain(terrain_), occupancy(plan_.Settings().WorldWidth(), plan_.Settings().WorldLength()),
       meadows(plan_.Settings().seed + 810) {}
 
@@ -123,7 +123,11 @@ float ObjectPlacer::LowestUnder(double x, double z, double yaw, double sizeX, do
 
 void ObjectPlacer::AddBox(std::vector<PlacedObject>& out, const std::string& kind, double x, double z, double yaw) {
     PlacedObject o = Make(kind, x, z, yaw, 1.0, 0.0);
-    o.position.y = Round(LowestUnder(o.position.x, o.position.z, o.yaw, o.collider.size.x, o.collider.size.z), 0.01);
+    // A level yard under the building (a metre wider than its walls), eased
+    // into the slope around it: no wall is sunk into the hill or stands on air.
+    o.position.y = Round(terrain.LevelPad(o.position.x, o.position.z, o.yaw, o.collider.size.x + 2.0,
+                                          o.collider.size.z + 2.0, PadSkirt),
+                         0.01);
     out.push_back(o);
     occupancy.MarkRect(o.position.x, o.position.z, o.yaw, o.collider.size.x + 1.0, o.collider.size.z + 1.0);
 }

@@ -18,7 +18,8 @@ namespace worldgen {
 // order below; each keeps clear of what the earlier ones placed.
 class ObjectPlacer {
 public:
-    ObjectPlacer(const WorldPlan& plan, const WorldTerrain& terrain);
+    // Buildings level the terrain under them, so the placer changes it.
+    ObjectPlacer(const WorldPlan& plan, WorldTerrain& terrain);
 
     // The start base: car pads, buildings, its fence and the gate sign.
     StartBase PlaceStartBase(std::vector<PlacedObject>& props);
@@ -49,10 +50,12 @@ private:
     PlacedObject Make(const std::string& kind, double x, double z, double yaw, double scale, double lift) const;
     // Lowest ground under a box prop's footprint, so no corner floats.
     float LowestUnder(double x, double z, double yaw, double sizeX, double sizeZ) const;
+    // Metres around a building's yard over which the ground eases back to its own slope.
+    static constexpr double PadSkirt = 5.0;
     void AddBox(std::vector<PlacedObject>& out, const std::string& kind, double x, double z, double yaw);
 
     const WorldPlan& plan;
-    const WorldTerrain& terrain;
+    WorldTerrain& terrain;
     Occupancy occupancy;
     Noise meadows;
 };

@@ -2,6 +2,7 @@
 
 #include "game/core/GroundTypes.h"
 
+#include "tools/worldgen/GroundPaintSurfaces.h"
 #include "tools/worldgen/Shaping.h"
 
 #include <algorithm>
@@ -101,8 +102,16 @@ WorldTerrain::WorldTerrain(const WorldPlan& plan_) : plan(plan_) {
     heights.UpdateBounds();
 
     slope.resize(count);
-    for (int z = 0; z < heights.samplesZ; ++z) {
-        for (int x = 0; x < heights.samplesX; ++x) {
+    UpdateSlopes(0, 0, heights.samplesX - 1, heights.samplesZ - 1);
+
+    ground.samplesX = heights.samplesX;
+    ground.samplesZ = heights.samplesZ;
+    ground.surfaces.assign(count, static_cast<uint8_t>(GroundType::Grass));
+}
+
+void WorldTerrain::UpdateSlopes(int fromX, int fromZ, int toX, int toZ) {
+    for (int z = std::max(fromZ, 0); z <= std::min(toZ, heights.samplesZ - 1); ++z) {
+        for (int x = std::max(fromX, 0); x <= std::min(toX, heights.samplesX - 1); ++x) {
             int x0 = std::max(x - 1, 0), x1 = std::min(x + 1, heights.samplesX - 1);
             int z0 = std::max(z - 1, 0), z1 = std::min(z + 1, heights.samplesZ - 1);
             double gx = (heights.At(x1, z) - heights.At(x0, z)) / ((x1 - x0) * heights.cellSize);
@@ -111,10 +120,49 @@ WorldTerrain::WorldTerrain(const WorldPlan& plan_) : plan(plan_) {
                 static_cast<float>(std::atan(std::sqrt(gx * gx + gz * gz)) * 180.0 / std::numbers::pi);
         }
     }
+}
 
-    ground.samplesX = heights.samplesX;
-    ground.samplesZ = heights.samplesZ;
-    ground.surfaces.assign(count, static_cast<uint8_t>(GroundType::Grass));
+float WorldTerrain::LevelPad(double x, double z, double yaw, double sizeX, double sizeZ, double skirt) {
+    const double a = yaw * std::numbers::pi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double hx = 0.5 * sizeX, hz = 0.5 * sizeZ;
+    // Outside distance of a world point from the rectangle (0 inside).
+    auto outside = [&](double px, double pz) {
+        const double dx = px - x, dz = pz - z;
+        const double lx = dx * c - dz * s, lz = dx * s + dz * c;
+        return std::hypot(std::max(std::abs(lx) - hx, 0.0), std::max(std::abs(lz) - hz, 0.0));
+    };
+    const double cell = heights.cellSize;
+    const double reach = std::hypot(hx, hz) + skirt;
+    const int x0 = std::max(0, static_cast<int>(std::floor((x - reach) / cell)));
+    const int x1 = std::min(heights.samplesX - 1, static_cast<int>(std::ceil((x + reach) / cell)));
+    const int z0 = std::max(0, static_cast<int>(std::floor((z - reach) / cell)));
+    const int z1 = std::min(heights.samplesZ - 1, static_cast<int>(std::ceil((z + reach) / cell)));
+    // The mean of the ground under it, on a half-metre grid over the rectangle.
+    double sum = 0.0;
+    int n = 0;
+    const int stepsX = std::max(1, static_cast<int>(std::ceil(sizeX / 0.5))), stepsZ = std::max(1, static_cast<int>(std::ceil(sizeZ / 0.5)));
+    for (int j = 0; j <= stepsZ; ++j)
+        for (int i = 0; i <= stepsX; ++i) {
+            const double lx = (static_cast<double>(i) / stepsX - 0.5) * sizeX, lz = (static_cast<double>(j) / stepsZ - 0.5) * sizeZ;
+            sum += Height(x + lx * c + lz * s, z - lx * s + lz * c);
+            ++n;
+        }
+    const float level = static_cast<float>(std::round(sum / n * 100.0) / 100.0);
+    for (int iz = z0; iz <= z1; ++iz)
+        for (int ix = x0; ix <= x1; ++ix) {
+            const size_t i = static_cast<size_t>(iz) * heights.samplesX + ix;
+            const double px = ix * cell, pz = iz * cell;
+            const double d = outside(px, pz);
+            if (d >= skirt) continue;
+            if (plan.BaseDistance(px, pz) <= 0.0 || roadDistance[i] < WorldPlan::RoadHalfWidth + 0.5) continue;
+            // A cell's corner within the rectangle is exactly level; the skirt eases out.
+            const double t = d <= 0.0 ? 1.0 : SmoothStep(skirt, 0.0, d);
+            heights.heights[i] = static_cast<float>(Lerp(heights.heights[i], level, t));
+        }
+    heights.UpdateBounds();
+    UpdateSlopes(x0 - 1, z0 - 1, x1 + 1, z1 + 1);
+    return level;
 }
 
 void WorldTerrain::RasterRoads() {
@@ -188,6 +236,9 @@ void WorldTerrain::PaintGround(const std::vector<MudPatch>& patches) {
                 double dx = x * cell - p.position.x, dz = z * cell - p.position.z;
                 double u = dx * right[0] + dz * right[1], v = dx * forward[0] + dz * forward[1];
                 if (std::abs(u) > 0.5 * p.size.x || std::abs(v) > 0.5 * p.size.y) continue;
+                // The drawn patch fades out across its rim: the terrain's own
+                // mud stops where the patch is half gone, so no straight edge shows.
+                if (GroundPaintSurfaces::Cover(p, x * cell, z * cell) < 0.5f) continue;
                 if (heights.At(x, z) < w) continue;
                 ground.At(x, z) = static_cast<uint8_t>(type);
             }

@@ -27,6 +27,13 @@ public:
     float SlopeDegrees(double x, double z) const { return slope[NearestSample(x, z)]; }
     float RoadDistance(double x, double z) const { return roadDistance[NearestSample(x, z)]; }
 
+    // Levels an oriented rectangle (centre x, z; yaw in degrees turning +Z
+    // toward +X; sizeX along its own X) to the mean height under it, rounded
+    // to centimetres, and eases the ground over `skirt` metres around it back
+    // to its own height (never the road's surface or the start base, which
+    // are graded already); the slopes follow. Returns the level's height.
+    float LevelPad(double x, double z, double yaw, double sizeX, double sizeZ, double skirt);
+
     // Sets the ground type of every sample: the terrain's own kinds first, then
     // the mud and snow patches on top (never under water).
     void PaintGround(const std::vector<MudPatch>& patches);
@@ -39,6 +46,8 @@ public:
 private:
     size_t NearestSample(double x, double z) const;
     void RasterRoads();
+    // Slopes of the samples in [x0, x1] x [z0, z1] from the heights.
+    void UpdateSlopes(int x0, int z0, int x1, int z1);
     template <class Fn>
     void ForEachSample(Fn fn);
     template <class T>

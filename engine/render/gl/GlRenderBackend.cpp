@@ -36,11 +36,12 @@ std::unique_ptr<GlRenderBackend> GlRenderBackend::Create() {
 }
 
 bool GlRenderBackend::Build() {
-    for (int i = 0; i < static_cast<int>(programs.size()); ++i) {
+    for (int n = 0; n < GlShaderSources::QualityLevels * ProgramKinds; ++n) {
+        const int i = n % ProgramKinds, level = n / ProgramKinds;
         auto kind = static_cast<ShaderProgram>(i);
-        SceneProgram& p = programs[static_cast<size_t>(i)];
-        p.program = GlProgram::Build(ProgramLabel(i), GlShaderSources::SceneVertex(kind),
-                                     GlShaderSources::SceneFragment(kind));
+        SceneProgram& p = programs[static_cast<size_t>(level)][static_cast<size_t>(i)];
+        p.program = GlProgram::Build(ProgramLabel(i), GlShaderSources::SceneVertex(kind, level),
+                                     GlShaderSources::SceneFragment(kind, level));
         if (!p.program) return false;
         GlProgram& g = *p.program;
         p.model = g.Uniform("uModel");
@@ -73,7 +74,6 @@ bool GlRenderBackend::Build() {
         p.layerHasNormal = g.Uniform("uLayerHasNormal");
         p.blend = g.Uniform("uBlend");
         p.highMaxSteepness = g.Uniform("uHighMaxSteepness");
-        p.terrainDetail = g.Uniform("uTerrainDetail");
         p.time = g.Uniform("uTime");
         p.deepColor = g.Uniform("uDeepColor");
         p.waveScale = g.Uniform("uWaveScale");
@@ -429,8 +429,11 @@ void GlRenderBackend::MakeCloudNoise() {
 }
 
 int GlRenderBackend::SamplesForQuality(int level) {
-    // Low smooths edges with a filter on the final pass instead.
-    return level <= 0 ? 0 : level == 1 ? 2 : 4;
+    // Low and Medium smooth edges with a filter on the final pass instead:
+    // multisampling triples the cost of a frame on a software rasteriser
+    // (which takes four samples for any count) and is the dearest part of a
+    // mid-range phone's frame too.
+    return level <= 1 ? 0 : 4;
 }
 
 void GlRenderBackend::BeginFrame(const FrameSetup& frame_) {
@@ -596,8 +599,6 @@ void GlRenderBackend::SetMaterial(SceneProgram& p, const Material& material, flo
         glUniform4f(p.blend, material.GetFloat(steepStart), material.GetFloat(steepFull), material.GetFloat(highStart),
                     material.GetFloat(highFull));
         glUniform1f(p.highMaxSteepness, material.GetFloat(highMax));
-        // Normal maps, the far scale and triplanar faces from the middle quality up.
-        glUniform1i(p.terrainDetail, frame.qualityLevel > 0 ? 1 : 0);
     } else if (shader.program == ShaderProgram::Water) {
         static const ShaderPropertyId normals = ShaderPropertyId::Of("_NormalMap"), deep = ShaderPropertyId::Of("_DeepColor"),
                                       scale = ShaderPropertyId::Of("_WaveScale"), speed = ShaderPropertyId::Of("_WaveSpeed");
@@ -618,7 +619,8 @@ void GlRenderBackend::DrawItem3D(const DrawItem& item, const CameraPass& pass) {
     if (count == 0) return;
 
     const Material& material = *item.material;
-    SceneProgram& p = programs[static_cast<size_t>(material.Shader().program)];
+    SceneProgram& p = programs[static_cast<size_t>(std::clamp(frame.qualityLevel, 0, GlShaderSources::QualityLevels - 1))]
+                              [static_cast<size_t>(material.Shader().program)];
     if (current != &p) {
         p.program->Use();
         current = &p;
@@ -741,7 +743,8 @@ void GlRenderBackend::EndScene() {
     // Bloom from the middle level up.
     const bool glow = finish && frame.qualityLevel >= 1;
     if (glow) DrawBloom();
-    const bool smoothEdges = frame.qualityLevel <= 0;
+    // Without multisampling (by the level, or where the driver has none) the filter smooths the edges.
+    const bool smoothEdges = scene.msFramebuffer == 0;
     GlProgram& program = *post[static_cast<size_t>((finish ? 2 : 0) + (smoothEdges ? 1 : 0))];
     program.Use();
     glUniform2f(program.Uniform("uTexel"), 1.0f / static_cast<float>(scene.width), 1.0f / static_cast<float>(scene.height));

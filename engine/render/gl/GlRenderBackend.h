@@ -4,6 +4,7 @@
 #include "engine/render/gl/GlComputeDevice.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/gl/GlTextureCache.h"
 
 #include <array>
@@ -16,12 +17,12 @@ class Material;
 // Draws with OpenGL 3.3 core in the current context (the SDL window's); runs
 // compute kernels when the context is 4.3 or later.
 // The cameras drawing to the screen draw into an offscreen target of the
-// render scale's size (multisampled by quality level); EndScene resolves it
-// and puts it on the screen through the finishing passes (bloom, tone
-// mapping, grading, vignette) when they are on, or straight, with an edge
-// smoothing filter at the lowest quality; the 2D layers then draw at full
-// size. Destroy it while its
-// context is still current: it frees its GL objects.
+// render scale's size (multisampled at the highest quality); EndScene
+// resolves it and puts it on the screen through the finishing passes (bloom,
+// tone mapping, grading, vignette) when they are on, or straight, with an
+// edge smoothing filter where the scene was not multisampled; the 2D layers
+// then draw at full size. Destroy it while its context is still current: it
+// frees its GL objects.
 class GlRenderBackend final : public RenderBackend {
 public:
     // Null, with the reason logged, when the programs cannot be built.
@@ -58,7 +59,7 @@ private:
         int nearFade = -1;
         int displacement = -1, layerTiling = -1, layerColors = -1;
         int instanced = -1, cutoff = -1;
-        int layerHasNormal = -1, blend = -1, highMaxSteepness = -1, terrainDetail = -1;
+        int layerHasNormal = -1, blend = -1, highMaxSteepness = -1;
         int time = -1, deepColor = -1, waveScale = -1, waveSpeed = -1;
         // What was last set, to skip repeats.
         unsigned cameraSerial = 0;
@@ -106,7 +107,9 @@ private:
     void EnsureShadowMap(int resolution, int layers);
     void SetSun(const SunUniforms& u, const CameraPass& pass) const;
 
-    std::array<SceneProgram, 5> programs;
+    static constexpr int ProgramKinds = 5;
+    // Per quality level, per ShaderProgram.
+    std::array<std::array<SceneProgram, ProgramKinds>, GlShaderSources::QualityLevels> programs;
     std::unique_ptr<GlProgram> program2D;
     std::unique_ptr<GlProgram> sky;
     SunUniforms skySun;

@@ -1,11 +1,24 @@
 #include "engine/render/gl/GlShaderSources.h"
 
+#include "engine/render/ShadowCascades.h"
+
+#include <algorithm>
+
 namespace engine {
 
 namespace {
 
-std::string Header(ShaderProgram program) {
+// The quality level's fixed choices as defines, so that a level's program
+// holds no code it never runs (a software rasteriser runs both sides of a
+// branch): SHADOW_TAPS 0 (no shadows), 1 or 4; TERRAIN_DETAIL 0 (one flat
+// sample per layer), 1 (with normal maps) or 2 (also a far scale and
+// triplanar steep faces).
+std::string Header(ShaderProgram program, int qualityLevel) {
     std::string h = "#version 330 core\n";
+    const ShadowQuality shadows = ShadowCascades::ForQualityLevel(qualityLevel);
+    const int taps = shadows.cascades <= 0 ? 0 : shadows.filterTaps > 1 ? 4 : 1;
+    h += "#define SHADOW_TAPS " + std::to_string(taps) + "\n";
+    h += "#define TERRAIN_DETAIL " + std::to_string(std::clamp(qualityLevel, 0, 2)) + "\n";
     switch (program) {
     case ShaderProgram::Lit: h += "#define LIT\n"; break;
     case ShaderProgram::Unlit: break;
@@ -40,6 +53,9 @@ uniform vec4 uShadowParams;
 
 // 1 in full sun, 0 in shadow; normal pushes the lookup off the surface.
 float SunShadow(vec3 world, vec3 normal) {
+#if defined(SHADOW_TAPS) && SHADOW_TAPS == 0
+    return 1.0;
+#else
     if (uShadowCascades == 0) return 1.0;
     float depth = dot(world - uCameraPos, uCameraForward);
     if (depth >= uShadowParams.z) return 1.0;
@@ -52,18 +68,22 @@ float SunShadow(vec3 world, vec3 normal) {
     if (m.z >= 1.0) return 1.0;
     float bias = 0.0008 * float(c + 1);
     float lit;
+#if !defined(SHADOW_TAPS) || SHADOW_TAPS > 1
     if (uShadowParams.y > 1.5) {
         float o = uShadowParams.x * 0.9;
         lit = 0.25 * (texture(uShadowMap, vec4(m.xy + vec2(-o, -o), float(c), m.z - bias)) +
                       texture(uShadowMap, vec4(m.xy + vec2(o, -o), float(c), m.z - bias)) +
                       texture(uShadowMap, vec4(m.xy + vec2(-o, o), float(c), m.z - bias)) +
                       texture(uShadowMap, vec4(m.xy + vec2(o, o), float(c), m.z - bias)));
-    } else {
+    } else
+#endif
+    {
         lit = texture(uShadowMap, vec4(m.xy, float(c), m.z - bias));
     }
     // Fades out toward the shadow distance, so its end draws no line.
     float fade = clamp((uShadowParams.z - depth) / max(uShadowParams.w, 0.001), 0.0, 1.0);
     return mix(1.0, lit, fade);
+#endif
 }
 
 // Ambient light from the sky above (less from below) plus the sun, shadowed.
@@ -198,8 +218,6 @@ uniform float uLayerTiling;
 // x, y: steepness where the steep face starts and is full; z, w: the same for height and the high ground.
 uniform vec4 uBlend;
 uniform float uHighMaxSteepness;
-// 0: one flat sample per layer (lowest quality); 1: normal maps, a far scale and triplanar steep faces.
-uniform int uTerrainDetail;
 
 float Step01(float a, float b, float x) { return b > a ? smoothstep(a, b, x) : step(a, x); }
 
@@ -233,13 +251,20 @@ void TerrainWeights(vec4 surface, float wetShare, float ny, float height, float 
 // sample five times larger so the repeat does not show across a valley.
 vec3 LayerAlbedo(sampler2D t, vec2 uv, float far) {
     vec3 c = texture(t, uv).rgb;
-    if (uTerrainDetail > 0 && far > 0.01) c = mix(c, texture(t, uv * 0.19 + 0.37).rgb, far * 0.55);
+#if TERRAIN_DETAIL >= 2
+    c = mix(c, texture(t, uv * 0.19 + 0.37).rgb, far * 0.55);
+#endif
     return c;
 }
 
 vec3 LayerNormal(sampler2D t, vec2 uv, float has) {
     return has > 0.5 ? texture(t, uv).xyz * 2.0 - 1.0 : vec3(0.0, 0.0, 1.0);
 }
+#if TERRAIN_DETAIL >= 1
+#define TERRAIN_NORMAL(map, i, weight) tn += LayerNormal(map, tuv, uLayerHasNormal[i]) * (weight)
+#else
+#define TERRAIN_NORMAL(map, i, weight)
+#endif
 #endif
 
 out vec4 fragColor;
@@ -258,36 +283,39 @@ void main() {
     vec3 tn = vec3(0.0);
     if (w.r > 0.002) {
         c += LayerAlbedo(uLayer0, tuv, far) * uLayerColor[0] * w.r;
-        if (uTerrainDetail > 0) tn += LayerNormal(uLayerNormal0, tuv, uLayerHasNormal[0]) * w.r;
+        TERRAIN_NORMAL(uLayerNormal0, 0, w.r);
     }
     if (w.g > 0.002) {
         c += LayerAlbedo(uLayer1, tuv, far) * uLayerColor[1] * (w.g * vUv2.x);
-        if (uTerrainDetail > 0) tn += LayerNormal(uLayerNormal1, tuv, uLayerHasNormal[1]) * w.g;
+        TERRAIN_NORMAL(uLayerNormal1, 1, w.g);
     }
     if (w.b > 0.002) {
         // Steep faces: projected along the axis they face (triplanar), so rock
         // is not smeared down a cliff.
         vec3 rock;
-        if (uTerrainDetail > 0 && geo.y < 0.9) {
+#if TERRAIN_DETAIL >= 2
+        if (geo.y < 0.9) {
             vec3 bl = pow(abs(geo), vec3(4.0));
             bl /= bl.x + bl.y + bl.z;
             vec2 sideX = vWorld.zy / uLayerTiling, sideZ = vWorld.xy / uLayerTiling;
             rock = texture(uLayer2, tuv).rgb * bl.y + texture(uLayer2, sideX).rgb * bl.x +
                    texture(uLayer2, sideZ).rgb * bl.z;
-        } else {
+        } else
+#endif
+        {
             rock = texture(uLayer2, tuv).rgb;
         }
         c += rock * uLayerColor[2] * w.b;
-        if (uTerrainDetail > 0) tn += LayerNormal(uLayerNormal2, tuv, uLayerHasNormal[2]) * w.b;
+        TERRAIN_NORMAL(uLayerNormal2, 2, w.b);
     }
     if (w.a > 0.002) {
         // Trodden snow (a darker ground map) shades greyer.
         c += LayerAlbedo(uLayer3, tuv, far) * uLayerColor[3] * (w.a * mix(0.72, 1.0, groundMap));
-        if (uTerrainDetail > 0) tn += LayerNormal(uLayerNormal3, tuv, uLayerHasNormal[3]) * w.a;
+        TERRAIN_NORMAL(uLayerNormal3, 3, w.a);
     }
     if (wet > 0.002) {
         c += LayerAlbedo(uLayer4, tuv, far) * uLayerColor[4] * wet;
-        if (uTerrainDetail > 0) tn += LayerNormal(uLayerNormal4, tuv, uLayerHasNormal[4]) * wet;
+        TERRAIN_NORMAL(uLayerNormal4, 4, wet);
     }
     // A slow variation over tens of metres (the base layer's own pattern,
     // much enlarged), so wide slopes are not one even colour.
@@ -295,7 +323,8 @@ void main() {
     c *= mix(0.8, 1.15, clamp((macro - 0.2) * 3.5, 0.0, 1.0));
     albedo = vec4(c, 1.0) * uColor;
     vec3 terrainNormal = geo;
-    if (uTerrainDetail > 0) {
+#if TERRAIN_DETAIL >= 1
+    {
         // Detail normals in the ground's own frame (u along +X, v along +Z),
         // fading out with distance where they would only shimmer.
         tn.xy *= 1.0 - far * 0.8;
@@ -303,6 +332,7 @@ void main() {
         vec3 b = normalize(vec3(0.0, 0.0, 1.0) - geo * geo.z);
         terrainNormal = normalize(t * tn.x + b * tn.y + geo * max(tn.z, 0.05));
     }
+#endif
 #elif defined(WATER)
     albedo = vec4(0.0);
 #else
@@ -377,9 +407,13 @@ void main() {
 
 } // namespace
 
-std::string GlShaderSources::SceneVertex(ShaderProgram program) { return Header(program) + kSceneVertex; }
+std::string GlShaderSources::SceneVertex(ShaderProgram program, int qualityLevel) {
+    return Header(program, qualityLevel) + kSceneVertex;
+}
 
-std::string GlShaderSources::SceneFragment(ShaderProgram program) { return Header(program) + kSunAndHaze + kSceneFragment; }
+std::string GlShaderSources::SceneFragment(ShaderProgram program, int qualityLevel) {
+    return Header(program, qualityLevel) + kSunAndHaze + kSceneFragment;
+}
 
 const char* GlShaderSources::SunAndHaze() { return kSunAndHaze; }
 

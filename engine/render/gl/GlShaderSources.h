@@ -18,8 +18,11 @@ public:
     // the shadow map is on texture unit GlShaderSources::ShadowUnit.
     static const char* SunAndHaze();
     static constexpr int ShadowUnit = 12;
-    static std::string SceneVertex(ShaderProgram program);
-    static std::string SceneFragment(ShaderProgram program);
+    // A scene program as a quality level draws it (0 Low, 1 Medium, 2 Ultra):
+    // its shadow filter and terrain detail are fixed in the source.
+    static constexpr int QualityLevels = 3;
+    static std::string SceneVertex(ShaderProgram program, int qualityLevel);
+    static std::string SceneFragment(ShaderProgram program, int qualityLevel);
     static const char* Batch2DVertex();
     static const char* Batch2DFragment();
     // Depth only, for the sun's shadow maps.

@@ -220,11 +220,11 @@ TEST_F(WorldPictures, FourPlacesAtTheLowestAndHighestQuality) {
             const int world3D = render.Stats().drawCalls - render.Stats().drawCalls2D;
             if (level == 1) {
                 EXPECT_LE(world3D, 300) << "draw calls of the world at the middle quality";
-                continue;
+            } else {
+                EXPECT_GT(world3D, 10);
+                EXPECT_GT(DistinctColours(*picture, 0, picture->Height()), 800) << "flat picture";
             }
-            EXPECT_GT(world3D, 10);
-            EXPECT_GT(DistinctColours(*picture, 0, picture->Height()), 800) << "flat picture";
-            const std::string name = "world-" + view.name + (level == 0 ? "-low" : "-high") + ".png";
+            const std::string name = "world-" + view.name + (level == 0 ? "-low" : level == 1 ? "-mid" : "-high") + ".png";
             const std::filesystem::path folder = std::filesystem::path(OFFROAD_TEST_BINARY_DIR) / "pictures";
             std::filesystem::create_directories(folder);
             picture->SavePng((folder / name).string());
