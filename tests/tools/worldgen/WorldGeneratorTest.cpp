@@ -1,3 +1,4 @@
+#include "tools/worldgen/GroundPaintSurfaces.h"
 #include "tools/worldgen/LayoutJson.h"
 #include "tools/worldgen/WorldGenerator.h"
 
@@ -157,7 +158,7 @@ TEST_F(WorldGeneratorTest, PlacedThingsStandOnDryGroundInTheirChunk) {
         };
         check(c.trees, 0.2f, 0.0f);
         check(c.rocks, 2.0f, 1.1f); // boulders stand on their centre, half buried
-        check(c.props, 4.0f, 0.01f); // box props sit on the lowest ground under them
+        check(c.props, 4.0f, 0.01f); // box props sit on the lowest ground under them, buildings on a level yard
         for (const MudPatch& p : c.mudPatches) {
             ASSERT_TRUE(Inside(p.position, c, Settings().chunkSize));
             EXPECT_TRUE(p.kind == "Mud" || p.kind == "Snow") << p.kind;
@@ -170,6 +171,61 @@ TEST_F(WorldGeneratorTest, PlacedThingsStandOnDryGroundInTheirChunk) {
             EXPECT_EQ(static_cast<GroundType>(world->chunkGround[c.index].At(sx, sz)), p.kind == "Snow" ? GroundType::Snow : GroundType::Mud);
         }
     }
+}
+
+// Every building stands on level ground: the terrain under its corners, its
+// sides' middles and its centre is at its floor, so no wall is sunk into a
+// slope or stands on air (the village and the field sheds are on hills).
+TEST_F(WorldGeneratorTest, BuildingsStandOnLevelGround) {
+    int buildings = 0;
+    for (const ChunkLayout& c : Layout().chunks) {
+        for (const PlacedObject& o : c.props) {
+            static const std::set<std::string> kinds = {"Shed", "Garage", "Office", "FuelStation", "Barn", "House", "WaterTower"};
+            if (!kinds.contains(o.kind)) continue;
+            ++buildings;
+            const double a = o.yaw * std::numbers::pi / 180.0;
+            for (int u = -1; u <= 1; ++u)
+                for (int v = -1; v <= 1; ++v) {
+                    const double lx = 0.5 * o.collider.size.x * u, lz = 0.5 * o.collider.size.z * v;
+                    const float x = static_cast<float>(o.position.x + lx * std::cos(a) + lz * std::sin(a));
+                    const float z = static_cast<float>(o.position.z - lx * std::sin(a) + lz * std::cos(a));
+                    const float ground = world->worldHeights.SampleHeight(x, z);
+                    EXPECT_NEAR(ground, o.position.y, 0.03f) << o.kind << " at " << o.position.x << ", " << o.position.z;
+                }
+        }
+    }
+    EXPECT_GE(buildings, 10);
+}
+
+// A mud or snow patch fades out across its rim instead of ending in a
+// straight edge: whole in the middle, gone at the rectangle's sides and
+// corners, and part-way somewhere on the way in from each side.
+TEST_F(WorldGeneratorTest, MudPatchesFadeOutAcrossTheirRim) {
+    int patches = 0;
+    for (const ChunkLayout& c : Layout().chunks)
+        for (const MudPatch& p : c.mudPatches) {
+            ++patches;
+            const double a = p.yaw * std::numbers::pi / 180.0;
+            auto at = [&](double lx, double lz) {
+                return GroundPaintSurfaces::Cover(p, p.position.x + lx * std::cos(a) + lz * std::sin(a),
+                                                  p.position.z - lx * std::sin(a) + lz * std::cos(a));
+            };
+            const double hx = 0.5 * p.size.x, hz = 0.5 * p.size.y;
+            EXPECT_FLOAT_EQ(at(0, 0), 1.0f) << p.kind << " at " << p.position.x << ", " << p.position.z;
+            for (auto [sx, sz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}}) {
+                EXPECT_FLOAT_EQ(at(sx * hx, sz * hz), 0.0f);
+                EXPECT_FLOAT_EQ(at(sx * (hx + 1.0), sz * (hz + 1.0)), 0.0f);
+            }
+            for (auto [sx, sz] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                bool partWay = false;
+                for (double t = 0.0; t <= 1.0; t += 0.02) {
+                    const float cover = at(sx * hx * (1.0 - t), sz * hz * (1.0 - t));
+                    partWay = partWay || (cover > 0.1f && cover < 0.9f);
+                }
+                EXPECT_TRUE(partWay) << "a hard edge on a " << p.kind << " patch";
+            }
+        }
+    EXPECT_GT(patches, 0);
 }
 
 TEST_F(WorldGeneratorTest, WorldHasItsLandscapes) {
