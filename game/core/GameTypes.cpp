@@ -34,7 +34,10 @@
 #include "game/util/EnableSwitchSettings.h"
 #include "game/util/EventFlag.h"
 #include "game/util/FloatAndFacePlayer.h"
+#include "game/interaction/CarInteractionComponents.h"
 #include "game/interaction/InteractionZone.h"
+#include "game/orders/OrderObjectiveOverlayIcon.h"
+#include "game/ui/OverlayIconsComponents.h"
 #include "game/util/FollowCurrentCarPosition.h"
 #include "game/util/FollowParentCustom.h"
 #include "game/util/MoveToChild.h"
@@ -101,6 +104,9 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<ScreenResizeableImage>("ScreenResizeableImage");
     ComponentRegistry::Register<FloatAndFacePlayer>("FloatAndFacePlayer");
     ComponentRegistry::Register<InteractionZone>("InteractionZone");
+    ComponentRegistry::Register<OrderObjectiveOverlayIcon>("OrderObjectiveOverlayIcon");
+    ComponentRegistry::Register<OverlayIconsComponents>("OverlayIconsComponents");
+    ComponentRegistry::Register<CarInteractionComponents>("CarInteractionComponents");
     ComponentRegistry::Register<FollowCurrentCarPosition>("FollowCurrentCarPosition");
     ComponentRegistry::Register<FollowParentCustom>("FollowParentCustom");
     ComponentRegistry::Register<EnableSwitchSettings>("EnableSwitchSettings");

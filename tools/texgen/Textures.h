@@ -20,6 +20,7 @@ std::optional<engine::RgbaImage> MakeTexture(const std::string& id);
 std::vector<Recipe> GroundRecipes();
 std::vector<Recipe> EffectRecipes();
 std::vector<Recipe> UiRecipes();
+std::vector<Recipe> OverlayIconRecipes();
 std::vector<Recipe> LoadingRecipes();
 std::vector<Recipe> DetailRecipes();
 
