@@ -126,6 +126,7 @@ engine::Routine GameManager::SpawnAndInitialize() {
     BuildControllers();
     for (BaseController* controller : controllers)
         if (controller) controller->Initialize();
+    if (navigationSplineController) navigationSplineController->Initialize();
     allControllersInitialized = true;
     ApplyGraphicsQualityParticleSystem(ResolveCurrentQualityGraphics());
     if (chunkStreamingSystem) chunkStreamingSystem->InitAllMudInActiveScene();
@@ -240,6 +241,7 @@ void GameManager::DisposeControllers() {
     if (groundPaintPoolController &&
         std::find(controllers.begin(), controllers.end(), groundPaintPoolController.get()) == controllers.end())
         groundPaintPoolController->Dispose();
+    if (navigationSplineController) navigationSplineController->DisposeController();
     if (gameWorld) gameWorld->environmentCranePoints.clear();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/vehicle/VehicleChanger.h"
 #include "engine/vehicle/VehicleController.h"
 #include "game/cameras/FrostkarrCameraView.h"
+#include "game/navigation/NavigationSplineController.h"
 #include "game/vehicles/CarSpawner.h"
 #include "game/world/ChunkStreamingSystem.h"
 
@@ -68,6 +69,8 @@ public:
     bool includeTopMode = false;
     // Given to the car set-up.
     engine::Ref<CarSpawner> carSpawner;
+    // The route line to the current destination; may be missing.
+    engine::Ref<NavigationSplineController> navigationSplineController;
     // The controllers are built and initialised; the loop runs from the frame after.
     bool allControllersInitialized = false;
 
@@ -89,6 +92,7 @@ public:
         v.Field("startEditorMobileInput", startEditorMobileInput);
         v.Field("includeTopMode", includeTopMode);
         v.Field("carSpawner", carSpawner);
+        v.Field("navigationSplineController", navigationSplineController);
     }
 
     GameManager();
@@ -114,6 +118,7 @@ public:
     // Nothing clears it; the loop and the winch run only while it is set.
     bool IsSimulationRunning = true;
 
+    NavigationSplineController* NavigationSpline() const { return navigationSplineController.Get(); }
     float TutorialLookAtOtherCarPitch() const { return tutorialLookAtOtherCarPitch; }
 
     // The in-cabin view's camera while its object is active, else the

@@ -54,6 +54,7 @@
 #include "game/menu/MenuStandIn.h"
 #include "game/player/PlayerTypes.h"
 #include "game/winch/WinchTypes.h"
+#include "game/navigation/NavigationTypes.h"
 
 namespace game {
 
@@ -122,6 +123,7 @@ void RegisterGameTypes() {
     GroundPaintTypes::Register();
     RegisterPlayerTypes();
     RegisterWinchTypes();
+    RegisterNavigationTypes();
 }
 
 } // namespace game

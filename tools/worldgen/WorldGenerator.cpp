@@ -1,5 +1,6 @@
 #include "tools/worldgen/WorldGenerator.h"
 
+#include "tools/worldgen/NavigationGraph.h"
 #include "tools/worldgen/ObjectPlacer.h"
 #include "tools/worldgen/WorldPlan.h"
 #include "tools/worldgen/WorldTerrain.h"
@@ -66,6 +67,8 @@ GeneratedWorld WorldGenerator::Generate(const WorldSettings& settings) {
     distribute(props, &ChunkLayout::props);
     distribute(cover, &ChunkLayout::cover);
     distribute(patches, &ChunkLayout::mudPatches);
+
+    layout.navigationNodes = NavigationGraph::Build(plan, terrain);
 
     world.worldHeights = terrain.Heights();
     world.worldGround = terrain.Ground();

@@ -84,11 +84,19 @@ struct ChunkLayout {
     std::vector<WaterArea> water;
 };
 
+// A waypoint of the navigation graph: on the ground, with the indexes of the
+// waypoints reachable from it.
+struct NavigationNode {
+    engine::Vector3 position;
+    std::vector<int> neighbors;
+};
+
 struct WorldLayout {
     WorldSettings settings;
     float waterLevel = 0.0f;
     StartBase startBase;
     std::vector<ChunkLayout> chunks;
+    std::vector<NavigationNode> navigationNodes;
 };
 
 } // namespace worldgen

@@ -22,7 +22,46 @@ enum Id {
     CabinObject, CabinCamera, CabinView,
     CanvasObject, DragAreaObject,
     EnvironmentObject, Environment,
+    RouteLineObject, RouteLine, RouteLineRenderer, NavigationGraphObject,
 };
+
+// The navigation graph's node objects and components: NodeIds + 2 i and NodeIds + 2 i + 1.
+constexpr int NodeIds = 50000;
+
+// The route line to the current destination: hidden until an order is active.
+json RouteLineJson() {
+    return {{"name", "Route line"},
+            {"id", RouteLineObject},
+            {"components",
+             json::array({{{"type", "LineRenderer"},
+                           {"id", RouteLineRenderer},
+                           {"enabled", false},
+                           {"fields", {{"materials", json::array({"materials/RouteLine"})}, {"alignment", 1}}}},
+                          {{"type", "NavigationSplineController"},
+                           {"id", RouteLine},
+                           {"fields",
+                            {{"lineRenderer", RouteLineRenderer},
+                             {"routePointCache", "navigation/RoutePointCache"}}}}})}};
+}
+
+// The waypoints along the tracks, from which the route cache is baked.
+json NavigationGraphJson(const WorldLayout& layout) {
+    json nodes = json::array();
+    for (size_t i = 0; i < layout.navigationNodes.size(); ++i) {
+        const NavigationNode& node = layout.navigationNodes[i];
+        const int id = NodeIds + 2 * static_cast<int>(i);
+        json neighbors = json::array();
+        for (int n : node.neighbors) neighbors.push_back(NodeIds + 2 * n + 1);
+        nodes.push_back({{"name", "Node_" + std::to_string(i)},
+                         {"id", id},
+                         {"position", Xyz(node.position)},
+                         {"components",
+                          json::array({{{"type", "NavigationPointMapNode"},
+                                        {"id", id + 1},
+                                        {"fields", {{"nodeId", static_cast<int>(i)}, {"neighbors", std::move(neighbors)}}}}})}});
+    }
+    return {{"name", "Navigation graph"}, {"id", NavigationGraphObject}, {"children", std::move(nodes)}};
+}
 
 } // namespace
 
@@ -40,7 +79,8 @@ json WorldScene::Build(const WorldLayout& layout) {
                                   {"chunkStreamingSystem", Streamer},
                                   {"mainLight", Sun},
                                   {"graphicsQualityParticleSystem", Effect},
-                                  {"carSpawner", Cars}}}}})}};
+                                  {"carSpawner", Cars},
+                                  {"navigationSplineController", RouteLine}}}}})}};
     json streamer = {{"name", "ChunkStreamingSystem"},
                      {"id", StreamerObject},
                      {"components",
@@ -169,7 +209,8 @@ json WorldScene::Build(const WorldLayout& layout) {
                  {"children", json::array({std::move(spawnPoint)})}};
     return {{"objects",
              json::array({std::move(host), std::move(streamer), std::move(rig), std::move(cabin), std::move(sun),
-                          std::move(environment), std::move(cars), std::move(canvas)})}};
+                          std::move(environment), std::move(cars), std::move(canvas), RouteLineJson(),
+                          NavigationGraphJson(layout)})}};
 }
 
 } // namespace worldgen

@@ -9,7 +9,8 @@ namespace worldgen {
 // The "GameWorld" scene: the controller host, the streamer with every
 // chunk's scene names and centre, the follow camera's rig over the start
 // base (with the ears and the quality-dependent ambient effect), the in-cabin
-// view, the sun and the screen canvas of the camera's drag area.
+// view, the sun, the screen canvas of the camera's drag area, the route line
+// and the navigation graph along the tracks.
 class WorldScene {
 public:
     static constexpr const char* Name = "GameWorld";

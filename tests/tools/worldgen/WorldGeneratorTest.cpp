@@ -1,6 +1,7 @@
 #include "tools/worldgen/GroundPaintSurfaces.h"
 #include "tools/worldgen/LayoutJson.h"
 #include "tools/worldgen/WorldGenerator.h"
+#include "tools/worldgen/WorldPlan.h"
 
 #include "engine/terrain/SurfaceMap.h"
 #include "game/core/GroundTypes.h"
@@ -279,4 +280,38 @@ TEST_F(WorldGeneratorTest, BuiltContentMatchesTheGenerator) {
     EXPECT_EQ(layout["Streaming"]["chunkCenters"][33], nlohmann::json::parse("[240.0,0.0,1360.0]"));
     EXPECT_EQ(layout["Chunks"][33]["Heightfield"], "terrain/Chunk_33.height");
     EXPECT_EQ(layout["StartBase"]["CarPads"].size(), 5u);
+}
+
+// The navigation graph follows every track: one connected graph, its nodes
+// on the ground, and no stretch of road far from a node.
+TEST_F(WorldGeneratorTest, NavigationGraphFollowsEveryTrack) {
+    const auto& nodes = Layout().navigationNodes;
+    ASSERT_GT(nodes.size(), 100u);
+    std::vector<bool> reached(nodes.size(), false);
+    std::vector<size_t> open{0};
+    reached[0] = true;
+    while (!open.empty()) {
+        const size_t i = open.back();
+        open.pop_back();
+        for (int n : nodes[i].neighbors) {
+            ASSERT_GE(n, 0);
+            ASSERT_LT(static_cast<size_t>(n), nodes.size());
+            const auto& back = nodes[static_cast<size_t>(n)].neighbors;
+            EXPECT_NE(std::find(back.begin(), back.end(), static_cast<int>(i)), back.end()) << "one-way edge " << i;
+            if (!reached[static_cast<size_t>(n)]) reached[static_cast<size_t>(n)] = true, open.push_back(static_cast<size_t>(n));
+        }
+    }
+    EXPECT_EQ(std::count(reached.begin(), reached.end(), false), 0) << "the graph falls apart";
+    const HeightfieldData& heights = world->worldHeights;
+    for (const NavigationNode& node : nodes)
+        EXPECT_NEAR(node.position.y, heights.SampleHeight(node.position.x, node.position.z), 0.01f);
+
+    WorldPlan plan(Settings());
+    for (const RoadPath& road : plan.Roads())
+        for (const engine::Vector2& p : road.Points()) {
+            float nearest = 1e30f;
+            for (const NavigationNode& node : nodes)
+                nearest = std::min(nearest, std::hypot(node.position.x - p.x, node.position.z - p.y));
+            ASSERT_LE(nearest, 12.0f) << "road point " << p.x << ", " << p.y;
+        }
 }
