@@ -248,6 +248,7 @@ bool NavigationSplineController::RebuildRoute(std::string_view sourceId, std::st
     const size_t cap = static_cast<size_t>(std::max(32, config ? config->maxRenderedPoints : 2048));
     if (sampledPointBuffer.size() > cap) sampledPointBuffer.resize(cap);
     const int count = static_cast<int>(sampledPointBuffer.size());
+    ++rebuildCount;
     EnsureArrays(count);
     drapeCount = count;
     drapeNext = 0;

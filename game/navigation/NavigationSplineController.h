@@ -79,6 +79,8 @@ public:
     int RoutePointCount() const { return routePointCount; }
     // How many times the line settings were applied to the renderer.
     int SettingsApplyCount() const { return settingsApplyCount; }
+    // How many rebuilds were started.
+    int RebuildCount() const { return rebuildCount; }
     engine::Material* RuntimeLineMaterial() const { return runtimeLineMaterial; }
     float LineUvOffsetX() const { return lineUvOffsetX; }
 
@@ -125,6 +127,7 @@ private:
     engine::Material* runtimeLineMaterial = nullptr;
     float lineUvOffsetX = 0.0f;
     int settingsApplyCount = 0;
+    int rebuildCount = 0;
     // The rebuild in progress: samples [drapeNext, drapeCount) of
     // sampledPointArray are still to be laid on the ground.
     int drapeCount = 0;

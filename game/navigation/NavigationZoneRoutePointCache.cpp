@@ -1,6 +1,6 @@
 #include "game/navigation/NavigationZoneRoutePointCache.h"
 
-#include "game/navigation/ZoneKeyAliases.h"
+#include "game/orders/OrdersDataModel.h"
 
 namespace game {
 
@@ -32,7 +32,8 @@ const RoutePointsEntry* NavigationZoneRoutePointCache::FindEntry(std::string_vie
     if (!lookupBuilt || lookup.size() > entries.size()) BuildLookup();
     auto found = lookup.find(BuildKey(sourceId, destinationId));
     if (found == lookup.end())
-        found = lookup.find(BuildKey(ZoneKeyAliases::SourceKey(sourceId), ZoneKeyAliases::DestinationKey(destinationId)));
+        found = lookup.find(BuildKey(OrdersDataModel::ResolveOrderConfigSourceKey(sourceId),
+                                     OrdersDataModel::ResolveOrderConfigDestKey(destinationId)));
     if (found == lookup.end() || found->second >= entries.size()) return nullptr;
     return &entries[found->second];
 }

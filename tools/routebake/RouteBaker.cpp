@@ -1,6 +1,8 @@
 #include "tools/routebake/RouteBaker.h"
 
-#include "game/navigation/ZoneKeyAliases.h"
+#include "game/orders/OrdersDataModel.h"
+#include "tools/worldgen/OrderPlan.h"
+#include "tools/worldgen/ZonePlan.h"
 
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
@@ -117,11 +119,11 @@ struct SceneReader {
 };
 
 bool NamesSource(const std::string& zoneId, const std::string& key) {
-    return zoneId == key || game::ZoneKeyAliases::SourceKey(zoneId) == key;
+    return zoneId == key || game::OrdersDataModel::ResolveOrderConfigSourceKey(zoneId) == key;
 }
 
 bool NamesDestination(const std::string& zoneId, const std::string& key) {
-    return zoneId == key || game::ZoneKeyAliases::DestinationKey(zoneId) == key;
+    return zoneId == key || game::OrdersDataModel::ResolveOrderConfigDestKey(zoneId) == key;
 }
 
 // Drops points that repeat the one before.
@@ -141,18 +143,21 @@ void RouteBaker::ReadScene(const json& scene, SceneFacts& facts) {
     reader.Resolve(facts);
 }
 
-std::vector<std::pair<std::string, std::string>> RouteBaker::ReadPairs(const json& ordersConfig) {
+void RouteBaker::AddPlannedZones(SceneFacts& facts, const std::function<float(float x, float z)>& height) {
+    for (const worldgen::ZonePlan::Zone& zone : worldgen::ZonePlan::Zones()) {
+        if (zone.kind != worldgen::ZonePlan::Kind::TakeOrder && zone.kind != worldgen::ZonePlan::Kind::TurnIn) continue;
+        const std::string type = worldgen::ZonePlan::KindName(zone.kind);
+        const bool placed = std::any_of(facts.zones.begin(), facts.zones.end(),
+                                        [&](const ZoneSpot& z) { return z.type == type && z.zoneId == zone.id; });
+        if (!placed) facts.zones.push_back({type, zone.id, {zone.x, height(zone.x, zone.z), zone.z}});
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> RouteBaker::PlannedPairs() {
     std::vector<std::pair<std::string, std::string>> pairs;
     std::set<std::pair<std::string, std::string>> seen;
-    if (!ordersConfig.is_object()) return pairs;
-    const json orders = ordersConfig.value("Orders", json::array());
-    if (!orders.is_array()) return pairs;
-    for (const json& order : orders) {
-        if (!order.is_object()) continue;
-        const json source = order.value("SourceZoneId", json());
-        const json destination = order.value("DestinationZoneId", json());
-        if (!source.is_string() || !destination.is_string()) continue;
-        std::pair<std::string, std::string> pair{source.get<std::string>(), destination.get<std::string>()};
+    for (const worldgen::OrderPlan::Order& order : worldgen::OrderPlan::Orders()) {
+        std::pair<std::string, std::string> pair{order.source, order.destination};
         if (pair.first.empty() || pair.second.empty() || !seen.insert(pair).second) continue;
         pairs.push_back(std::move(pair));
     }
@@ -221,12 +226,21 @@ std::vector<Vector3> RouteBaker::FindRoute(const std::vector<GraphNode>& nodes, 
     if (previous[static_cast<size_t>(goal)] < 0) {
         // Not connected: straight from one zone to the other.
         usedFallback = true;
-        return {from, to};
+        previous[static_cast<size_t>(goal)] = start;
     }
     std::vector<int> order;
     for (int i = goal; i >= 0; i = previous[static_cast<size_t>(i)]) order.push_back(i);
     std::reverse(order.begin(), order.end());
-    for (int i : order) AppendPoint(route, at(i));
+    for (int i : order) {
+        // Long legs (a zone off the tracks) get points of their own, so the
+        // line laid on the ground follows its bumps.
+        if (!route.empty()) {
+            const Vector3 a = route.back(), b = at(i);
+            const int pieces = static_cast<int>(std::ceil(flat(a, b) / MaxLeg));
+            for (int k = 1; k < pieces; ++k) AppendPoint(route, Vector3::Lerp(a, b, static_cast<float>(k) / pieces));
+        }
+        AppendPoint(route, at(i));
+    }
     if (route.size() < 2) route = {from, to};
     return route;
 }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,19 +58,24 @@ public:
     // A zone farther than this from the graph is joined to its nearest node
     // regardless; the entry records it (usedNearestFallback, fallbackNodeName).
     static constexpr float FarFromGraph = 60.0f;
+    // Legs longer than this are cut into pieces no longer (metres on the ground).
+    static constexpr float MaxLeg = 20.0f;
 
     // Adds what one scene file holds (its objects' world poses composed
     // through the hierarchy; references by scene id).
     static void ReadScene(const nlohmann::json& scene, SceneFacts& facts);
-    // The distinct (source, destination) pairs of the orders' configuration
-    // ("Orders": [{"SourceZoneId", "DestinationZoneId"}]), in order.
-    static std::vector<std::pair<std::string, std::string>> ReadPairs(const nlohmann::json& ordersConfig);
+    // The take-order and turn-in zones of the world's zone table that the
+    // scenes did not hold, on the ground (height at x, z).
+    static void AddPlannedZones(SceneFacts& facts, const std::function<float(float x, float z)>& height);
+    // The distinct (source, destination) key pairs of the game's orders, in order.
+    static std::vector<std::pair<std::string, std::string>> PlannedPairs();
 
     // Entries for the pairs; problems (a key naming no zone) go to warnings.
     static std::vector<game::RoutePointsEntry> Bake(const SceneFacts& facts,
                                                     const std::vector<std::pair<std::string, std::string>>& pairs,
                                                     std::vector<std::string>& warnings);
-    // The route between two points over the graph, the end points included.
+    // The route between two points over the graph, the end points included,
+    // no leg longer than MaxLeg.
     static std::vector<engine::Vector3> FindRoute(const std::vector<GraphNode>& nodes, engine::Vector3 from,
                                                   engine::Vector3 to, bool& usedFallback, std::string& fallbackNode);
 };

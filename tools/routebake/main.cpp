@@ -1,10 +1,16 @@
 // routebake: bakes the route line's point cache from the world's scenes and
 // the orders' configuration.
-//   routebake --scenes <folder> [--scenes <folder>...] --orders <OrdersConfig.json> --out <RoutePointCache.json>
+//   routebake --scenes <folder> [--scenes <folder>...] --terrain <folder> --out <RoutePointCache.json>
+// The pairs are those of the game's orders (the world generator's order
+// table); zones the scenes do not hold come from its zone table.
 
 #include "tools/routebake/RouteBaker.h"
 
+#include "tools/worldgen/WorldGenerator.h"
+#include "tools/worldgen/WorldSettings.h"
+
 #include "engine/log/Log.h"
+#include "engine/terrain/HeightfieldData.h"
 #include "engine/serial/ByteWriter.h"
 #include "engine/serial/JsonSerializer.h"
 
@@ -12,6 +18,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,13 +47,13 @@ bool ReadJson(const std::filesystem::path& path, nlohmann::json& out) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> sceneFolders;
-    std::string orders, out;
+    std::string terrain, out;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--scenes" && i + 1 < argc)
             sceneFolders.push_back(argv[++i]);
-        else if (arg == "--orders" && i + 1 < argc)
-            orders = argv[++i];
+        else if (arg == "--terrain" && i + 1 < argc)
+            terrain = argv[++i];
         else if (arg == "--out" && i + 1 < argc)
             out = argv[++i];
         else {
@@ -53,8 +61,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (sceneFolders.empty() || orders.empty() || out.empty()) {
-        std::fprintf(stderr, "usage: routebake --scenes <folder>... --orders <OrdersConfig.json> --out <file>\n");
+    if (sceneFolders.empty() || terrain.empty() || out.empty()) {
+        std::fprintf(stderr, "usage: routebake --scenes <folder>... --terrain <folder> --out <file>\n");
         return 2;
     }
 
@@ -81,17 +89,25 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::vector<std::pair<std::string, std::string>> pairs;
-    if (fs::exists(orders)) {
-        nlohmann::json config;
-        if (!ReadJson(orders, config)) {
-            engine::Log::Error("cannot parse the orders' configuration " + orders);
-            return 1;
+    // The world's chunk heightfields, loaded as the zones need them.
+    const worldgen::WorldSettings settings;
+    std::map<int, std::optional<engine::HeightfieldData>> chunks;
+    auto height = [&](float x, float z) {
+        const int index = worldgen::WorldGenerator::ChunkIndexAt(settings, x, z);
+        auto& chunk = chunks[index];
+        if (!chunk) {
+            auto loaded = engine::HeightfieldData::Load(
+                (fs::path(terrain) / (worldgen::WorldSettings::ChunkName(index) + ".height")).string());
+            if (!loaded.Ok()) {
+                engine::Log::Warning("routes: " + loaded.Error());
+                return 0.0f;
+            }
+            chunk = std::move(loaded.Value());
         }
-        pairs = routebake::RouteBaker::ReadPairs(config);
-    } else {
-        engine::Log::Info("routes: no orders' configuration at " + orders + ", no route baked");
-    }
+        return chunk->SampleHeight(x, z);
+    };
+    routebake::RouteBaker::AddPlannedZones(facts, height);
+    const auto pairs = routebake::RouteBaker::PlannedPairs();
 
     std::vector<std::string> warnings;
     CacheFile cache{routebake::RouteBaker::Bake(facts, pairs, warnings)};

@@ -1,11 +1,17 @@
 #include "tools/routebake/RouteBaker.h"
 
+#include "tools/worldgen/OrderPlan.h"
+
+#include "engine/asset/Assets.h"
+#include "game/navigation/NavigationZoneRoutePointCache.h"
+#include "support/EngineHarness.h"
 #include "support/ExpectNear.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cmath>
 #include <set>
+#include <string>
 
 using engine::Vector3;
 using routebake::RouteBaker;
@@ -53,6 +59,28 @@ SceneFacts Facts() {
     return facts;
 }
 
+// "" when the route runs from stop to stop in straight legs of at most
+// MaxLeg, else what is wrong.
+std::string Through(const std::vector<Vector3>& route, const std::vector<Vector3>& stops) {
+    size_t at = 0;
+    for (size_t s = 0; s < stops.size(); ++s) {
+        while (at < route.size() && Vector3::Distance(route[at], stops[s]) > 1e-3f) {
+            if (s == 0) return "does not start at the first stop";
+            // Between two stops, on the straight line from one to the other.
+            const Vector3 a = stops[s - 1], b = stops[s], p = route[at];
+            const Vector3 d = (b - a).Normalized();
+            if (Vector3::Distance(a + d * Vector3::Dot(p - a, d), p) > 1e-2f) return "leaves the leg before stop " + std::to_string(s);
+            ++at;
+        }
+        if (at == route.size()) return "misses stop " + std::to_string(s);
+    }
+    if (at + 1 != route.size()) return "goes on past the last stop";
+    for (size_t i = 1; i < route.size(); ++i)
+        if (std::hypot(route[i].x - route[i - 1].x, route[i].z - route[i - 1].z) > RouteBaker::MaxLeg + 1e-3f)
+            return "a leg longer than the limit at " + std::to_string(i);
+    return "";
+}
+
 } // namespace
 
 TEST(RouteBaker, ReadsTheGraphAndTheZonesInWorldSpace) {
@@ -67,15 +95,8 @@ TEST(RouteBaker, ReadsTheGraphAndTheZonesInWorldSpace) {
 }
 
 TEST(RouteBaker, PairsOfTheOrdersAreBakedUnderEveryIdTheRouteLineMayAskFor) {
-    const json orders = json::parse(R"({"Orders": [
-        {"OrderId": "a", "SourceZoneId": "pz_loc_main_base", "DestinationZoneId": "dz_loc_mountain_edge"},
-        {"OrderId": "b", "SourceZoneId": "pz_loc_main_base", "DestinationZoneId": "dz_loc_mountain_edge"},
-        {"OrderId": "c", "SourceZoneId": "Base_Zone2", "DestinationZoneId": "dz_loc_spur"},
-        {"OrderId": "d", "SourceZoneId": "loc_nowhere", "DestinationZoneId": "dz_loc_spur"},
-        {"OrderId": "e", "SourceZoneId": "pz_loc_main_base"}]})");
-    const auto pairs = RouteBaker::ReadPairs(orders);
-    ASSERT_EQ(pairs.size(), 3u) << "repeated and incomplete pairs are dropped";
-
+    const std::vector<std::pair<std::string, std::string>> pairs = {
+        {"pz_loc_main_base", "dz_loc_mountain_edge"}, {"Base_Zone2", "dz_loc_spur"}, {"loc_nowhere", "dz_loc_spur"}};
     std::vector<std::string> warnings;
     const auto entries = RouteBaker::Bake(Facts(), pairs, warnings);
     ASSERT_EQ(warnings.size(), 1u);
@@ -86,19 +107,16 @@ TEST(RouteBaker, PairsOfTheOrdersAreBakedUnderEveryIdTheRouteLineMayAskFor) {
     EXPECT_EQ(keys, (std::set<std::string>{"pz_loc_main_base|Delivery_Zone4", "pz_loc_main_base|Delivery_Zone5",
                                            "pz_loc_main_base|dz_loc_mountain_edge", "Base_Zone2|dz_loc_spur"}));
 
-    // Over the road, not across the lake: zone, nodes 0 1 2 3, zone.
+    // Over the road, not across the lake: zone, nodes 0 1 2 3, zone, with
+    // points between the nodes so that no leg is longer than 20 m.
     const auto& toEdge = entries[0];
     EXPECT_EQ(toEdge.destinationZoneId, "Delivery_Zone4");
-    ASSERT_EQ(toEdge.points.size(), 6u);
-    testsupport::ExpectNear(toEdge.points.front(), {5, 10, -5});
-    testsupport::ExpectNear(toEdge.points[2], {0, 11, 150});
-    testsupport::ExpectNear(toEdge.points[4], {150, 13, 300});
-    testsupport::ExpectNear(toEdge.points.back(), {160, 13, 300}, 1e-3f);
+    EXPECT_EQ(Through(toEdge.points, {{5, 10, -5}, {0, 10, 0}, {0, 11, 150}, {0, 12, 300}, {150, 13, 300}, {160, 13, 300}}),
+              "");
     EXPECT_FALSE(toEdge.usedNearestFallback);
     // The spur's zone takes the branch at node 1.
-    const auto& spur = entries.back();
-    ASSERT_EQ(spur.points.size(), 5u);
-    testsupport::ExpectNear(spur.points[3], {-150, 9, 150});
+    EXPECT_EQ(Through(entries.back().points, {{-5, 10, -5}, {0, 10, 0}, {0, 11, 150}, {-150, 9, 150}, {-160, 9, 150}}),
+              "");
 }
 
 TEST(RouteBaker, ZonesFarFromTheGraphOrCutOffFromItStillGetARoute) {
@@ -114,22 +132,28 @@ TEST(RouteBaker, ZonesFarFromTheGraphOrCutOffFromItStillGetARoute) {
 
     // Two zones near each other go straight; without a graph every route is straight.
     route = RouteBaker::FindRoute(facts.nodes, {100, 0, 100}, {130, 0, 110}, fallback, node);
-    EXPECT_EQ(route.size(), 2u);
+    EXPECT_EQ(Through(route, {{100, 0, 100}, {130, 0, 110}}), "");
     route = RouteBaker::FindRoute({}, {0, 0, 0}, {500, 0, 500}, fallback, node);
-    EXPECT_EQ(route.size(), 2u);
+    EXPECT_EQ(Through(route, {{0, 0, 0}, {500, 0, 500}}), "");
 }
 
-// The build bakes the cache from the generated world scene; whatever it holds
-// is well-formed: two or more points each, and keys that are pairs of ids.
-TEST(RouteBaker, TheBuiltCacheIsWellFormed) {
-    std::ifstream in(std::string(OFFROAD_GENERATED_CONTENT_DIR) + "/navigation/RoutePointCache.json");
-    ASSERT_TRUE(in.good());
-    const json cache = json::parse(in, nullptr, false);
-    ASSERT_TRUE(cache.is_object());
-    ASSERT_TRUE(cache["entries"].is_array());
-    for (const json& entry : cache["entries"]) {
-        EXPECT_FALSE(entry["sourceZoneId"].get<std::string>().empty());
-        EXPECT_FALSE(entry["destinationZoneId"].get<std::string>().empty());
-        EXPECT_GE(entry["points"].size(), 2u);
+// The build bakes the cache from the generated world scene and the game's
+// orders: every order finds its route under the keys the route line asks
+// with, each of two points or more.
+TEST(RouteBaker, TheBuiltCacheHoldsARouteForEveryOrder) {
+    engine::test::EngineHarness harness;
+    auto cache = engine::Assets::Load<game::NavigationZoneRoutePointCache>("navigation/RoutePointCache");
+    ASSERT_NE(cache, nullptr);
+    const auto pairs = RouteBaker::PlannedPairs();
+    ASSERT_FALSE(pairs.empty());
+    std::vector<Vector3> points;
+    for (const auto& [source, destination] : pairs) {
+        const std::string zone = worldgen::OrderPlan::DestinationZoneOf(destination);
+        ASSERT_FALSE(zone.empty()) << destination;
+        for (const std::string& target : {zone, destination}) {
+            EXPECT_TRUE(cache->TryGetPoints(source, target, &points)) << source << " to " << target;
+            EXPECT_GE(points.size(), 2u);
+        }
     }
+    for (const auto& entry : cache->entries) EXPECT_GE(entry.points.size(), 2u) << entry.sourceZoneId;
 }
