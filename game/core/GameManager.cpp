@@ -14,6 +14,7 @@
 #include "game/data/SaveSystem.h"
 #include "game/ground/GroundPaintPoolController.h"
 #include "game/ground/MudLog.h"
+#include "game/orders/OrdersController.h"
 #include "game/services/AmbientController.h"
 #include "game/services/MusicController.h"
 #include "game/vehicles/CarController.h"
@@ -157,6 +158,8 @@ void GameManager::BuildControllers() {
     // Made at Start, before the chunks; sets its own interval from the pool
     // configuration when initialised.
     if (!groundPaintPoolController) groundPaintPoolController = std::make_unique<GroundPaintPoolController>();
+    ordersController = std::make_unique<game::OrdersController>(ordersConfig.Shared());
+    ordersController->UpdateInterval = 0.1f;
     musicController->UpdateInterval = 1.0f;
     ambientController->UpdateInterval = 0.5f;
 
@@ -164,6 +167,7 @@ void GameManager::BuildControllers() {
     controllers[PlatformSlot] = platformController.get();
     controllers[CameraSlot] = cameraController.get();
     controllers[CarSlot] = carController.get();
+    controllers[OrdersSlot] = ordersController.get();
     controllers[GroundPaintPoolSlot] = groundPaintPoolController.get();
     controllers[MusicSlot] = musicController.get();
     controllers[AmbientSlot] = ambientController.get();

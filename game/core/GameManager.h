@@ -13,6 +13,7 @@
 #include "engine/vehicle/VehicleController.h"
 #include "game/cameras/FrostkarrCameraView.h"
 #include "game/navigation/NavigationSplineController.h"
+#include "game/orders/OrdersConfig.h"
 #include "game/vehicles/CarSpawner.h"
 #include "game/world/ChunkStreamingSystem.h"
 
@@ -36,6 +37,7 @@ class GameWorld;
 class GroundPaintPoolController;
 class LevelSpawnerController;
 class MusicController;
+class OrdersController;
 class PlatformController;
 
 // The host of the world scene's controllers. It waits until the streamer has
@@ -71,6 +73,8 @@ public:
     engine::Ref<CarSpawner> carSpawner;
     // The route line to the current destination; may be missing.
     engine::Ref<NavigationSplineController> navigationSplineController;
+    // The orders of the world, handed to the orders controller.
+    engine::AssetRef<OrdersConfig> ordersConfig;
     // The controllers are built and initialised; the loop runs from the frame after.
     bool allControllersInitialized = false;
 
@@ -93,6 +97,7 @@ public:
         v.Field("includeTopMode", includeTopMode);
         v.Field("carSpawner", carSpawner);
         v.Field("navigationSplineController", navigationSplineController);
+        v.Field("ordersConfig", ordersConfig);
     }
 
     GameManager();
@@ -109,6 +114,7 @@ public:
     std::unique_ptr<MusicController> musicController;
     std::unique_ptr<AmbientController> ambientController;
     std::unique_ptr<GroundPaintPoolController> groundPaintPoolController;
+    std::unique_ptr<game::OrdersController> ordersController;
     // No build constructs it.
     std::unique_ptr<LevelSpawnerController> levelSpawnerController;
     // The loop order; empty until built. Slots of controllers this build does
@@ -119,6 +125,9 @@ public:
     bool IsSimulationRunning = true;
 
     NavigationSplineController* NavigationSpline() const { return navigationSplineController.Get(); }
+    // None before BuildControllers.
+    game::OrdersController* OrdersController() const { return ordersController.get(); }
+
     float TutorialLookAtOtherCarPitch() const { return tutorialLookAtOtherCarPitch; }
 
     // The in-cabin view's camera while its object is active, else the

@@ -52,6 +52,7 @@
 #include "game/world/ChunkLoadingStatusUI.h"
 #include "game/world/LoadingManager.h"
 #include "game/menu/MenuStandIn.h"
+#include "game/orders/OrderTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/winch/WinchTypes.h"
 #include "game/navigation/NavigationTypes.h"
@@ -108,6 +109,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<OrderObjectiveOverlayIcon>("OrderObjectiveOverlayIcon");
     ComponentRegistry::Register<OverlayIconsComponents>("OverlayIconsComponents");
     ComponentRegistry::Register<CarInteractionComponents>("CarInteractionComponents");
+    RegisterOrderTypes();
     ComponentRegistry::Register<FollowCurrentCarPosition>("FollowCurrentCarPosition");
     ComponentRegistry::Register<FollowParentCustom>("FollowParentCustom");
     ComponentRegistry::Register<EnableSwitchSettings>("EnableSwitchSettings");

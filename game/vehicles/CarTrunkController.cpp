@@ -150,7 +150,7 @@ void CarTrunkController::FinishGlide(PickableObject* pickableObject, engine::Tra
     t.SetLocalRotation(engine::Quaternion::Identity());
     _pickableObjects.emplace_back(pickableObject);
     pickableObject->trunkShakeIntensity = 0.0f;
-    if (OnItemAdded) OnItemAdded(pickableObject);
+    OnItemAdded.Invoke(pickableObject);
 }
 
 bool CarTrunkController::AddItemDirectlyToTrunk(PickableObject* pickableObject) {
@@ -176,7 +176,7 @@ bool CarTrunkController::AddItemDirectlyToTrunk(PickableObject* pickableObject) 
     _pickableObjects.emplace_back(pickableObject);
     pickableObject->trunkShakeIntensity = 0.0f;
     if (engine::Collider* first = pickableObject->FirstCollider()) first->SetTrigger(true);
-    if (OnItemAdded) OnItemAdded(pickableObject);
+    OnItemAdded.Invoke(pickableObject);
     return true;
 }
 
@@ -208,7 +208,7 @@ void CarTrunkController::RemoveItemFromTrunk(PickableObject* pickableObject) {
             break;
         }
     // Only an object that was announced as added is announced as removed.
-    if (wasAdded && OnItemRemoved) OnItemRemoved(pickableObject);
+    if (wasAdded) OnItemRemoved.Invoke(pickableObject);
     if (hadSlot || wasAdded)
         if (engine::Collider* first = pickableObject->FirstCollider()) first->SetTrigger(true);
 }

@@ -36,9 +36,10 @@ public:
     explicit CarTrunkController(CarTrunkView* view);
     ~CarTrunkController() override;
 
-    // Raised once an object is fixed in its slot, and once it has left it.
-    std::function<void(PickableObject*)> OnItemAdded;
-    std::function<void(PickableObject*)> OnItemRemoved;
+    // Raised once an object is fixed in its slot, and once it has left it;
+    // every cargo objective in the bed and the HUD listen.
+    engine::Event<PickableObject*> OnItemAdded;
+    engine::Event<PickableObject*> OnItemRemoved;
 
     void Initialize() override;
     void Execute() override {}

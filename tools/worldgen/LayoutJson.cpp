@@ -1,4 +1,5 @@
 #include "tools/worldgen/LayoutJson.h"
+#include "tools/worldgen/ZonePlan.h"
 
 #include "tools/worldgen/JsonNumbers.h"
 
@@ -123,6 +124,7 @@ json LayoutJson::ToJson(const WorldLayout& layout) {
         chunks.push_back({{"Index", c.index},
                           {"Name", c.name},
                           {"Row", c.row},
+                          {"Region", ZonePlan::RegionOfChunk(s, c.index)},
                           {"Column", c.column},
                           {"Center", Vec(c.center)},
                           {"Origin", Vec(c.origin)},
@@ -139,6 +141,19 @@ json LayoutJson::ToJson(const WorldLayout& layout) {
                           {"MudPatches", patches},
                           {"Water", water}});
     }
+    // The places of play and the level-gated regions (ZonePlan), for the
+    // route tools and anyone reading the world.
+    json zones = json::array();
+    for (const PlacedZone& z : layout.zones)
+        zones.push_back({{"Id", z.id}, {"Kind", z.kind}, {"Position", Vec(z.position)}, {"Radius", Metres(z.radius)},
+                         {"Region", z.region}});
+    j["Zones"] = zones;
+    json regions = json::array();
+    const auto& plan = ZonePlan::Regions();
+    for (size_t i = 0; i < plan.size(); ++i)
+        regions.push_back({{"Region", static_cast<int>(i)}, {"Name", plan[i].name}, {"ZoneId", plan[i].zoneId},
+                           {"RequiredLevel", plan[i].requiredLevel}});
+    j["Regions"] = regions;
     j["Streaming"] = StreamerLists(layout, [](engine::Vector3 v) { return Vec(v); });
     j["Chunks"] = chunks;
     return j;

@@ -350,6 +350,70 @@ std::shared_ptr<engine::Mesh> WaterTower() {
     return kit.Build();
 }
 
+// Cargo for the orders, about the size one hand can lift into a bed.
+std::shared_ptr<engine::Mesh> Crate() {
+    PropKit kit(3);
+    kit.Box(Planks, {0, 0.3f, 0}, {0.8f, 0.6f, 0.6f}, Wood, 1.0f);
+    for (float x : {-0.41f, 0.41f}) kit.Box(Planks, {x, 0.3f, 0}, {0.03f, 0.64f, 0.64f}, OldWood, 1.0f);
+    return kit.Build();
+}
+
+std::shared_ptr<engine::Mesh> Barrel() {
+    PropKit kit(3);
+    const Color blue(0.18f, 0.32f, 0.55f, 1.0f), band(0.3f, 0.3f, 0.32f, 1.0f);
+    kit.Limb(Sheet, {0, 0, 0}, {0, 0.9f, 0}, 0.3f, 0.3f, 14, blue, 2.0f);
+    kit.Limb(Plain, {0, 0.88f, 0}, {0, 0.9f, 0}, 0.3f, 0.01f, 14, band);
+    for (float y : {0.25f, 0.65f}) kit.Limb(Plain, {0, y, 0}, {0, y + 0.04f, 0}, 0.31f, 0.31f, 14, band);
+    return kit.Build();
+}
+
+std::shared_ptr<engine::Mesh> Tyre() {
+    PropKit kit(3);
+    const Color rubber(0.1f, 0.1f, 0.1f, 1.0f), rim(0.6f, 0.6f, 0.62f, 1.0f);
+    kit.Limb(Plain, {0, 0, 0}, {0, 0.3f, 0}, 0.45f, 0.45f, 18, rubber);
+    kit.Limb(Plain, {0, 0.29f, 0}, {0, 0.3f, 0}, 0.45f, 0.2f, 18, rubber);
+    kit.Limb(Plain, {0, 0.3f, 0}, {0, 0.31f, 0}, 0.2f, 0.01f, 12, rim);
+    return kit.Build();
+}
+
+std::shared_ptr<engine::Mesh> Logs() {
+    PropKit kit(3);
+    const Vector3 ends[] = {{-0.2f, 0.15f, 0}, {0.2f, 0.15f, 0}, {0.0f, 0.42f, 0}};
+    for (const Vector3& e : ends)
+        kit.Limb(Planks, e + Vector3(0, 0, -0.8f), e + Vector3(0, 0, 0.8f), 0.15f, 0.14f, 8, Wood, 1.0f);
+    return kit.Build();
+}
+
+std::shared_ptr<engine::Mesh> Sack() {
+    PropKit kit(3);
+    kit.Blob(Plain, {0, 0.22f, 0}, {0.38f, 0.24f, 0.28f}, 2, 57, 0.1f, -0.2f, Color(0.72f, 0.64f, 0.46f, 1.0f));
+    return kit.Build();
+}
+
+// A car to tow: a boxy body on four wheels, 4.2 m long, its front on +Z.
+std::shared_ptr<engine::Mesh> Wreck() {
+    PropKit kit(3);
+    const Color paint(0.42f, 0.5f, 0.38f, 1.0f), dark(0.12f, 0.12f, 0.12f, 1.0f), glass(0.2f, 0.25f, 0.3f, 1.0f);
+    kit.Box(Sheet, {0, 0.85f, 0}, {1.8f, 0.7f, 4.2f}, paint, 0.5f);
+    kit.Box(Sheet, {0, 1.5f, -0.4f}, {1.7f, 0.6f, 2.0f}, paint, 0.5f);
+    kit.Box(Plain, {0, 1.5f, 0.61f}, {1.5f, 0.45f, 0.02f}, glass);
+    for (float x : {-0.85f, 0.85f})
+        for (float z : {-1.35f, 1.35f})
+            kit.Limb(Plain, {x - 0.14f, 0.38f, z}, {x + 0.14f, 0.38f, z}, 0.38f, 0.38f, 12, dark);
+    kit.Box(Plain, {0, 0.6f, 2.15f}, {0.2f, 0.12f, 0.2f}, dark);
+    return kit.Build();
+}
+
+// A red and white boom across a track: a region's gate until it opens.
+std::shared_ptr<engine::Mesh> Barrier() {
+    PropKit kit(3);
+    const Color red(0.8f, 0.15f, 0.12f, 1.0f), white(0.93f, 0.93f, 0.9f, 1.0f);
+    for (float x : {-4.2f, 4.2f}) kit.Box(Plain, {x, 0.6f, 0}, {0.25f, 1.2f, 0.25f}, white);
+    for (int i = 0; i < 8; ++i)
+        kit.Box(Plain, {-3.5f + i * 1.0f, 1.0f, 0}, {1.0f, 0.18f, 0.12f}, i % 2 == 0 ? red : white);
+    return kit.Build();
+}
+
 std::vector<PropModel> MakeAll() {
     std::vector<PropModel> all;
     const std::vector<std::string> building = {"materials/BuildingPlanks", "materials/BuildingSheet",
@@ -371,6 +435,13 @@ std::vector<PropModel> MakeAll() {
     all.push_back({"Barn", {Barn()}, building, {}, 800.0f, false, 0.0f});
     all.push_back({"House", {House()}, building, {}, 800.0f, false, 0.0f});
     all.push_back({"WaterTower", {WaterTower()}, building, {}, 800.0f, false, 0.0f});
+    all.push_back({"Crate", {Crate()}, building, {}, 150.0f, false, 0.0f});
+    all.push_back({"Barrel", {Barrel()}, building, {}, 150.0f, false, 0.0f});
+    all.push_back({"Tyre", {Tyre()}, building, {}, 150.0f, false, 0.0f});
+    all.push_back({"Logs", {Logs()}, building, {}, 150.0f, false, 0.0f});
+    all.push_back({"Sack", {Sack()}, building, {}, 150.0f, false, 0.0f});
+    all.push_back({"Wreck", {Wreck()}, building, {}, 400.0f, false, 0.0f});
+    all.push_back({"Barrier", {Barrier()}, building, {}, 300.0f, false, 0.0f});
     return all;
 }
 

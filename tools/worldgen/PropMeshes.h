@@ -28,7 +28,8 @@ class PropMeshes {
 public:
     // Every kind: "Pine", "Birch", "Bush", "Grass", "Boulder", "Slab",
     // "Fence", "Sign", "Shed", "Garage", "Office", "FuelStation", "Barn",
-    // "WaterTower", "House".
+    // "WaterTower", "House"; the orders' cargo "Crate", "Barrel", "Tyre",
+    // "Logs", "Sack", the car to tow "Wreck" and the region gate "Barrier".
     static const std::vector<PropModel>& All();
     static const PropModel* Find(const std::string& kind);
     // "props/<kind>_<level>": the mesh asset of a level.

@@ -4,6 +4,7 @@
 #include "tools/worldgen/ObjectPlacer.h"
 #include "tools/worldgen/WorldPlan.h"
 #include "tools/worldgen/WorldTerrain.h"
+#include "tools/worldgen/ZonePlan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +70,9 @@ GeneratedWorld WorldGenerator::Generate(const WorldSettings& settings) {
     distribute(patches, &ChunkLayout::mudPatches);
 
     layout.navigationNodes = NavigationGraph::Build(plan, terrain);
+    for (const ZonePlan::Zone& zone : ZonePlan::Zones())
+        layout.zones.push_back({zone.id, ZonePlan::KindName(zone.kind),
+                                {zone.x, terrain.Height(zone.x, zone.z), zone.z}, zone.radius, zone.region});
 
     world.worldHeights = terrain.Heights();
     world.worldGround = terrain.Ground();

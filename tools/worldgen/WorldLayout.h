@@ -91,12 +91,22 @@ struct NavigationNode {
     std::vector<int> neighbors;
 };
 
+// A zone of the world scene (ZonePlan's table) standing on the terrain.
+struct PlacedZone {
+    std::string id;
+    std::string kind; // the zone component's type name
+    engine::Vector3 position;
+    float radius = 6.0f;
+    int region = 0;
+};
+
 struct WorldLayout {
     WorldSettings settings;
     float waterLevel = 0.0f;
     StartBase startBase;
     std::vector<ChunkLayout> chunks;
     std::vector<NavigationNode> navigationNodes;
+    std::vector<PlacedZone> zones;
 };
 
 } // namespace worldgen

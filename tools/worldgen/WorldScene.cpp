@@ -2,7 +2,10 @@
 
 #include "tools/worldgen/JsonNumbers.h"
 #include "tools/worldgen/LayoutJson.h"
+#include "tools/worldgen/PropMeshes.h"
+#include "tools/worldgen/ZonePlan.h"
 
+#include <map>
 
 namespace worldgen {
 
@@ -23,6 +26,8 @@ enum Id {
     CanvasObject, DragAreaObject,
     EnvironmentObject, Environment,
     RouteLineObject, RouteLine, RouteLineRenderer, NavigationGraphObject,
+    // The zones and gates take the ids from here on.
+    ZonesFirstId = 1000,
 };
 
 // The navigation graph's node objects and components: NodeIds + 2 i and NodeIds + 2 i + 1.
@@ -63,6 +68,84 @@ json NavigationGraphJson(const WorldLayout& layout) {
     return {{"name", "Navigation graph"}, {"id", NavigationGraphObject}, {"children", std::move(nodes)}};
 }
 
+// The zones of ZonePlan under one "Zones" root: each zone's component with
+// its id and radius, the take-order zones with a spawn point beside them,
+// the region gates with the zones of their region and a barrier across the
+// track that goes when the region opens.
+json BuildZones(const WorldLayout& layout) {
+    int next = ZonesFirstId;
+    std::map<std::string, int> componentIds;
+    for (const PlacedZone& z : layout.zones) componentIds[z.id] = (next += 4);
+    std::map<int, std::string> gates;
+    for (const PlacedZone& z : layout.zones)
+        if (z.kind == "UnlockableZoneView") gates[z.region] = z.id;
+    next += 8;
+    const int zonesRoot = ++next;
+    json children = json::array();
+    json barriers = json::array();
+    for (const PlacedZone& z : layout.zones) {
+        const int component = componentIds[z.id];
+        json fields = {{"ZoneId", z.id}, {"zoneRadius", Metres(z.radius)}};
+        json grandChildren = json::array();
+        const int region = z.region;
+        const ZonePlan::Region& plan = ZonePlan::Regions()[static_cast<size_t>(region)];
+        if (z.kind == "TakeOrderZoneView") {
+            // A car to tow is set down beside the zone, clear of the car taking the order.
+            const int point = ++next;
+            grandChildren.push_back({{"name", "ObjectiveSpawnPoint"}, {"id", point}, {"position", Xyz({8.0f, 0.0f, 0.0f})}});
+            fields["ObjectiveSpawnPointIds"] = json::array({point});
+            fields["RequiredLevel"] = plan.requiredLevel;
+        } else if (z.kind == "TurnInOrderZoneView") {
+            fields["RequiredLevel"] = plan.requiredLevel;
+        } else if (z.kind == "UnlockableZoneView") {
+            json take = json::array(), turnIn = json::array();
+            for (const PlacedZone& other : layout.zones) {
+                if (other.region != region) continue;
+                if (other.kind == "TakeOrderZoneView") take.push_back(componentIds[other.id]);
+                if (other.kind == "TurnInOrderZoneView") turnIn.push_back(componentIds[other.id]);
+            }
+            const int barrier = ++next;
+            const PropModel* model = PropMeshes::Find("Barrier");
+            barriers.push_back(
+                {{"name", "Barrier_" + z.id},
+                 {"id", barrier},
+                 {"position", Xyz(z.position)},
+                 {"components",
+                  json::array({{{"type", "BoxCollider"},
+                                {"id", ++next},
+                                {"fields", {{"center", Xyz({0.0f, 0.6f, 0.0f})}, {"size", Xyz({8.8f, 1.2f, 0.4f})}}}}})},
+                 {"children",
+                  json::array({{{"name", "Mesh"},
+                                {"id", ++next},
+                                {"components",
+                                 json::array({{{"type", "MeshFilter"},
+                                               {"id", ++next},
+                                               {"fields", {{"mesh", PropMeshes::MeshName("Barrier", 0)}}}},
+                                              {{"type", "MeshRenderer"},
+                                               {"id", ++next},
+                                               {"fields", {{"materials", model->materials}}}}})}}})}});
+            fields["region"] = region;
+            fields["IsUnlocked"] = false;
+            fields["UnlockableObjects"] = json::array({barrier});
+            fields["TakeOrderZones"] = take;
+            fields["TurnInOrderZones"] = turnIn;
+            fields["RequiredLevel"] = plan.requiredLevel;
+        } else if (z.kind == "CleanCarZoneView" || z.kind == "RepairCarZoneView") {
+            if (auto gate = gates.find(region); gate != gates.end()) fields["ParentUnlockableZone"] = componentIds[gate->second];
+        }
+        json zone = {{"name", z.id},
+                     {"id", component - 1},
+                     {"position", Xyz(z.position)},
+                     {"components", json::array({{{"type", z.kind}, {"id", component}, {"fields", std::move(fields)}}})}};
+        if (!grandChildren.empty()) zone["children"] = std::move(grandChildren);
+        children.push_back(std::move(zone));
+    }
+    json zones = {{"name", "Zones"}, {"id", zonesRoot}, {"children", std::move(children)}};
+    json out = json::array({std::move(zones)});
+    for (auto& b : barriers) out.push_back(std::move(b));
+    return out;
+}
+
 } // namespace
 
 json WorldScene::Build(const WorldLayout& layout) {
@@ -80,7 +163,8 @@ json WorldScene::Build(const WorldLayout& layout) {
                                   {"mainLight", Sun},
                                   {"graphicsQualityParticleSystem", Effect},
                                   {"carSpawner", Cars},
-                                  {"navigationSplineController", RouteLine}}}}})}};
+                                  {"navigationSplineController", RouteLine},
+                                  {"ordersConfig", "config/OrdersConfig"}}}}})}};
     json streamer = {{"name", "ChunkStreamingSystem"},
                      {"id", StreamerObject},
                      {"components",
@@ -207,10 +291,11 @@ json WorldScene::Build(const WorldLayout& layout) {
                  {"id", CarsObject},
                  {"components", json::array({{{"type", "CarSpawner"}, {"id", Cars}, {"fields", {{"playerSpawnPoint", SpawnPointObject}}}}})},
                  {"children", json::array({std::move(spawnPoint)})}};
-    return {{"objects",
-             json::array({std::move(host), std::move(streamer), std::move(rig), std::move(cabin), std::move(sun),
-                          std::move(environment), std::move(cars), std::move(canvas), RouteLineJson(),
-                          NavigationGraphJson(layout)})}};
+    json objects = json::array({std::move(host), std::move(streamer), std::move(rig), std::move(cabin), std::move(sun),
+                                std::move(environment), std::move(cars), std::move(canvas), RouteLineJson(),
+                                NavigationGraphJson(layout)});
+    for (auto& zone : BuildZones(layout)) objects.push_back(std::move(zone));
+    return {{"objects", std::move(objects)}};
 }
 
 } // namespace worldgen

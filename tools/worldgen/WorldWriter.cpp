@@ -3,6 +3,7 @@
 #include "tools/worldgen/ChunkScenes.h"
 #include "tools/worldgen/GroundPaintSurfaces.h"
 #include "tools/worldgen/LayoutJson.h"
+#include "tools/worldgen/OrdersContent.h"
 #include "tools/worldgen/PropMeshes.h"
 #include "tools/worldgen/WaterMeshes.h"
 #include "tools/worldgen/WorldPreview.h"
@@ -44,6 +45,7 @@ bool WorldWriter::Write(const GeneratedWorld& world, const std::string& folder) 
             ok = WriteText(root / "scenes" / (scene.name + ".json"), scene.json.dump(1) + "\n") && ok;
     }
     ok = GroundPaintSurfaces::WriteMeshes(world, root.string()) && ok;
+    ok = OrdersContent::Write(folder) && ok;
     ok = WriteText(root / "scenes" / (std::string(WorldScene::Name) + ".json"), WorldScene::Build(world.layout).dump(1) + "\n") && ok;
     ok = WriteText(root / "world" / "layout.json", LayoutJson::Dump(LayoutJson::ToJson(world.layout))) && ok;
     ok = WorldPreview::Render(world).SavePng((root / "world" / "world-map.png").string()) && ok;

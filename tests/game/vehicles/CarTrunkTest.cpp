@@ -32,8 +32,8 @@ struct Bed {
         view->GetCargoPositions();
         controller = std::make_unique<CarTrunkController>(view);
         controller->Initialize();
-        controller->OnItemAdded = [this](PickableObject* p) { added.push_back(p); };
-        controller->OnItemRemoved = [this](PickableObject* p) { removed.push_back(p); };
+        controller->OnItemAdded.Subscribe([this](PickableObject* p) { added.push_back(p); });
+        controller->OnItemRemoved.Subscribe([this](PickableObject* p) { removed.push_back(p); });
     }
     int SlotOf(const PickableObject* p) const {
         for (int i = 0; i < controller->SlotCount(); ++i)

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the orders' scene components by name.
+void RegisterOrderTypes();
+
+} // namespace game
