@@ -1,4 +1,6 @@
 #include "game/core/GameManager.h"
+#include "game/orders/TakeOrderZoneView.h"
+#include "game/orders/TurnInOrderZoneView.h"
 
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -80,6 +82,9 @@ struct HostFixture {
             host = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
             spawner = engine::GameObject::Create("CarSpawner")->AddComponent<game::CarSpawner>();
             host->carSpawner = spawner;
+            // The world's zones, which the orders controller looks for.
+            engine::GameObject::Create("Take")->AddComponent<game::TakeOrderZoneView>()->ZoneId = "Base_Zone1";
+            engine::GameObject::Create("TurnIn")->AddComponent<game::TurnInOrderZoneView>()->ZoneId = "Delivery_Zone1";
         });
         harness.DefineScene("LadaNiva", [](engine::Scene) {
             engine::GameObject::Create("LadaNiva")->AddComponent<game::CarView>();
@@ -218,6 +223,8 @@ TEST(GameManagerSpawn, StreamerAreaEventBuildsTheControllersOnce) {
         host = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
         host->chunkStreamingSystem = streamer;
         host->carSpawner = engine::GameObject::Create("CarSpawner")->AddComponent<game::CarSpawner>();
+        engine::GameObject::Create("Take")->AddComponent<game::TakeOrderZoneView>()->ZoneId = "Base_Zone1";
+        engine::GameObject::Create("TurnIn")->AddComponent<game::TurnInOrderZoneView>()->ZoneId = "Delivery_Zone1";
     });
     harness.DefineScene("LadaNiva", [](engine::Scene) {
         engine::GameObject::Create("LadaNiva")->AddComponent<game::CarView>();
@@ -358,7 +365,7 @@ TEST(GameManager, DebugAccessorsCoverTheTenSlots) {
     // The ground paint pool, up since the host started (before the chunks),
     // has its interval from its configuration.
     const float pool = f.world->gameConfig->groundPaintPool.distanceCheckInterval;
-    const float intervals[] = {-1, 0, 0, 0, -1, -1, -1, pool, 1.0f, 0.5f};
+    const float intervals[] = {-1, 0, 0, 0, 0.1f, -1, -1, pool, 1.0f, 0.5f};
     for (int i = 0; i < 10; ++i) {
         BaseController* controller = f.host->controllers[static_cast<size_t>(i)];
         if (intervals[i] < 0) {

@@ -121,6 +121,7 @@ TEST(InteractionZone, ElectsByKindThenDistanceThenListOrder) {
     auto* turnIn = w.Zone<TurnInOrderZoneView>("TurnIn", Vector3(40, 0, 0), 50.0f);
     auto* wash = w.Zone<CleanCarZoneView>("Wash", Vector3(1, 0, 0), 50.0f);
     auto* gate = w.Zone<UnlockableZoneView>("Gate", Vector3(0, 0, 1), 50.0f);
+    gate->ZoneId = "Gate";
     auto* spawn = w.Zone<SpawnNewCarZoneView>("Spawn", Vector3(0, 0, 0), 50.0f);
     w.harness.Step();
 
