@@ -3,6 +3,7 @@
 #include "game/core/GameWorld.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrdersDataModel.h"
+#include "game/orders/TurnInOrderZoneView.h"
 
 namespace game {
 
@@ -13,9 +14,10 @@ bool NavigationRouteTarget::Resolve(const GameWorld* world, std::string& sourceI
     if (!orders || orders->ActiveOrders.empty() || !orders->ActiveOrders.front()) return false;
     const Order& order = *orders->ActiveOrders.front();
     sourceId = order.SourceZoneId;
-    // The turn-in zone's own id once the orders resolve it; the cache holds
-    // the route under the destination key as well.
-    destinationId = order.DestinationZoneId;
+    if (const TurnInOrderZoneView* zone = order.TurnInOrderZone())
+        destinationId = zone->ZoneId;
+    else
+        destinationId = order.DestinationZoneId;
     return true;
 }
 

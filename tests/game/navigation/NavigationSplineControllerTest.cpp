@@ -6,6 +6,7 @@
 #include "game/data/GameData.h"
 #include "game/orders/Order.h"
 #include "game/orders/OrdersDataModel.h"
+#include "game/orders/TurnInOrderZoneView.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -177,6 +178,16 @@ TEST_F(RouteLine, TheTargetComesFromTheFirstActiveOrderAndAMissingRouteHidesTheL
     EXPECT_EQ(renderer->PositionCount(), 25);
     EXPECT_EQ(line->LastSourceId(), "Base_Zone1");
     EXPECT_EQ(line->LastDestinationId(), "Delivery_Zone3");
+
+    // The order's turn-in zone, once resolved, names the destination.
+    auto* zone = engine::GameObject::Create("Turn-in zone")->AddComponent<game::TurnInOrderZoneView>();
+    zone->ZoneId = "Delivery_Zone3";
+    Target("loc_farm", "dz_loc_farm");
+    orders->ActiveOrders.front()->SetTurnInOrderZone(zone);
+    orders->ActiveOrders.front()->SourceZoneId = "pz_loc_main_base";
+    StepUntilSettled();
+    EXPECT_EQ(line->LastDestinationId(), "Delivery_Zone3");
+    EXPECT_EQ(renderer->PositionCount(), 25);
 
     struct Case {
         const char* source;
