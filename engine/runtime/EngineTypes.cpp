@@ -36,6 +36,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/ColorPicker.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/vehicle/SimpleCarController.h"
@@ -72,6 +73,7 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<GridLayoutGroup>("GridLayoutGroup");
     ComponentRegistry::Register<EventTrigger>("EventTrigger");
     ComponentRegistry::Register<Slider>("Slider");
+    ComponentRegistry::Register<ColorPicker>("ColorPicker");
     ComponentRegistry::Register<Dropdown>("Dropdown");
     ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<ScrollView>("ScrollView");

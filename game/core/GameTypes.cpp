@@ -51,7 +51,9 @@
 #include "game/vehicles/HighlightEffect.h"
 #include "game/world/ChunkLoadingStatusUI.h"
 #include "game/world/LoadingManager.h"
-#include "game/menu/MenuStandIn.h"
+#include "game/menu/MainMenuComponents.h"
+#include "game/menu/MainMenuController.h"
+#include "game/menu/ShowroomOrbit.h"
 #include "game/orders/OrderTypes.h"
 #include "game/player/PlayerTypes.h"
 #include "game/winch/WinchTypes.h"
@@ -71,7 +73,14 @@ void RegisterGameTypes() {
     RegisterCarPartTypes();
     ComponentRegistry::Register<ChunkStreamingSystem>("ChunkStreamingSystem");
     ComponentRegistry::Register<MyButton>("MyButton");
-    ComponentRegistry::Register<MenuStandIn>("MenuStandIn");
+    ComponentRegistry::Register<MainMenuController>("MainMenuController");
+    ComponentRegistry::Register<MainMenuUIComponents>("MainMenuUIComponents");
+    ComponentRegistry::Register<CarSelectMenuComponents>("CarSelectMenuComponents");
+    ComponentRegistry::Register<CarSelectStatsPanel>("CarSelectStatsPanel");
+    ComponentRegistry::Register<CarSelectDescriptionElement>("CarSelectDescriptionElement");
+    ComponentRegistry::Register<CarSelectCarGridElement>("CarSelectCarGridElement");
+    ComponentRegistry::Register<TrialExpiredPopupComponents>("TrialExpiredPopupComponents");
+    ComponentRegistry::Register<ShowroomOrbit>("ShowroomOrbit");
     ComponentRegistry::Register<DelayedMethodInvoker>("DelayedMethodInvoker");
     ComponentRegistry::Register<IconsMaker>("IconsMaker");
     ComponentRegistry::Register<ScalePulseAnimator>("ScalePulseAnimator");

@@ -5,7 +5,7 @@
 namespace texgen {
 
 std::optional<engine::RgbaImage> MakeTexture(const std::string& id) {
-    return tools::MakeFromRecipes<engine::RgbaImage>(id, {GroundRecipes, EffectRecipes, UiRecipes, OverlayIconRecipes, LoadingRecipes, DetailRecipes});
+    return tools::MakeFromRecipes<engine::RgbaImage>(id, {GroundRecipes, EffectRecipes, UiRecipes, OverlayIconRecipes, LoadingRecipes, DetailRecipes, MenuRecipes});
 }
 
 engine::RgbaImage Paint(int size, const std::function<engine::Color(float u, float v)>& shade) {

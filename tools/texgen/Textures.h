@@ -23,6 +23,7 @@ std::vector<Recipe> UiRecipes();
 std::vector<Recipe> OverlayIconRecipes();
 std::vector<Recipe> LoadingRecipes();
 std::vector<Recipe> DetailRecipes();
+std::vector<Recipe> MenuRecipes();
 
 // A size x size picture whose pixel (x, y) is shade(u, v), with u, v the
 // pixel centre in 0..1 from the bottom left.

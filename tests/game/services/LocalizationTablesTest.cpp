@@ -38,7 +38,9 @@ TEST(LocalizationTables, EveryLanguageTranslatesEveryKey) {
     // The keys the game's code and content use.
     std::vector<std::string> used = {"loading_terrain", "loading_dirt", "loading_trees", "loading_environment",
                                      "unloading_chunk", "ad_house_title", "ad_house_body", "ad_countdown",
-                                     "ad_close", "menu_placeholder_title", "menu_placeholder_enter"};
+                                     "ad_close", "ui_garage", "ui_start_game", "ui_test_drive", "ui_level",
+                                     "ui_cartype_offroad", "ui_cartype_truck", "ui_cartype_tractor",
+                                     "ui_cartype_machinery", "ui_receive_car", "ui_continue"};
     auto config = engine::Assets::Load<game::GameConfig>("config/GameConfig");
     ASSERT_NE(config, nullptr);
     ASSERT_FALSE(config->cars.empty());

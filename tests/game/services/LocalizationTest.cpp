@@ -19,10 +19,10 @@ namespace {
 class LocalizationTest : public testing::Test {
 protected:
     LocalizationTest() {
-        Table("English", R"("ui_receive_car": "Receive the car", "only_english": "Only in English",
+        Table("English", R"("test_receive_car": "Receive the car", "only_english": "Only in English",
                             "reward": "Reward: <val> XP", "route": "From <val1> to <val2>")");
-        Table("Russian", R"("ui_receive_car": "Получить машину")");
-        Table("Korean", R"("ui_receive_car": "차 받기")");
+        Table("Russian", R"("test_receive_car": "Получить машину")");
+        Table("Korean", R"("test_receive_car": "차 받기")");
     }
 
     void Table(const std::string& language, const std::string& entries) {
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(LocalizationTest, LooksUpLowerCasedKeysThenEnglishThenGivesTheKeyBack) {
     RLM::Init(ELanguage::Russian);
-    EXPECT_EQ(RLM::Translate("UI_Receive_Car"), "Получить машину");
+    EXPECT_EQ(RLM::Translate("Test_Receive_Car"), "Получить машину");
     EXPECT_EQ(RLM::Translate("Only_English"), "Only in English");
     EXPECT_EQ(RLM::Translate("UI_Nobody_Has_It"), "UI_Nobody_Has_It") << "as the caller gave it";
     EXPECT_EQ(RLM::TranslateInsert("reward", "250"), "Reward: 250 XP");
@@ -50,7 +50,7 @@ TEST_F(LocalizationTest, ChangingLanguageReloadsAndNotifies) {
     std::vector<int32_t> heard;
     RLM::OnUpdateAllTexts.Subscribe([&](int32_t index) {
         heard.push_back(index);
-        EXPECT_EQ(RLM::Translate("ui_receive_car"), "차 받기") << "tables loaded before the event";
+        EXPECT_EQ(RLM::Translate("test_receive_car"), "차 받기") << "tables loaded before the event";
     });
     engine::LogCapture log;
     RLM::ChangeLanguageAndNotify(5);
@@ -69,14 +69,14 @@ TEST_F(LocalizationTest, ChangingLanguageReloadsAndNotifies) {
 }
 
 TEST_F(LocalizationTest, BadTablesLeaveEmptyOnesAndInitRunsOnce) {
-    Table("Turkish", R"("ui_receive_car": )");
+    Table("Turkish", R"("test_receive_car": )");
     engine::LogCapture log;
     RLM::Init(ELanguage::Turkish);
     EXPECT_TRUE(log.Has(LogLevel::Error, "Failed to Parse Localizations preset: Turkish"));
-    EXPECT_EQ(RLM::Translate("ui_receive_car"), "Receive the car");
+    EXPECT_EQ(RLM::Translate("test_receive_car"), "Receive the car");
 
     RLM::ChangeLanguageAndNotify(4);  // German: the real table, which has no such key
-    EXPECT_EQ(RLM::Translate("ui_receive_car"), "Receive the car");
+    EXPECT_EQ(RLM::Translate("test_receive_car"), "Receive the car");
     EXPECT_EQ(LocalizationsDB::LoadPreset("extras", ELanguage::German).translations.size(), 0u);
     EXPECT_TRUE(log.Has(LogLevel::Error, "Failed to load localizations preset: extras, German"));
 
@@ -86,7 +86,7 @@ TEST_F(LocalizationTest, BadTablesLeaveEmptyOnesAndInitRunsOnce) {
 }
 
 TEST_F(LocalizationTest, AnEnglishStartReadsTheEnglishTableOnce) {
-    Table("English", R"("ui_receive_car": )");
+    Table("English", R"("test_receive_car": )");
     engine::LogCapture log;
     RLM::Init(ELanguage::English);
     EXPECT_EQ(log.Count(LogLevel::Error, "Failed to Parse Localizations preset: English"), 1u)

@@ -23,6 +23,8 @@
 #include "game/core/GameTypes.h"
 #include "game/core/GameWorld.h"
 #include "game/data/ELanguage.h"
+#include "game/data/SaveSystem.h"
+#include "game/menu/MainMenuController.h"
 #include "game/services/LanguageFont.h"
 #include "game/services/RLM.h"
 #include "game/world/LoadingManager.h"
@@ -181,37 +183,60 @@ TEST_F(WindowPictures, LoadingScreenFadesInThenOutOverTheMenuAndCanvasesFollowAR
     const float a = halfAlpha, panelBrightness = 0.05f * 255.0f;
     EXPECT_NEAR(MeanBrightness(half), (1 - a) * ((1 - a) * emptyMean + a * panelBrightness) + a * fullMean, 3.0f);
 
-    // The menu: its title over the menu camera's colour once the screen has faded out.
+    // The menu: its main page over the garage once the screen has faded out,
+    // the big orange garage button on the left.
     ASSERT_TRUE(harness->StepUntil(
-        [&] { return SceneManager::GetActiveScene().Name() == "Menu" && loading->IsHidden(); }, 300));
+        [&] { return SceneManager::GetActiveScene().Name() == "Menu" && loading->IsHidden(); }, 600));
     const RgbaImage& menu = Capture();
     menu.SavePng(PicturePath("menu.png"));
-    auto bright = [](const uint8_t* p, int, int) { return p[0] > 200 && p[1] > 200 && p[2] > 200; };
-    const uint8_t background[3] = {41, 51, 61};
-    const int title = Count(menu, bright, 440, 300, 840, 420);
-    EXPECT_GT(title, 1000);
-    EXPECT_EQ(Count(menu, bright), title) << "nothing bright but the title";
-    EXPECT_GT(Count(menu, [&](const uint8_t* p, int, int) { return Near(p, background, 3); }),
-              menu.Width() * menu.Height() * 9 / 10);
+    auto orange = [](const uint8_t* p, int, int) { return p[0] > 200 && p[1] > 90 && p[1] < 190 && p[2] < 90; };
+    // The button spans 110..750 x 420..570 of the 1920x1080 layout.
+    EXPECT_GT(Count(menu, orange, 80, 290, 490, 370), 20000);
+    EXPECT_GT(DistinctColours(menu, 0, menu.Height()), 200) << "the showroom is drawn behind the page";
 
-    // A resize by the window system: the canvas fills the new size and the title stays centred.
+    // A resize by the window system: the canvas fills the new size and the
+    // button keeps its place at the left, scaled with the screen.
     SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 800, 600);
     ASSERT_TRUE(harness->StepUntil([] { return Screen::Width() == 800 && Screen::Height() == 600; }, 60));
     const RgbaImage& resized = Capture();
     ASSERT_EQ(resized.Width(), 800);
-    auto* canvas = GameObject::Find("Menu")->GetComponent<Canvas>();
+    auto* canvas = GameObject::Find("MenuCanvas")->GetComponent<Canvas>();
     const Rect root = canvas->GetRectTransform().ScreenRect();
     EXPECT_EQ(root, Rect(0, 0, 800, 600));
-    double sx = 0, sy = 0;
-    const int n = Count(resized, [&](const uint8_t* p, int x, int y) {
-        if (!bright(p, x, y)) return false;
-        sx += x;
-        sy += y;
-        return true;
-    });
-    ASSERT_GT(n, 300);
-    EXPECT_NEAR(sx / n, 400.0, 12.0);
-    EXPECT_NEAR(sy / n, 300.0, 12.0);
+    // The button scaled with the screen: 110..750 x 420..570 of 1920x1080
+    // is about 48..333 x 233..317 of 800x600.
+    EXPECT_GT(Count(resized, orange, 60, 245, 320, 305), 6000);
+}
+
+// The garage with each of the five cars on the stand: the car is drawn in
+// the middle of the screen (many colours where the showroom behind is plain)
+// and the panel names it.
+TEST_F(WindowPictures, TheGarageWithEachCar) {
+    game::GameWorld* world = game::GameWorld::GetOrMake();
+    world->gameConfig = Assets::Load<game::GameConfig>("config/GameConfig");
+    world->playerConfig = Assets::Load<game::PlayerConfig>("config/PlayerConfig");
+    world->currentGameData = std::make_shared<game::GameData>(world->gameConfig.get());
+    world->currentGameData->TutorialPassed = true;
+    world->currentGameData->CurrentPlayerLevel = 3;
+    game::RLM::Init(game::ELanguage::English);
+    ASSERT_TRUE(harness->LoadScene("Menu").IsValid());
+    auto* menu = Object::FindObjectOfType<game::MainMenuController>();
+    ASSERT_NE(menu, nullptr);
+    menu->OpenGarage();
+    StartDrawing();
+    for (size_t i = 0; i < world->gameConfig->cars.size(); ++i) {
+        world->currentGameData->SelectedVehicleIndex = static_cast<int>(i);
+        menu->ShowVehicle();
+        ASSERT_TRUE(harness->StepUntil([&] { return !menu->isShowingVehicle && menu->lastShownVehicleIndex == static_cast<int>(i); }, 600));
+        harness->StepSeconds(1.0);
+        const std::string id = game::ToString(world->gameConfig->cars[i].CarID);
+        SCOPED_TRACE(id);
+        const RgbaImage& picture = Capture();
+        picture.SavePng(PicturePath("garage-" + id + ".png"));
+        const int w = picture.Width(), h = picture.Height();
+        EXPECT_GT(DistinctColours(picture, h / 4, h * 3 / 4, w / 2, w * 7 / 8), 400) << "the car stands in the middle";
+        EXPECT_EQ(menu->CarSelect()->carSelectStatsPanel->txtCarName->Text(), game::RLM::Translate(world->gameConfig->cars[i].name));
+    }
 }
 
 // A line in each of the fifteen languages, from the game's own tables, each
@@ -240,7 +265,7 @@ TEST_F(WindowPictures, ALabelInEachLanguageShowsItsGlyphs) {
         label->SetFontSize(26);
         label->SetVerticalAlignment(VerticalAlign::Middle);
         label->SetText(game::ToString(static_cast<game::ELanguage>(language)) + ": " +
-                       game::RLM::Translate("menu_placeholder_title") + " \u00b7 " +
+                       game::RLM::Translate("ui_garage") + " \u00b7 " +
                        game::RLM::Translate("loading_terrain"));
         std::string remembered;
         game::LanguageFont::Apply(*label, remembered);
