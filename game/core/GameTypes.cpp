@@ -51,6 +51,7 @@
 #include "game/vehicles/HighlightEffect.h"
 #include "game/world/ChunkLoadingStatusUI.h"
 #include "game/world/LoadingManager.h"
+#include "game/menu/LocalizationPageComponents.h"
 #include "game/menu/MainMenuComponents.h"
 #include "game/menu/MainMenuController.h"
 #include "game/menu/ShowroomOrbit.h"
@@ -81,6 +82,8 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<CarSelectCarGridElement>("CarSelectCarGridElement");
     ComponentRegistry::Register<TrialExpiredPopupComponents>("TrialExpiredPopupComponents");
     ComponentRegistry::Register<ShowroomOrbit>("ShowroomOrbit");
+    ComponentRegistry::Register<LocalizationPageComponents>("LocalizationPageComponents");
+    ComponentRegistry::Register<LocalizationCountryButton>("LocalizationCountryButton");
     ComponentRegistry::Register<DelayedMethodInvoker>("DelayedMethodInvoker");
     ComponentRegistry::Register<IconsMaker>("IconsMaker");
     ComponentRegistry::Register<ScalePulseAnimator>("ScalePulseAnimator");

@@ -7,6 +7,7 @@
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 #include "game/ui/MyButton.h"
 
 #include <vector>
@@ -146,11 +147,30 @@ public:
     engine::Ref<MyButton> btn_Settings;
     engine::Ref<MyButton> btn_OpenGarage;
     engine::Ref<MyButton> btn_Exit;
+    engine::Ref<MyButton> btn_LowGraphics;
+    engine::Ref<MyButton> btn_MediumGraphics;
+    engine::Ref<MyButton> btn_UltraGraphics;
+    engine::Ref<MyButton> btn_TogglePostProcessing;
     engine::Ref<engine::GameObject> settingsPage;
     engine::Ref<engine::GameObject> mainMenuPage;
     engine::Ref<CarSelectMenuComponents> carSelectMenuComponents;
     engine::Ref<engine::GameObject> mainMenuPanel;
     engine::Ref<engine::GameObject> pauseMenuPanel;
+    engine::Ref<MyButton> btn_OpenMenu;
+    engine::Ref<MyButton> btn_CloseMenu;
+    engine::Ref<MyButton> btn_30FPS;
+    engine::Ref<MyButton> btn_60FPS;
+    engine::Ref<MyButton> btn_ToggleSounds;
+    engine::Ref<MyButton> btn_ToggleMusic;
+    engine::Ref<MyButton> btn_ToggleVibration;
+    engine::Ref<MyButton> btn_ToggleSteeringMode;
+    engine::Ref<engine::Slider> slider_VolumeEnvironment;
+    engine::Ref<engine::Slider> slider_VolumeMusic;
+    engine::Ref<engine::Slider> slider_VolumeSFX;
+    engine::Ref<engine::Slider> slider_ResolutionScale;
+    engine::Ref<engine::Slider> slider_CameraSensitivity;
+    engine::Ref<engine::Label> txt_ResolutionScale;
+    engine::Ref<engine::Label> txt_CameraSensitivity;
 
     template <class V>
     void Fields(V& v) {
@@ -158,11 +178,30 @@ public:
         v.Field("btn_Settings", btn_Settings);
         v.Field("btn_OpenGarage", btn_OpenGarage);
         v.Field("btn_Exit", btn_Exit);
+        v.Field("btn_LowGraphics", btn_LowGraphics);
+        v.Field("btn_MediumGraphics", btn_MediumGraphics);
+        v.Field("btn_UltraGraphics", btn_UltraGraphics);
+        v.Field("btn_TogglePostProcessing", btn_TogglePostProcessing);
         v.Field("settingsPage", settingsPage);
         v.Field("mainMenuPage", mainMenuPage);
         v.Field("carSelectMenuComponents", carSelectMenuComponents);
         v.Field("mainMenuPanel", mainMenuPanel);
         v.Field("pauseMenuPanel", pauseMenuPanel);
+        v.Field("btn_OpenMenu", btn_OpenMenu);
+        v.Field("btn_CloseMenu", btn_CloseMenu);
+        v.Field("btn_30FPS", btn_30FPS);
+        v.Field("btn_60FPS", btn_60FPS);
+        v.Field("btn_ToggleSounds", btn_ToggleSounds);
+        v.Field("btn_ToggleMusic", btn_ToggleMusic);
+        v.Field("btn_ToggleVibration", btn_ToggleVibration);
+        v.Field("btn_ToggleSteeringMode", btn_ToggleSteeringMode);
+        v.Field("slider_VolumeEnvironment", slider_VolumeEnvironment);
+        v.Field("slider_VolumeMusic", slider_VolumeMusic);
+        v.Field("slider_VolumeSFX", slider_VolumeSFX);
+        v.Field("slider_ResolutionScale", slider_ResolutionScale);
+        v.Field("slider_CameraSensitivity", slider_CameraSensitivity);
+        v.Field("txt_ResolutionScale", txt_ResolutionScale);
+        v.Field("txt_CameraSensitivity", txt_CameraSensitivity);
     }
 };
 

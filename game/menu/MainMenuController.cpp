@@ -71,12 +71,15 @@ void MainMenuController::SaveGame() {
 // --- start-up ---
 
 void MainMenuController::Start() {
-    languageToken = RLM::OnUpdateAllTexts.Subscribe([this](int32_t) {
+    languageToken = RLM::OnUpdateAllTexts.Subscribe([this](int32_t index) {
+        OnLanguageUpdated(index);
+        // Texts the garage writes itself follow the new language at once.
         SyncStats();
         if (spawnedVehicle) SyncUI();
     });
 
     ShowMainMenu();
+    ConfigureSettingsPanelForSharedPauseMenu();
 
     world = GameWorld::GetOrMake();
     // A window closed from the menu keeps the last choices.
@@ -112,8 +115,22 @@ void MainMenuController::Start() {
 
     if (ui) {
         if (ui->btn_Telegram) ui->btn_Telegram->AddOnUp(this, &MainMenuController::OpenURL);
+        if (ui->btn_Settings) {
+            ui->btn_Settings->ClearSubscriptions();
+            ui->btn_Settings->AddOnUp(this, &MainMenuController::ToggleSettingsPanel);
+        }
         if (ui->btn_Exit) {
             ui->btn_Exit->AddOnUp(this, &MainMenuController::ExitGame);
+        }
+        if (ui->btn_TogglePostProcessing) {
+            ui->btn_TogglePostProcessing->ClearSubscriptions();
+            ui->btn_TogglePostProcessing->AddOnUp(this, &MainMenuController::TogglePostProcessing);
+            AddPressAnimation(ui->btn_TogglePostProcessing.Get());
+        }
+        BindSharedPauseMenuSettingsControls();
+        if (ui->btn_Settings) {
+            ui->btn_Settings->ClearSubscriptions();
+            ui->btn_Settings->AddOnUp(this, &MainMenuController::ToggleSettingsPanel);
         }
         if (ui->btn_OpenGarage) ui->btn_OpenGarage->AddOnUp(this, &MainMenuController::OpenGarageWithTutorialGate);
     }
@@ -160,6 +177,8 @@ void MainMenuController::Start() {
         select->btnWatchAd->AddOnUp(this, &MainMenuController::TryUnlockCarWithAd);
     }
 
+    InitLocalizationPage();
+
     if (world->currentGameData && world->gameConfig &&
         (world->currentGameData->HasClaimedTelegramReward || world->gameConfig->telegramExperienceReward < 1))
         DisableTelegramRewardVisuals();
@@ -174,7 +193,10 @@ void MainMenuController::Start() {
         engine::Log::Warning("[MainMenu] Init complete but no LoadingManager found; loading screen may remain visible.");
 
     StartMenuMusic();
+    ApplyLanguageFont();
     ApplyColorPickerMode();
+    LoadPostProcessingSetting();
+    LoadSharedPauseMenuSettingsValues();
 }
 
 void MainMenuController::MarkSaveDirty() { saveDirty = true; }

@@ -14,11 +14,14 @@
 #include "engine/ui/ElementGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/menu/LocalizationPageComponents.h"
 #include "game/menu/MainMenuComponents.h"
 #include "game/vehicles/CarSpawner.h"
 #include "game/vehicles/CarView.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace game {
 
@@ -36,6 +39,7 @@ public:
 
     bool spawnCar = true;
     engine::Ref<MainMenuUIComponents> menuComponents;
+    engine::Ref<LocalizationPageComponents> localizationPageComponents;
     engine::Ref<engine::GameObject> menuBackground;
     engine::Ref<engine::ElementGroup> mainMenuCanvas;
     engine::Ref<engine::ElementGroup> garageCanvas;
@@ -60,6 +64,12 @@ public:
     int currentColorPickerMode = ColorPickerModeHS;
     bool _watchAdTrialOfferActive = false;
     float _watchAdSyncTimer = 0.0f;
+    bool isPostProcessingEnabled = true;
+    bool _useArrowSteering = false;
+    float _baseTpsYawSensitivity = 0, _baseTpsPitchSensitivity = 0, _baseMouseLookMultiplier = 0;
+    float _baseFpsYawSensitivity = 0, _baseFpsPitchSensitivity = 0;
+    // Each label of the menu with the font it had when first seen.
+    std::vector<std::pair<engine::Ref<engine::Label>, std::string>> _originalFontsByText;
     // The selection asked for while a spawn was under way; shown when it ends.
     int pendingShowIndex = -1;
 
@@ -67,6 +77,7 @@ public:
     void Fields(V& v) {
         v.Field("spawnCar", spawnCar);
         v.Field("menuComponents", menuComponents);
+        v.Field("localizationPageComponents", localizationPageComponents);
         v.Field("menuBackground", menuBackground);
         v.Field("mainMenuCanvas", mainMenuCanvas);
         v.Field("garageCanvas", garageCanvas);
@@ -149,6 +160,51 @@ public:
     void ShowRecoverVehiclePopup();
     void HideRecoverVehiclePopup();
     void RecoverVehicle();
+
+    // The settings page.
+    void ConfigureSettingsPanelForSharedPauseMenu();
+    void BindSharedPauseMenuSettingsControls();
+    void LoadPostProcessingSetting();
+    void LoadSharedPauseMenuSettingsValues();
+    void ToggleSettingsPanel();
+    void SetSettingsPanelOpen(bool open);
+    void CloseSettingsPanel();
+    void PersistAllMenuSettingsOnClose();
+    MyButton* FindSettingsButtonByName(const std::string& name) const;
+    engine::Slider* FindSettingsSliderByName(const std::string& name) const;
+    engine::Label* FindSettingsTextByName(const std::string& name) const;
+    void HideSettingsButton(const std::string& name);
+    void SetupVolumeSlider(engine::Slider* slider, void (MainMenuController::*handler)(float));
+    void MenuSetTargetFPS(int fps, bool save);
+    void SetQualityGraphics(int level, bool playSound);
+    void SetQualityGraphicsWithSound(int level);
+    void SetQuality(const std::string& levelName);
+    void UpdateQuality(int level);
+    void MenuUpdateQualityButtons(int level);
+    void TogglePostProcessing();
+    void PersistPostProcessingSetting();
+    void UpdatePostProcessingButtonVisual();
+    void MenuToggleSounds();
+    void MenuToggleMusic();
+    void MenuToggleVibration();
+    void MenuUpdateSoundsButtonVisual();
+    void MenuUpdateMusicButtonVisual();
+    void MenuUpdateVibrationButtonVisual();
+    void MenuOnVolumeEnvironmentChanged(float value);
+    void MenuOnVolumeMusicChanged(float value);
+    void MenuOnVolumeSFXChanged(float value);
+    void MenuToggleSteeringMode();
+    void MenuUpdateSteeringModeToggleLabel();
+    void MenuApplyResolutionScaleAndLabel(float value);
+    void MenuApplyCameraSensitivityAndLabel(float value);
+
+    // The language page and the language fonts.
+    void InitLocalizationPage();
+    void ToggleLocalizationPanel();
+    void SetLocalizationPanelOpen(bool open);
+    void OnLanguageUpdated(int32_t languageIndex);
+    void ApplyLanguageFont();
+    void CacheOriginalFontsIfNeeded();
 
     CarSelectMenuComponents* CarSelect() const;
     // The selected car's configuration, or none when the index is outside the list.

@@ -166,7 +166,7 @@ void IconAndLabel(Node& button, float height, const std::string& icon, const std
     Text t;
     t.size = fontSize;
     t.bold = true;
-    button.Child(Label("Label", At(0, 0.5f, height * 0.32f + iconSize + 18, 0, width - height * 0.32f - iconSize - 40, height), key, t));
+    button.Child(Label("Label", At(0, 0.5f, height * 0.32f + iconSize + 18, 0, width - height * 0.32f - iconSize - 38, height), key, t));
 }
 
 json MaterialLit(const std::string& texture, json color) {
@@ -271,6 +271,175 @@ void AddShowroom(json& objects, int& cameraId, int& spawnerId) {
 
 // --- the pages ---
 
+// A slider: a dark track, an orange fill and a round handle.
+Node SliderControl(const std::string& name, const Rect& r, float minValue, float maxValue, float value) {
+    Node n = Ui(name, r);
+    const int track = AddImage(n, "bar", Rgba(1, 1, 1, 0.14f), true, true);
+    Node fillArea = Ui("Fill Area", Fill());
+    Node fill = Image("Fill", Fill(), "bar", Rgba(0.98f, 0.56f, 0.10f), true);
+    const int fillRect = fill.Components()[0]["id"];
+    fillArea.Child(std::move(fill));
+    n.Child(std::move(fillArea));
+    Node handleArea = Ui("Handle Area", Fill());
+    Node handle = Image("Handle", Centered(0.5f, 0.5f, 0, 0, 52, 52), "circle", Rgba(1, 1, 1));
+    handle.object["components"][0]["fields"]["anchorMin"] = V2(0, 0.5f);
+    handle.object["components"][0]["fields"]["anchorMax"] = V2(0, 0.5f);
+    const int handleRect = handle.Components()[0]["id"];
+    handleArea.Child(std::move(handle));
+    n.Child(std::move(handleArea));
+    n.Add("Slider", {{"targetGraphic", track},
+                     {"fillRect", fillRect},
+                     {"handleRect", handleRect},
+                     {"minValue", minValue},
+                     {"maxValue", maxValue},
+                     {"value", value}});
+    return n;
+}
+
+// A caption on the left of a settings row.
+Node Caption(const std::string& key, float y) {
+    Text t;
+    t.size = 34;
+    t.bold = true;
+    t.hAlign = 0;
+    t.color = Rgba(0.8f, 0.85f, 0.9f);
+    return Label("Caption", At(0, 1, 60, y, 360, 80), key, t);
+}
+
+// A text button of the settings page.
+Node TextButton(const std::string& name, const Rect& r, const std::string& key, const std::string& plain, int& id,
+                json color = Rgba(1, 1, 1)) {
+    Node b = Button(name, r, "button", color, id);
+    Text t;
+    t.size = 32;
+    t.bold = true;
+    t.color = Rgba(0.1f, 0.12f, 0.16f);
+    b.Child(Label("Label", Fill(), key, t, plain));
+    return b;
+}
+
+Node IconButton(const std::string& name, const Rect& r, const std::string& icon, int& id) {
+    Node b = Button(name, r, "button", Rgba(1, 1, 1), id);
+    b.Child(Image("Icon", Centered(0.5f, 0.5f, 0, 0, r.h * 0.62f, r.h * 0.62f), icon, Rgba(0.1f, 0.12f, 0.16f)));
+    return b;
+}
+
+Node SettingsPage(int& settingsPageId) {
+    Node page = Ui("SettingsPage", Fill());
+    page.object["active"] = false;
+    settingsPageId = page.id;
+    page.Add("ElementGroup");
+    page.Child(Image("Backdrop", Fill(), "", Rgba(0.0f, 0.0f, 0.0f, 0.55f)));
+    Node card = Image("Card", Centered(0.5f, 0.5f, 0, -20, 1360, 900), "panel", Rgba(0.07f, 0.09f, 0.12f, 0.96f), true);
+    card.object["components"][1]["fields"]["raycastTarget"] = true;
+    Text title;
+    title.size = 58;
+    title.bold = true;
+    title.hAlign = 0;
+    card.Child(Label("Title", At(0, 1, 60, -30, 800, 80), "ui_settings", title));
+
+    int id = 0;
+    float y = -140;
+    card.Child(Caption("ui_graphics", y));
+    const char* qualities[][2] = {{"btn_LowGraphics", "ui_quality_low"}, {"btn_MediumGraphics", "ui_quality_medium"},
+                                  {"btn_UltraGraphics", "ui_quality_ultra"}};
+    for (int i = 0; i < 3; ++i) card.Child(TextButton(qualities[i][0], At(0, 1, 440 + i * 240, y, 220, 80), qualities[i][1], "", id));
+    card.Child(TextButton("btn_togglePostProcessing", At(0, 1, 1160, y, 150, 80), "ui_post_processing_short", "", id,
+                          Rgba(1, 1, 1)));
+
+    y -= 110;
+    card.Child(Caption("ui_frame_rate", y));
+    card.Child(TextButton("btn_30FPS", At(0, 1, 440, y, 220, 80), "", "30", id));
+    card.Child(TextButton("btn_60FPS", At(0, 1, 680, y, 220, 80), "", "60", id));
+
+    y -= 110;
+    card.Child(Caption("ui_sound", y));
+    card.Child(IconButton("btn_ToggleSounds", At(0, 1, 440, y, 140, 80), "icon_sound", id));
+    card.Child(IconButton("btn_ToggleMusic", At(0, 1, 600, y, 140, 80), "icon_music", id));
+    card.Child(IconButton("btn_ToggleVibration", At(0, 1, 760, y, 140, 80), "icon_vibration", id));
+    card.Child(TextButton("btn_ToggleSteeringMode", At(0, 1, 920, y, 390, 80), "", "", id));
+
+    const char* volumes[][2] = {{"slider_VolumeEnvironment", "ui_volume_environment"},
+                                {"slider_VolumeMusic", "ui_volume_music"},
+                                {"slider_VolumeSFX", "ui_volume_sfx"}};
+    for (const auto& v : volumes) {
+        y -= 100;
+        card.Child(Caption(v[1], y));
+        card.Child(SliderControl(v[0], At(0, 1, 440, y - 26, 860, 28), 0, 1, 0.5f));
+    }
+    Text small;
+    small.size = 26;
+    small.hAlign = 0;
+    small.color = Rgba(0.8f, 0.85f, 0.9f);
+    y -= 100;
+    card.Child(Label("txt_ResolutionScale", At(0, 1, 60, y, 620, 80), "", small));
+    card.Child(SliderControl("slider_ResolutionScale", At(0, 1, 700, y - 26, 600, 28), 0.5f, 1.0f, 0.75f));
+    y -= 100;
+    card.Child(Label("txt_CameraSensitivity", At(0, 1, 60, y, 600, 80), "", small));
+    card.Child(SliderControl("slider_CameraSensitivity", At(0, 1, 700, y - 26, 600, 28), 0.5f, 2.0f, 1.0f));
+    page.Child(std::move(card));
+    return page;
+}
+
+// The languages in the order of the game's language list, each named in itself.
+struct LanguageEntry {
+    int value;
+    const char* name;
+    const char* font;
+};
+constexpr LanguageEntry Languages[] = {
+    {0, "English", ""},          {1, "Русский", ""},     {2, "Polski", ""},      {3, "Français", ""},
+    {4, "Deutsch", ""},          {5, "한국어", "Korean"}, {6, "Italiano", ""},    {7, "Português", ""},
+    {8, "हिन्दी", "Hindi"},       {9, "Filipino", ""},    {10, "Bahasa Indonesia", ""}, {11, "Español", ""},
+    {12, "Türkçe", ""},          {13, "اردو", "Urdu"},   {14, "Tiếng Việt", ""},
+};
+
+Node LanguagePage(int& pageComponentId, int& openButton) {
+    Node page = Ui("LanguagePage", Fill());
+    page.object["active"] = false;
+    const int pageId = page.id;
+    page.Add("ElementGroup");
+    page.Child(Image("Backdrop", Fill(), "", Rgba(0.0f, 0.0f, 0.0f, 0.55f)));
+    Node card = Image("Card", Centered(0.5f, 0.5f, 0, -20, 1360, 760), "panel", Rgba(0.07f, 0.09f, 0.12f, 0.96f), true);
+    card.object["components"][1]["fields"]["raycastTarget"] = true;
+    Text title;
+    title.size = 58;
+    title.bold = true;
+    title.hAlign = 0;
+    card.Child(Label("Title", At(0, 1, 60, -30, 800, 80), "ui_language", title));
+    int close = 0;
+    Node closeButton = Button("Close", At(1, 1, -40, -30, 100, 100), "circle", Rgba(1, 1, 1, 0.12f), close, false);
+    closeButton.Child(Image("Icon", Centered(0.5f, 0.5f, 0, 0, 48, 48), "icon_close", Rgba(1, 1, 1)));
+    card.Child(std::move(closeButton));
+    json countries = json::array();
+    for (int i = 0; i < 15; ++i) {
+        const LanguageEntry& e = Languages[i];
+        int button = 0;
+        const int col = i % 3, row = i / 3;
+        Node cell = Button(std::string("Language") + std::to_string(e.value), At(0, 1, 60 + col * 420, -160 - row * 112, 400, 96),
+                           "button", Rgba(1, 1, 1), button);
+        const int image = cell.Components()[1]["id"];
+        Text t;
+        t.size = 36;
+        t.bold = true;
+        t.color = Rgba(0.1f, 0.12f, 0.16f);
+        Node label = Label("Label", Fill(), "", t, e.name);
+        if (*e.font) label.object["components"][1]["fields"]["font"] = e.font;
+        cell.Child(std::move(label));
+        countries.push_back(cell.Add("LocalizationCountryButton", {{"btn", button}, {"img", image}, {"countryName", e.value}}));
+        card.Child(std::move(cell));
+    }
+    page.Child(std::move(card));
+    Node holder = Object("LanguageHolder");
+    pageComponentId = holder.Add("LocalizationPageComponents", {{"countries", countries},
+                                                                {"deselectedCountryColor", Rgba(0.55f, 0.6f, 0.68f)},
+                                                                {"localizationsPage", pageId},
+                                                                {"btn_openLocalizationsPage", openButton},
+                                                                {"btn_closeLocalizationsPage", close}});
+    page.Child(std::move(holder));
+    return page;
+}
+
 const json Dark = Rgba(0.055f, 0.07f, 0.095f, 0.86f);
 const json Orange = Rgba(0.98f, 0.56f, 0.10f);
 const json Green = Rgba(0.20f, 0.72f, 0.30f);
@@ -279,7 +448,7 @@ const json Grey = Rgba(0.20f, 0.23f, 0.28f, 0.92f);
 
 struct MenuIds {
     int mainGroup = 0, garageGroup = 0, background = 0, drift = 0;
-    int btnTelegram = 0, btnOpenGarage = 0, btnExit = 0, mainPage = 0;
+    int btnTelegram = 0, btnOpenGarage = 0, btnExit = 0, mainPage = 0, btnSettings = 0, btnLanguage = 0;
     json select;
 };
 
@@ -494,7 +663,7 @@ Node GaragePage(MenuIds& ids) {
     const char* icons[] = {"type_offroad", "type_truck", "type_tractor", "type_offroad", "type_offroad"};
     for (int i = 0; i < 5; ++i) {
         int cellButton = 0;
-        Node cell = Button("Car" + std::to_string(i), Centered(0.5f, 0, 120 + (i - 2) * 150, 100, 132, 132), "panel", Dark, cellButton);
+        Node cell = Button("Car" + std::to_string(i), Centered(0.5f, 0, 100 + (i - 2) * 150, 100, 132, 132), "panel", Dark, cellButton);
         cell.Child(Image("Type", Centered(0.5f, 0.5f, 0, 4, 96, 96), icons[i], Rgba(1, 1, 1)));
         const int iconId = lastImageId;
         Node lock = Image("Lock", Centered(1, 1, -22, -22, 46, 46), "icon_lock", Orange);
@@ -506,7 +675,7 @@ Node GaragePage(MenuIds& ids) {
     s["carSelectCarGridElements"] = cells;
 
     // The locked car's level, over the grid.
-    Node locked = Image("Locked", Centered(0.5f, 0, 120, 222, 420, 84), "panel", Dark, true);
+    Node locked = Image("Locked", Centered(0.5f, 0, 100, 222, 420, 84), "panel", Dark, true);
     locked.Child(Image("Icon", At(0, 0.5f, 24, 0, 52, 52), "icon_lock", Orange));
     Text lockedText;
     lockedText.size = 40;
@@ -528,12 +697,12 @@ Node GaragePage(MenuIds& ids) {
 
     // The action and the test drive.
     int action = 0, watch = 0;
-    Node start = Button("Action", At(1, 0, -40, 40, 420, 140), "button", Green, action);
-    IconAndLabel(start, 140, "icon_play", "ui_start_game", 50, 420);
+    Node start = Button("Action", At(1, 0, -40, 40, 460, 140), "button", Green, action);
+    IconAndLabel(start, 140, "icon_play", "ui_start_game", 44, 460);
     s["btnExitGarage"] = action;
     page.Child(std::move(start));
-    Node trial = Button("TestDrive", At(1, 0, -40, 200, 420, 110), "button", Orange, watch);
-    IconAndLabel(trial, 110, "icon_video", "ui_test_drive", 36, 420);
+    Node trial = Button("TestDrive", At(1, 0, -40, 200, 460, 110), "button", Orange, watch);
+    IconAndLabel(trial, 110, "icon_video", "ui_test_drive", 34, 460);
     s["btnWatchAd"] = watch;
     page.Child(std::move(trial));
 
@@ -574,6 +743,19 @@ json BuildMenu() {
     const int audio = canvas.Add("AudioSource", {{"playOnAwake", false}});
     Node main = MainPage(ids);
     Node garage = GaragePage(ids);
+    int settingsPage = 0, languagePage = 0;
+    Node settings = SettingsPage(settingsPage);
+    // The two corner buttons of the main page stay over its pages, so a
+    // second tap closes what the first opened.
+    Node corner = Ui("CornerButtons", Fill());
+    corner.object["components"][0]["fields"]["sizeDelta"] = V2(0, 0);
+    Node gear = Button("SettingsButton", At(1, 1, -40, -40, 120, 120), "circle", Dark, ids.btnSettings, false);
+    gear.Child(Image("Icon", Centered(0.5f, 0.5f, 0, 0, 70, 70), "icon_gear", Rgba(1, 1, 1)));
+    corner.Child(std::move(gear));
+    Node globe = Button("LanguageButton", At(1, 1, -180, -40, 120, 120), "circle", Dark, ids.btnLanguage, false);
+    globe.Child(Image("Icon", Centered(0.5f, 0.5f, 0, 0, 70, 70), "icon_globe", Rgba(1, 1, 1)));
+    corner.Child(std::move(globe));
+    Node language = LanguagePage(languagePage, ids.btnLanguage);
 
     // The holders only point at controls; their own objects stay switched off.
     Node selectHolder = Object("CarSelectHolder");
@@ -582,9 +764,12 @@ json BuildMenu() {
     const int menuId = menuHolder.Add("MainMenuUIComponents", {{"btn_Telegram", ids.btnTelegram},
                                                                {"btn_OpenGarage", ids.btnOpenGarage},
                                                                {"btn_Exit", ids.btnExit},
+                                                               {"btn_Settings", ids.btnSettings},
+                                                               {"settingsPage", settingsPage},
                                                                {"mainMenuPage", ids.mainPage},
                                                                {"carSelectMenuComponents", selectId}});
     canvas.Add("MainMenuController", {{"menuComponents", menuId},
+                                      {"localizationPageComponents", languagePage},
                                       {"menuBackground", ids.background},
                                       {"mainMenuCanvas", ids.mainGroup},
                                       {"garageCanvas", ids.garageGroup},
@@ -594,6 +779,9 @@ json BuildMenu() {
                                       {"animatedBackground", ids.drift},
                                       {"telegramURL", "https://example.org/offroad-channel"},
                                       {"carSpawner", spawner}});
+    main.Child(std::move(settings));
+    main.Child(std::move(language));
+    main.Child(std::move(corner));
     canvas.Child(std::move(main));
     canvas.Child(std::move(garage));
     canvas.Child(std::move(selectHolder));

@@ -177,6 +177,52 @@ Color ShapeFor(const char* name, float x, float y, float half, float u, float v)
         for (int k = 0; k < 4; ++k) slats = Union(slats, Box(x, y - 12 - k * 9.0f, 22, 2));
         return White(Union(Union(roof, Cut(walls, door)), slats));
     }
+    if (n == "icon_gear") {
+        const float r = std::hypot(x, y), a = std::atan2(y, x);
+        // Eight teeth: the rim pushed out where the angle sits near a tooth.
+        const float tooth = std::cos(a * 8.0f) > 0.35f ? 44.0f : 34.0f;
+        return White(Cut(r - tooth, CircleD(x, y, 14)));
+    }
+    if (n == "icon_globe") {
+        const float ring = std::fabs(CircleD(x, y, 40)) - 5;
+        const float meridian = std::fabs(std::hypot(x * 2.4f, y) - 40) / 2.4f - 3.5f;
+        const float equator = Box(x, y, 40, 3.5f);
+        const float north = Box(x, y + 20, 34, 3);
+        const float south = Box(x, y - 20, 34, 3);
+        const float inside = CircleD(x, y, 40);
+        return White(Union(ring, std::max(inside, Union(Union(meridian, equator), Union(north, south)))));
+    }
+    if (n == "icon_sound") {
+        const float box = Box(x + 26, y, 10, 14, 2);
+        const float cone = Triangle(x, y, -20, -14, 2, -36, 2, 36);
+        const float cone2 = Box(x + 8, y, 12, 14);
+        float waves = 1e3f;
+        for (float rr : {20.0f, 34.0f}) {
+            const float arc = std::fabs(CircleD(x - 8, y, rr)) - 4;
+            waves = Union(waves, x > 14 ? std::max(arc, std::fabs(y) - rr * 0.8f) : 1e3f);
+        }
+        return White(Union(Union(box, Union(cone, cone2)), waves));
+    }
+    if (n == "icon_music") {
+        const float head1 = std::hypot((x + 20) * 0.8f, y - 26) - 12;
+        const float head2 = std::hypot((x - 22) * 0.8f, y - 18) - 12;
+        const float stem1 = Box(x + 10, y + 2, 3.5f, 28);
+        const float stem2 = Box(x - 32, y + 10, 3.5f, 28);
+        const float beam = Segment(x, y, -10, -26, 32, -34, 6);
+        return White(Union(Union(head1, head2), Union(Union(stem1, stem2), beam)));
+    }
+    if (n == "icon_vibration") {
+        const float phone = Cut(Box(x, y, 18, 34, 6), Box(x, y, 11, 26, 2));
+        float waves = 1e3f;
+        for (float side : {-1.0f, 1.0f})
+            for (int k = 0; k < 3; ++k) {
+                const float sx = side * 32, y0 = -18.0f + k * 12;
+                waves = Union(waves, Segment(x, y, sx, y0, sx + side * 6, y0 + 6, 3));
+                waves = Union(waves, Segment(x, y, sx + side * 6, y0 + 6, sx, y0 + 12, 3));
+            }
+        return White(Union(phone, waves));
+    }
+    if (n == "icon_close") return White(Union(Segment(x, y, -28, -28, 28, 28, 8), Segment(x, y, -28, 28, 28, -28, 8)));
     if (n == "picker_hs" || n == "picker_hv") {
         // Hue across; saturation (at full value) or value (at full saturation) up.
         Color c = n == "picker_hs" ? Color::HSVToRGB(u, v, 1.0f) : Color::HSVToRGB(u, 1.0f, v);
