@@ -239,6 +239,47 @@ TEST_F(WindowPictures, TheGarageWithEachCar) {
     }
 }
 
+// The settings page in a right-to-left language and the language page in a
+// CJK one, in the language's own font: every label has its glyphs.
+TEST_F(WindowPictures, TheSettingsAndLanguagePagesInTwoScripts) {
+    game::GameWorld* world = game::GameWorld::GetOrMake();
+    world->gameConfig = Assets::Load<game::GameConfig>("config/GameConfig");
+    world->playerConfig = Assets::Load<game::PlayerConfig>("config/PlayerConfig");
+    world->currentGameData = std::make_shared<game::GameData>(world->gameConfig.get());
+    world->currentGameData->TutorialPassed = true;
+    game::RLM::Init(game::ELanguage::English);
+    ASSERT_TRUE(harness->LoadScene("Menu").IsValid());
+    auto* menu = Object::FindObjectOfType<game::MainMenuController>();
+    ASSERT_NE(menu, nullptr);
+    StartDrawing();
+    harness->Step(2);
+    struct Page {
+        game::ELanguage language;
+        bool settings;
+        const char* file;
+    };
+    for (const Page& page : {Page{game::ELanguage::Urdu, true, "settings-urdu.png"}, Page{game::ELanguage::Korean, false, "language-korean.png"}}) {
+        menu->localizationPageComponents->SelectCountry(page.language);
+        if (page.settings)
+            menu->ToggleSettingsPanel();
+        else
+            menu->ToggleLocalizationPanel();
+        harness->StepSeconds(0.5);
+        const RgbaImage& picture = Capture();
+        picture.SavePng(PicturePath(page.file));
+        SCOPED_TRACE(page.file);
+        engine::GameObject* shown = page.settings ? menu->menuComponents->settingsPage.Get()
+                                                  : menu->localizationPageComponents->localizationsPage.Get();
+        for (Label* label : shown->GetComponentsInChildren<Label>()) EXPECT_EQ(label->Layout().missingGlyphs, 0) << label->Text();
+        EXPECT_GT(DistinctColours(picture, 0, picture.Height()), 100);
+        if (page.settings)
+            menu->ToggleSettingsPanel();
+        else
+            menu->ToggleLocalizationPanel();
+        harness->StepSeconds(0.5);
+    }
+}
+
 // A line in each of the fifteen languages, from the game's own tables, each
 // in the font the game picks for it: every line's glyphs are on screen in its
 // own rectangle, and nothing is drawn anywhere else.
