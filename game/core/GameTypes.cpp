@@ -56,6 +56,7 @@
 #include "game/menu/MainMenuController.h"
 #include "game/menu/ShowroomOrbit.h"
 #include "game/orders/OrderTypes.h"
+#include "game/ui/CurrencyAnimation.h"
 #include "game/ui/TypedInputFields.h"
 #include "game/player/PlayerTypes.h"
 #include "game/winch/WinchTypes.h"
@@ -83,6 +84,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<CarSelectCarGridElement>("CarSelectCarGridElement");
     ComponentRegistry::Register<TrialExpiredPopupComponents>("TrialExpiredPopupComponents");
     ComponentRegistry::Register<ShowroomOrbit>("ShowroomOrbit");
+    ComponentRegistry::Register<CurrencyAnimation>("CurrencyAnimation");
     ComponentRegistry::Register<InputFieldFloat>("InputFieldFloat");
     ComponentRegistry::Register<InputFieldInt>("InputFieldInt");
     ComponentRegistry::Register<InputFieldString>("InputFieldString");
