@@ -208,18 +208,31 @@ engine::RgbaImage PineFar() {
     return image;
 }
 
-// The far picture of a birch: a white trunk under a rounded, loose crown.
+// The far picture of a birch: a white trunk with a few limbs under a loose
+// crown of leaf clumps, ragged at its edge and with sky between the clumps,
+// so that far off it still reads as a tree and not as a ball on a stick.
 engine::RgbaImage BirchFar() {
     engine::RgbaImage image = LeafCard(321, Color(0.28f, 0.43f, 0.14f), Color(0.58f, 0.7f, 0.26f), 0, 1.0f);
-    Stroke(image, CardSize * 0.5f, 0.0f, CardSize * 0.52f, CardSize * 0.8f, 8.0f, 3.0f, Color(0.88f, 0.87f, 0.82f, 1.0f));
-    for (int i = 0; i < 900; ++i) {
-        const float rx = TileNoise::Hash01(331, i, 0) * 2.0f - 1.0f, ry = TileNoise::Hash01(331, i, 1) * 2.0f - 1.0f;
-        if (rx * rx + ry * ry > 1.0f) continue;
-        const float cx = CardSize * (0.5f + rx * 0.42f), cy = CardSize * (0.6f + ry * 0.36f);
-        // Lighter at the top, as the sky lights it.
-        const Color c = Color::Lerp(Color(0.22f, 0.36f, 0.12f), Color(0.6f, 0.72f, 0.3f),
-                                    std::clamp(0.5f + 0.4f * ry + 0.3f * (TileNoise::Hash01(331, i, 2) - 0.5f), 0.0f, 1.0f));
-        Leaf(image, cx, cy, 11.0f, 7.0f, TileNoise::Hash01(331, i, 3) * 6.283f, c);
+    const Color bark(0.88f, 0.87f, 0.82f, 1.0f);
+    Stroke(image, CardSize * 0.5f, 0.0f, CardSize * 0.52f, CardSize * 0.86f, 8.0f, 3.0f, bark);
+    // Clumps (centre x, y and radius as shares of the card), a tall narrow crown.
+    const float clumps[][3] = {{0.50f, 0.82f, 0.15f}, {0.38f, 0.68f, 0.16f}, {0.63f, 0.70f, 0.15f}, {0.46f, 0.56f, 0.17f},
+                               {0.66f, 0.52f, 0.13f}, {0.30f, 0.47f, 0.12f}, {0.54f, 0.40f, 0.12f}, {0.40f, 0.33f, 0.09f}};
+    for (const auto& k : clumps)
+        Stroke(image, CardSize * 0.51f, CardSize * (k[1] - 0.12f), CardSize * k[0], CardSize * k[1], 3.0f, 1.5f, bark);
+    int clump = 0;
+    for (const auto& k : clumps) {
+        for (int i = 0; i < 150; ++i) {
+            const float rx = TileNoise::Hash01(331, clump * 1000 + i, 0) * 2.0f - 1.0f;
+            const float ry = TileNoise::Hash01(331, clump * 1000 + i, 1) * 2.0f - 1.0f;
+            if (rx * rx + ry * ry > 1.0f) continue;
+            const float cx = CardSize * (k[0] + rx * k[2]), cy = CardSize * (k[1] + ry * k[2] * 0.85f);
+            // Lighter on each clump's top and on the crown's, as the sky lights it.
+            const float light = 0.35f + 0.35f * ry + 0.4f * (k[1] - 0.33f) + 0.3f * (TileNoise::Hash01(331, clump * 1000 + i, 2) - 0.5f);
+            const Color c = Color::Lerp(Color(0.2f, 0.33f, 0.11f), Color(0.58f, 0.7f, 0.28f), std::clamp(light, 0.0f, 1.0f));
+            Leaf(image, cx, cy, 10.0f, 6.0f, TileNoise::Hash01(331, clump * 1000 + i, 3) * 6.283f, c);
+        }
+        ++clump;
     }
     return image;
 }

@@ -361,7 +361,10 @@ void main() {
     // The surface's u and v run along its own x and z.
     n = normalize(n - (uNormalMatrix * vec3(gx, 0.0, gz)) * (4.0 + 40.0 * uDisplacement));
 #endif
-    if (!gl_FrontFacing) n = -n;
+    // The back of a solid two-sided surface faces the other way; cut-out cards
+    // (leaves, needles, grass) keep their normal on both sides, as foliage is
+    // lit through, so half the tufts do not turn dark with the view.
+    if (!gl_FrontFacing && uCutoff <= 0.0) n = -n;
     rgb = SunLight(rgb, n, vWorld);
 #ifdef TERRAIN
     // Wet ground shines toward the sun.

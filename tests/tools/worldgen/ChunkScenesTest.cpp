@@ -7,6 +7,7 @@
 #include "game/core/GameLayers.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshInstances.h"
 #include "engine/render/MeshRenderer.h"
@@ -131,6 +132,13 @@ TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
         ColliderCounts mud = Count(dirt);
         EXPECT_EQ(mud.byLayer[GameLayers::Mud], static_cast<int>(chunk["MudPatches"].size()));
         EXPECT_EQ(mud.triggers, static_cast<int>(chunk["MudPatches"].size()));
+        // Each patch blends, so its soft rim fades into the terrain rather than ending in an edge.
+        for (int i = 0; i < dirts->ChildCount(); ++i) {
+            auto* renderer = dirts->GetChild(i)->GetGameObject().GetComponent<engine::MeshRenderer>();
+            ASSERT_NE(renderer, nullptr);
+            ASSERT_NE(renderer->SharedMaterial(), nullptr);
+            EXPECT_TRUE(renderer->SharedMaterial()->IsTransparent()) << dirts->GetChild(i)->GetGameObject().GetName();
+        }
 
         EXPECT_EQ(Count(trees).byLayer[GameLayers::Anchor], static_cast<int>(chunk["Trees"].size()));
         // Trees, rocks and fences drawn as instanced copies (the trees' scene
