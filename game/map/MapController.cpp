@@ -38,16 +38,41 @@ void MapController::SetZoom(float z) {
 void MapController::Initialize() {
     if (UpdateInterval <= 0.0f) UpdateInterval = 0.0f;
     SetZoom(1.0f);
-    if (gameWorld) {
-        std::vector<map::RegionZone> take, unlockable;
-        for (const auto& z : gameWorld->takeOrderZones)
-            if (z) take.push_back({z->ZoneId, 0, 0, true, z->GetTransform().Position()});
-        for (const auto& z : gameWorld->unlockableZones)
-            if (z) unlockable.push_back({z->ZoneId, 1, 0, z->IsUnlocked, z->GetTransform().Position()});
-        SetZones(std::move(take), std::move(unlockable));
-    }
+    SnapshotWorldZones();
     InitializeWorldMapping();
     lastPlayerLevel = gameWorld && gameWorld->currentGameData ? gameWorld->currentGameData->CurrentPlayerLevel : 0;
+}
+
+bool MapController::SnapshotWorldZones() {
+    if (!gameWorld || (gameWorld->takeOrderZones.empty() && gameWorld->unlockableZones.empty())) return false;
+    bool changed = false;
+    auto fill = [&changed](std::vector<map::RegionZone>& out, const auto& zones, auto region) {
+        size_t n = 0;
+        for (const auto& z : zones) {
+            if (!z) continue;
+            map::RegionZone r{z->ZoneId, region(*z), z->RequiredLevel, z->IsUnlocked, z->GetTransform().Position()};
+            if (n >= out.size()) {
+                out.push_back(r);
+                changed = true;
+            } else if (out[n].isUnlocked != r.isUnlocked || out[n].region != r.region ||
+                       out[n].requiredLevel != r.requiredLevel || out[n].zoneId != r.zoneId) {
+                out[n] = r;
+                changed = true;
+            } else {
+                out[n].position = r.position;
+            }
+            ++n;
+        }
+        if (out.size() != n) changed = true;
+        out.resize(n);
+    };
+    fill(takeOrderZones, gameWorld->takeOrderZones, [](const TakeOrderZoneView&) { return 0; });
+    fill(unlockableZones, gameWorld->unlockableZones, [](const UnlockableZoneView& z) { return z.region; });
+    if (changed) {
+        regions.Build(unlockableZones);
+        UpdateZoneFogVisuals();
+    }
+    return changed;
 }
 
 void MapController::SetZones(std::vector<map::RegionZone> takeOrder, std::vector<map::RegionZone> unlockable) {
@@ -231,6 +256,7 @@ bool MapController::HandleDebugMapTeleport(Vector2 mapPoint) {
 }
 
 void MapController::Execute() {
+    SnapshotWorldZones();
     HandleFallThroughProtection();
     if (!ui || !ui->GetGameObject().ActiveInHierarchy()) return;
     if (_pendingCenterOnPlayerFrames > 0 && !_unlockRevealRunning) {

@@ -35,6 +35,8 @@ public:
     // zone lists at set-up and by the orders when regions change.
     void SetZones(std::vector<map::RegionZone> takeOrder, std::vector<map::RegionZone> unlockable);
     void UpdateZoneFogVisuals();
+    // Re-reads the world's zone lists (unlocks, levels, regions); true when the map's view changed.
+    bool SnapshotWorldZones();
 
     void HandleFallThroughProtection();
     // A tuning aid nothing starts; it does nothing while MapDebugTeleportEnabled is false.
