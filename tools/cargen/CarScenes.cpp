@@ -414,9 +414,7 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
         const float wingF = frontZ, wingR = rearZ, doorF = 0.5f * (frontZ + rearZ) + 0.2f * wheelbase,
                     doorR = 0.5f * (frontZ + rearZ) - 0.2f * wheelbase;
         const float gap = 0.02f;
-        const std::vector<DecalPlace> places = {
-            {0, {0.0f, hi.y + gap, hi.z - 0.2f * length}, {90.0f, 0.0f, 0.0f}, {0.8f * width, 0.3f * length, 0.3f}},
-            {1, {0.0f, hi.y + gap, lo.z + 0.2f * length}, {90.0f, 0.0f, 0.0f}, {0.8f * width, 0.3f * length, 0.3f}},
+        std::vector<DecalPlace> places = {
             {2, {lo.x - gap, lo.y + 0.12f * (hi.y - lo.y), 0.5f * (front + rear)}, {0.0f, 90.0f, 0.0f}, {0.9f * length, 0.3f, 0.3f}},
             {3, {hi.x + gap, lo.y + 0.12f * (hi.y - lo.y), 0.5f * (front + rear)}, {0.0f, -90.0f, 0.0f}, {0.9f * length, 0.3f, 0.3f}},
             {4, {lo.x - gap, midY, wingF}, {0.0f, 90.0f, 0.0f}, {0.35f * length, sideH, 0.3f}},
@@ -430,6 +428,14 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
             {12, {0.0f, midY, front + gap}, {0.0f, 180.0f, 0.0f}, {0.9f * width, sideH, 0.3f}},
             {13, {0.0f, midY, rear - gap}, {0.0f, 0.0f, 0.0f}, {0.9f * width, sideH, 0.3f}},
         };
+        // The hood's decal lies on the hood where the car has one; the cars
+        // have no boot lid for a trunk decal.
+        for (const CarPart& part : car.parts) {
+            if (part.name != "hood") continue;
+            const engine::Bounds& b = part.mesh->GetBounds();
+            const Vector3 top = b.center + part.pivot + Vector3(0.0f, b.extents.y + gap, 0.0f);
+            places.insert(places.begin(), {0, top, {90.0f, 0.0f, 0.0f}, {1.6f * b.extents.x, 1.6f * b.extents.z, 0.3f}});
+        }
         for (const DecalPlace& place : places) {
             const int object = ids.Take(), projector = ids.Take(), decal = ids.Take();
             children.push_back({{"name", "DirtDecal_" + std::to_string(place.type)},

@@ -291,7 +291,7 @@ TEST(MudController, DecalsGetDirtyNearTheWheelsAndFadeAtTheirRate) {
     MudCar m;
     ASSERT_TRUE(m.mud);
     const auto& decals = m.car.view->decals;
-    ASSERT_EQ(decals.size(), 14u);
+    ASSERT_GE(decals.size(), 12u);
     m.mud->settings.minDistanceForDirt = 1.2f;
     m.mud->UpdateDecalDirtiness(0);
     int dirtied = 0;
