@@ -26,7 +26,7 @@ const std::vector<CarTuning>& Tunings() {
          850.0f, 5800.0f, 4800.0f, 2300.0f, 0.15f, 35.0f,
          {-3.53f, 3.67f, 2.10f, 1.36f, 1.00f, 0.82f}, 3.9f * 1.2f, 2.135f / 1.2f,
          0.20f, 18.0f, 18.0f, 32.0f, 0.0f, 0.8f, 30.0f, 1500.0f, 1.2f, 0.8f, 0.88f, 0.015f, true,
-         "published top speed 137-142 km/h", false, 0.02f},
+         "published top speed 137-142 km/h", false, 0.04f},
         // Cab-over 4x4 army truck: 4.25 l V8 petrol, 85 kW at 3200 rpm
         // (governed), 284 Nm at 2000-2500; 4 speeds 6.55/3.09/1.71/1.00,
         // R 7.77; final drive 6.83, transfer low 1.982; 12.00-18 tyres (r 0.55 m).
@@ -35,7 +35,7 @@ const std::vector<CarTuning>& Tunings() {
          600.0f, 3100.0f, 2800.0f, 1300.0f, 0.6f, 90.0f,
          {-7.77f, 6.55f, 3.09f, 1.71f, 1.00f}, 6.83f, 1.982f,
          0.25f, 90.0f, 90.0f, 30.0f, 0.0f, 0.8f, 30.0f, 9000.0f, 1.2f, 0.8f, 3.0f, 0.02f, true,
-         "published top speed 90-95 km/h", false, 0.014f},
+         "published top speed 90-95 km/h", false, 0.028f},
         // Large articulated 4x4 tractor, four equal wheels: 14.9 l V8 turbo
         // diesel, 158 kW at 1700 rpm, 1100 Nm at 1200-1300; the range
         // gearbox reduced to six speeds; 28.1 R26 tyres (r 0.975 m). Steered
@@ -45,7 +45,7 @@ const std::vector<CarTuning>& Tunings() {
          600.0f, 1900.0f, 1750.0f, 1100.0f, 2.5f, 250.0f,
          {-4.0f, 6.0f, 3.9f, 2.6f, 1.8f, 1.3f, 0.95f}, 17.4f, 2.0f,
          0.15f, 350.0f, 350.0f, 20.0f, -1.0f, 0.5f, 10.0f, 24000.0f, 1.0f, 1.0f, 4.8f, 0.03f, true,
-         "published top speed 34-44 km/h", true, 0.008f},
+         "published top speed 34-44 km/h", true, 0.016f},
         // Small tractor, small front and big rear wheels, rear drive: 4.75 l
         // diesel, 58.8 kW at 2200 rpm, 298 Nm at 1400-1500; the range gearbox
         // reduced to six speeds; 15.5 R38 rear (r 0.725 m), 7.5-20 front.
@@ -55,7 +55,7 @@ const std::vector<CarTuning>& Tunings() {
          700.0f, 2300.0f, 2150.0f, 1300.0f, 0.9f, 110.0f,
          {-4.2f, 5.0f, 3.3f, 2.3f, 1.65f, 1.25f, 1.0f}, 18.6f, 1.7f,
          0.12f, 40.0f, 150.0f, 35.0f, 0.0f, 0.4f, 8.0f, 6500.0f, 0.15f, 1.0f, 2.2f, 0.03f, false,
-         "published top speed 33-34 km/h", false, 0.012f},
+         "published top speed 33-34 km/h", false, 0.024f},
         // Large 4x4 SUV: 4.2 l six petrol, 125 kW at 4000 rpm, 320 Nm at
         // 3200; 5 speeds 3.580/2.077/1.360/1.000/0.811, R 3.636; final drive
         // 4.111, transfer low 2.020; 265/70 R16 (r 0.39 m).
@@ -64,7 +64,7 @@ const std::vector<CarTuning>& Tunings() {
          700.0f, 4800.0f, 4000.0f, 1900.0f, 0.25f, 55.0f,
          {-3.636f, 3.580f, 2.077f, 1.360f, 1.000f, 0.811f}, 4.111f, 2.020f,
          0.25f, 30.0f, 30.0f, 33.0f, 0.0f, 0.8f, 30.0f, 2600.0f, 1.2f, 0.8f, 1.35f, 0.017f, true,
-         "published top speed 150-160 km/h", false, 0.018f},
+         "published top speed 150-160 km/h", false, 0.036f},
     };
     return list;
 }

@@ -152,6 +152,26 @@ TEST(MudController, BodyForcesOpposeTheVelocityAndGrowWithTheSink) {
     }
 }
 
+// Entering mud brakes a car moving forward by a share of its speed (capped
+// at 10 m/s) times the depth factor; reversing in gives nothing.
+TEST(MudController, EntryImpulseBrakesForwardEntriesOnly) {
+    MudCar m;
+    ASSERT_TRUE(m.mud);
+    m.car.v->SetEnabled(false);
+    m.car.view->SetEnabled(false);
+    m.car.body->SetUseGravity(false);
+    const std::pair<float, float> cases[] = {{20.0f, 20.0f - 10.0f * 0.35f * 0.5f}, {4.0f, 4.0f - 4.0f * 0.35f * 0.5f}, {-5.0f, -5.0f}};
+    for (auto [speed, after] : cases) {
+        m.car.body->SetPosition({0, 3, 0});
+        m.car.body->SetRotation(Quaternion::Identity());
+        m.car.body->SetAngularVelocity({0, 0, 0});
+        m.car.body->SetVelocity({0, 0, speed});
+        m.mud->ApplyEntryImpulse(0.5f);
+        m.w.harness.Step();
+        EXPECT_NEAR(m.car.body->Velocity().z, after, 0.01f) << speed;
+    }
+}
+
 // Slip builds while a driven wheel is pushed, to 0.45 straight and 0.98
 // turning, comes back to 0.45 when straightened and to 0 off the pedal;
 // grip and torque follow slip and severity.
