@@ -110,6 +110,10 @@ bool RectTransform::ScreenPointToWorldPoint(Vector2 screenPoint, Vector3& worldP
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screenPoint, Vector2& localPoint) const {
+    // An element scaled flat has no inside: the inverse of its matrix is
+    // zero, which would put every point at its pivot.
+    const Vector3 scale = GetTransform().LossyScale();
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;
     Vector3 world;
     if (!ScreenPointToWorldPoint(screenPoint, world)) return false;
     const Vector3 local = GetTransform().InverseTransformPoint(world);

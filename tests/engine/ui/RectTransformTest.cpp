@@ -114,6 +114,10 @@ TEST(RectTransform, ScreenPointsMapThroughRotationAndScale) {
     rect->GetTransform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
     EXPECT_FALSE(rect->ScreenPointToLocalPoint({740, 360}, local));
     EXPECT_FALSE(rect->ContainsScreenPoint({740, 360}));
+    // Scaled flat (hidden by a zero scale): no point is inside, not even its pivot.
+    rect->GetTransform().SetLocalRotation(Quaternion::Identity());
+    rect->GetTransform().SetLocalScale({0, 0, 0});
+    for (Vector2 p : {Vector2{740, 360}, Vector2{10, 10}, Vector2{1200, 700}}) EXPECT_FALSE(rect->ContainsScreenPoint(p));
 }
 
 TEST(RectTransform, MovingTheTransformIsReadBackAsTheAnchoredPosition) {

@@ -19,6 +19,8 @@
 #include "game/menu/MainMenuController.h"
 #include "game/services/RLM.h"
 #include "game/ui/ColorPingPong.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTestSupport.h"
 #include "support/EngineHarness.h"
 
 #include <gtest/gtest.h>
@@ -352,4 +354,15 @@ TEST(MainMenu, TheShowroomPoseCastsFromTheSkyOrFromAHigherSpawnPoint) {
     pose = f.menu->ResolveMainMenuSpawnPose();
     EXPECT_NEAR(pose.position.y, 3.0f, 1e-4f);
     point.SetPosition(saved);
+}
+
+
+TEST(MainMenu, TheGaragesControlsAnswerATapOverTheHiddenRecoverButton) {
+    MenuFixture f(0);
+    f.menu->OpenGarage();
+    f.harness.StepSeconds(1.2);
+    engine::test::Pointer finger{f.harness};
+    const engine::Rect next = f.Select().btnNextVehicle->GetComponent<engine::RectTransform>()->ScreenRect();
+    finger.Tap(next.Center());
+    EXPECT_EQ(f.world->currentGameData->SelectedVehicleIndex, 1);
 }
