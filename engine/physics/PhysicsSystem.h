@@ -42,6 +42,8 @@ public:
     ~PhysicsSystem() override;
 
     PhysicsWorld& World() { return *world; }
+    // The runtime's clock (frame count and deltas for movers).
+    const Clock& GetClock() const { return *clock; }
 
     void OnFixedStep() override;
     // Interpolated bodies show, from the end of the frame's fixed steps to the

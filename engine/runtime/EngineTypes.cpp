@@ -6,6 +6,7 @@
 #include "engine/object/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -55,6 +56,7 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
     ComponentRegistry::Register<SphereCollider>("SphereCollider");
     ComponentRegistry::Register<CapsuleCollider>("CapsuleCollider");
+    ComponentRegistry::Register<CharacterController>("CharacterController");
     ComponentRegistry::Register<MeshCollider>("MeshCollider");
     ComponentRegistry::Register<TerrainCollider>("TerrainCollider");
     // Simple cars.
