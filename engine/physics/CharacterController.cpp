@@ -172,7 +172,7 @@ Vector3 CharacterController::KeepAboveGround(PhysicsSystem& system, Vector3 feet
     filter.triggers = QueryTriggers::Ignore;
     filter.accept = [this](const PhysicsCollider& c) { return Accept(c); };
     const Vector3 origin = CapsuleCenter(feet);
-    const float reach = std::max(0.0f, center.y);
+    const float reach = 0.5f * height;
     RaycastHit hit;
     if (reach > 0.0f && system.World().Raycast(origin, -Up, hit, reach, filter) && hit.point.y > feet.y + Tiny) {
         feet.y = hit.point.y + skinWidth;
@@ -216,7 +216,9 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) motion = {};
 
     const Clock& clock = system->GetClock();
-    const Vector3 before = t.Position();
+    // Worked on at the capsule's lowest point (its feet).
+    const Vector3 footOffset = center - Up * (0.5f * height);
+    const Vector3 before = t.Position() + footOffset;
     if (frame != clock.FrameCount()) {
         frame = clock.FrameCount();
         frameStart = before;
@@ -273,7 +275,7 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     // A move that found no ground checks that its feet did not end up below it.
     if (!onGround) feet = KeepAboveGround(*system, feet, onGround);
 
-    t.SetPosition(feet);
+    t.SetPosition(feet - footOffset);
     placed = true;
     leftAt = feet;
     overlapped = touching;

@@ -92,7 +92,7 @@ private:
     };
     Support Probe(PhysicsSystem& system, Vector3 feet, float above, float below) const;
 
-    Vector3 CapsuleCenter(Vector3 feet) const { return feet + center; }
+    Vector3 CapsuleCenter(Vector3 feet) const { return feet + Vector3(0.0f, 0.5f * height, 0.0f); }
     // Closest hit of the capsule at feet swept along unit dir over distance;
     // touching contacts that do not face the motion are passed.
     Sweep Cast(PhysicsSystem& system, Vector3 feet, Vector3 dir, float distance, bool raised = false) const;

@@ -10,6 +10,7 @@
 #include "game/cameras/CameraController.h"
 #include "game/core/BaseController.h"
 #include "game/core/GameWorld.h"
+#include "game/player/RaycastController.h"
 #include "game/core/PlatformController.h"
 #include "game/data/SaveSystem.h"
 #include "game/ground/GroundPaintPoolController.h"
@@ -160,6 +161,7 @@ void GameManager::BuildControllers() {
     if (!groundPaintPoolController) groundPaintPoolController = std::make_unique<GroundPaintPoolController>();
     ordersController = std::make_unique<game::OrdersController>(ordersConfig.Shared());
     ordersController->UpdateInterval = 0.1f;
+    raycastController = std::make_unique<RaycastController>();
     musicController->UpdateInterval = 1.0f;
     ambientController->UpdateInterval = 0.5f;
 
@@ -168,6 +170,7 @@ void GameManager::BuildControllers() {
     controllers[CameraSlot] = cameraController.get();
     controllers[CarSlot] = carController.get();
     controllers[OrdersSlot] = ordersController.get();
+    controllers[RaycastSlot] = raycastController.get();
     controllers[GroundPaintPoolSlot] = groundPaintPoolController.get();
     controllers[MusicSlot] = musicController.get();
     controllers[AmbientSlot] = ambientController.get();

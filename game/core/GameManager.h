@@ -36,6 +36,7 @@ class CarController;
 class GameWorld;
 class GroundPaintPoolController;
 class LevelSpawnerController;
+class RaycastController;
 class MusicController;
 class OrdersController;
 class PlatformController;
@@ -115,6 +116,7 @@ public:
     std::unique_ptr<AmbientController> ambientController;
     std::unique_ptr<GroundPaintPoolController> groundPaintPoolController;
     std::unique_ptr<game::OrdersController> ordersController;
+    std::unique_ptr<RaycastController> raycastController;
     // No build constructs it.
     std::unique_ptr<LevelSpawnerController> levelSpawnerController;
     // The loop order; empty until built. Slots of controllers this build does
