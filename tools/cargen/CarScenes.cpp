@@ -361,6 +361,7 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
     // point for a rope.
     json seats = json::array();
     json craneViews = json::array();
+    std::vector<CarPoint> cargoSlots;
     int driverSeat = -1;
     for (const CarPoint& p : car.points) {
         json point = Point(ids, p.name, p.position);
@@ -372,6 +373,9 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
                 driverSeat = static_cast<int>(seats.size());
             }
             seats.push_back(std::move(seat));
+        } else if (p.name.rfind("cargo_slot_", 0) == 0) {
+            cargoSlots.push_back(p);
+            continue;
         } else if (p.name == "winch") {
             const int craneId = ids.Take();
             point["children"] = WinchPointChildren(ids);
@@ -386,6 +390,36 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
     }
     // The driver's seat first: its camera point is the in-cabin view.
     if (driverSeat > 0) std::swap(seats[0], seats[static_cast<size_t>(driverSeat)]);
+
+    // The cargo bed: its slots under one object with a trigger over the bed
+    // (up over the top of the car's box, where a thrown object lands).
+    int trunkViewId = 0;
+    if (!cargoSlots.empty()) {
+        Vector3 slo(1e9f, 1e9f, 1e9f), shi(-1e9f, -1e9f, -1e9f);
+        for (const CarPoint& p : cargoSlots) {
+            slo = {std::min(slo.x, p.position.x), std::min(slo.y, p.position.y), std::min(slo.z, p.position.z)};
+            shi = {std::max(shi.x, p.position.x), std::max(shi.y, p.position.y), std::max(shi.z, p.position.z)};
+        }
+        const Vector3 bedCenter((slo.x + shi.x) * 0.5f, slo.y, (slo.z + shi.z) * 0.5f);
+        const Vector3 bedSize(shi.x - slo.x + 1.2f, 1.6f, shi.z - slo.z + 1.4f);
+        const int bedObject = ids.Take(), bedTrigger = ids.Take();
+        trunkViewId = ids.Take();
+        json slots = json::array(), slotIds = json::array();
+        for (const CarPoint& p : cargoSlots) {
+            json slot = Point(ids, p.name, p.position - bedCenter);
+            slotIds.push_back(slot["id"]);
+            slots.push_back(std::move(slot));
+        }
+        children.push_back({{"name", "CargoBed"},
+                            {"id", bedObject},
+                            {"position", Xyz(bedCenter)},
+                            {"components",
+                             json::array({{{"type", "BoxCollider"},
+                                           {"id", bedTrigger},
+                                           {"fields", {{"isTrigger", true}, {"center", Xyz({0.0f, 0.5f * bedSize.y, 0.0f})}, {"size", Xyz(bedSize)}}}},
+                                          {{"type", "CarTrunkView"}, {"id", trunkViewId}, {"fields", {{"cargoPositions", slotIds}}}}})},
+                            {"children", slots}});
+    }
 
     // The enter trigger around the driver's door (a trigger: it stops nothing).
     Vector3 doorPoint(lo.x, 0.5f * (lo.y + hi.y), 0.5f * (frontZ + rearZ));
@@ -523,6 +557,8 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
                  {"frontDiffHighlightConfig", highlight(frontEffectId, 1.0f)},
                  {"rearDiffHighlightConfig", highlight(rearEffectId, 1.0f)},
                  {"lowRangeFactor", Round(t.lowRange)}};
+
+    if (trunkViewId) view["trunkView"] = trunkViewId;
 
     json rootObject = {
         {"name", car.id},

@@ -4,6 +4,7 @@
 #include "tools/worldgen/LayoutJson.h"
 #include "tools/worldgen/PropMeshes.h"
 #include "tools/worldgen/ZonePlan.h"
+#include "game/core/GameLayers.h"
 
 #include <map>
 
@@ -26,6 +27,9 @@ enum Id {
     CanvasObject, DragAreaObject,
     EnvironmentObject, Environment,
     RouteLineObject, RouteLine, RouteLineRenderer, NavigationGraphObject,
+    PlayerObject, PlayerMover, PlayerWalker, PlayerDrone, PlayerComponent, PlayerTag, PlayerCameraRoot, PlayerCameraObject,
+    PlayerCamera, PlayerHoldPoint,
+    FirstFreeId,
     // The zones and gates take the ids from here on.
     ZonesFirstId = 1000,
 };
@@ -144,6 +148,82 @@ json BuildZones(const WorldLayout& layout) {
     json out = json::array({std::move(zones)});
     for (auto& b : barriers) out.push_back(std::move(b));
     return out;
+}
+
+// The player's figure drawn on its own layer, which the player's own camera
+// does not draw (the eyes sit inside the head).
+constexpr int PlayerBodyLayer = 3;
+
+// One box or sphere of the figure: mesh, scale and colour.
+json FigurePart(int& next, const std::string& name, const char* mesh, engine::Vector3 position, engine::Vector3 scale,
+                const char* material) {
+    return {{"name", name},
+            {"id", next++},
+            {"layer", PlayerBodyLayer},
+            {"position", Xyz(position)},
+            {"scale", Xyz(scale)},
+            {"components",
+             json::array({{{"type", "MeshFilter"}, {"id", next++}, {"fields", {{"mesh", mesh}}}},
+                          {{"type", "MeshRenderer"}, {"id", next++}, {"fields", {{"materials", json::array({material})}}}}})}};
+}
+
+// The person on foot: the root at the middle of a 1.8 m capsule; hidden by
+// its controller as the world starts, shown beside the car when the player gets out.
+json Player() {
+    int next = FirstFreeId;
+    const char* box = "primitives/Box";
+    const char* sphere = "primitives/Sphere";
+    json figure = json::array();
+    for (float side : {-1.0f, 1.0f}) {
+        const std::string s = side < 0 ? "Left" : "Right";
+        figure.push_back(FigurePart(next, s + "Leg", box, {side * 0.1f, -0.46f, 0}, {0.16f, 0.8f, 0.18f}, "materials/PlayerTrousers"));
+        figure.push_back(FigurePart(next, s + "Boot", box, {side * 0.1f, -0.84f, 0.04f}, {0.18f, 0.12f, 0.28f}, "materials/PlayerBoots"));
+        figure.push_back(FigurePart(next, s + "Arm", box, {side * 0.29f, 0.25f, 0}, {0.12f, 0.58f, 0.14f}, "materials/PlayerJacket"));
+        figure.push_back(FigurePart(next, s + "Hand", sphere, {side * 0.29f, -0.08f, 0}, {0.11f, 0.11f, 0.11f}, "materials/PlayerSkin"));
+    }
+    figure.push_back(FigurePart(next, "Torso", box, {0, 0.26f, 0}, {0.44f, 0.64f, 0.26f}, "materials/PlayerJacket"));
+    figure.push_back(FigurePart(next, "Neck", box, {0, 0.61f, 0}, {0.1f, 0.08f, 0.1f}, "materials/PlayerSkin"));
+    figure.push_back(FigurePart(next, "Head", sphere, {0, 0.74f, 0}, {0.23f, 0.26f, 0.23f}, "materials/PlayerSkin"));
+    figure.push_back(FigurePart(next, "Cap", sphere, {0, 0.81f, -0.01f}, {0.25f, 0.14f, 0.25f}, "materials/PlayerJacket"));
+    figure.push_back(FigurePart(next, "Visor", box, {0, 0.8f, 0.13f}, {0.2f, 0.02f, 0.1f}, "materials/PlayerJacket"));
+    json body = {{"name", "Figure"}, {"id", next++}, {"layer", PlayerBodyLayer}, {"children", std::move(figure)}};
+
+    // What the player holds sits low and to the right in front of the eyes.
+    json holdPoint = {{"name", "HoldPoint"}, {"id", PlayerHoldPoint}, {"position", Xyz({0.25f, -0.3f, 0.75f})}};
+    json camera = {{"name", "Player camera"},
+                   {"id", PlayerCameraObject},
+                   {"components",
+                    json::array({{{"type", "Camera"},
+                                  {"id", PlayerCamera},
+                                  {"fields",
+                                   {{"fieldOfView", 40.0}, {"nearClipPlane", 0.05}, {"farClipPlane", 220.0}, {"clearFlags", 3},
+                                    {"depth", 1.0}, {"postProcessing", true},
+                                    {"cullingMask", 0xFFFFFFFFu & ~(1u << PlayerBodyLayer)}}}}})},
+                   {"children", json::array({std::move(holdPoint)})}};
+    json cameraRoot = {{"name", "CameraRoot"},
+                       {"id", PlayerCameraRoot},
+                       {"position", Xyz({0, 0.7f, 0})},
+                       {"children", json::array({std::move(camera)})}};
+    // It walks on the ground, the trees and rocks, the mud and whatever stands about.
+    const uint32_t walkLayers = (1u << game::GameLayers::Default) | (1u << game::GameLayers::Ground) |
+                                (1u << game::GameLayers::Anchor) | (1u << game::GameLayers::Mud);
+    return {{"name", "Player"},
+            {"id", PlayerObject},
+            {"components",
+             json::array({{{"type", "CharacterController"},
+                           {"id", PlayerMover},
+                           {"fields",
+                            {{"radius", 0.3}, {"height", 1.8}, {"center", Xyz({})}, {"slopeLimit", 50.0}, {"stepOffset", 0.35},
+                             {"skinWidth", 0.02}, {"collisionMask", walkLayers}}}},
+                          {{"type", "FPSMover"}, {"id", PlayerWalker}, {"fields", {{"characterController", PlayerMover}, {"rotationTarget", PlayerCameraRoot}}}},
+                          {{"type", "DroneMover"}, {"id", PlayerDrone}, {"fields", {{"rotationTarget", PlayerCameraRoot}}}},
+                          {{"type", "PlayerController"},
+                           {"id", PlayerComponent},
+                           {"fields",
+                            {{"fpsMover", PlayerWalker}, {"droneMover", PlayerDrone}, {"cam", PlayerCamera},
+                             {"cameraRoot", PlayerCameraRoot}, {"holdPoint", PlayerHoldPoint}}}},
+                          {{"type", "TagPlayer"}, {"id", PlayerTag}}})},
+            {"children", json::array({std::move(body), std::move(cameraRoot)})}};
 }
 
 } // namespace
@@ -295,6 +375,7 @@ json WorldScene::Build(const WorldLayout& layout) {
                                 std::move(environment), std::move(cars), std::move(canvas), RouteLineJson(),
                                 NavigationGraphJson(layout)});
     for (auto& zone : BuildZones(layout)) objects.push_back(std::move(zone));
+    objects.push_back(Player());
     return {{"objects", std::move(objects)}};
 }
 

@@ -4,6 +4,7 @@
 #include "tools/worldgen/GroundPaintSurfaces.h"
 #include "tools/worldgen/LayoutJson.h"
 #include "tools/worldgen/OrdersContent.h"
+#include "tools/worldgen/PickableProps.h"
 #include "tools/worldgen/PropMeshes.h"
 #include "tools/worldgen/WaterMeshes.h"
 #include "tools/worldgen/WorldPreview.h"
@@ -41,8 +42,12 @@ bool WorldWriter::Write(const GeneratedWorld& world, const std::string& folder) 
     for (const ChunkLayout& chunk : world.layout.chunks) {
         ok = world.chunkHeights[static_cast<size_t>(chunk.index)].Save((root / "terrain" / (chunk.name + ".height")).string()) && ok;
         ok = world.chunkGround[static_cast<size_t>(chunk.index)].Save((root / "terrain" / (chunk.name + ".ground")).string()) && ok;
-        for (const ChunkScenes::SceneFile& scene : ChunkScenes::Build(chunk))
+        for (ChunkScenes::SceneFile& scene : ChunkScenes::Build(chunk)) {
+            // The pickable props of the start base come in with its chunk's environment.
+            if (chunk.index == world.layout.startBase.chunkIndex && scene.name == chunk.environmentScene)
+                for (auto& object : PickableProps::Objects(world.layout, 2000000)) scene.json["objects"].push_back(object);
             ok = WriteText(root / "scenes" / (scene.name + ".json"), scene.json.dump(1) + "\n") && ok;
+        }
     }
     ok = GroundPaintSurfaces::WriteMeshes(world, root.string()) && ok;
     ok = OrdersContent::Write(folder) && ok;

@@ -363,9 +363,10 @@ TEST(GameManager, DebugAccessorsCoverTheTenSlots) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(f.host->GetControllerName(i), names[i]);
     // The controllers of this build, at their intervals; the other slots stay empty.
     // The ground paint pool, up since the host started (before the chunks),
-    // has its interval from its configuration.
+    // has its interval from its configuration; the look ray takes its own
+    // when initialised.
     const float pool = f.world->gameConfig->groundPaintPool.distanceCheckInterval;
-    const float intervals[] = {-1, 0, 0, 0, 0.1f, -1, -1, pool, 1.0f, 0.5f};
+    const float intervals[] = {-1, 0, 0, 0, 0.1f, -1, 0, pool, 1.0f, 0.5f};
     for (int i = 0; i < 10; ++i) {
         BaseController* controller = f.host->controllers[static_cast<size_t>(i)];
         if (intervals[i] < 0) {
