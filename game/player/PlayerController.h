@@ -7,6 +7,8 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "game/player/DroneMover.h"
+#include "game/player/FPSMover.h"
 #include "game/player/PickableObject.h"
 
 #include <array>
@@ -20,8 +22,6 @@ class Collider;
 namespace game {
 
 class CarView;
-class DroneMover;
-class FPSMover;
 class GameWorld;
 
 enum class MovementType : int32_t { FPS = 0, Drone = 1 };
