@@ -16,6 +16,7 @@
 #include "support/EngineHarness.h"
 
 #include "game/core/GameTypes.h"
+#include "game/player/PickableObject.h"
 #include "game/ground/GroundPaint.h"
 #include "game/ground/SnowBuffer.h"
 
@@ -102,6 +103,7 @@ TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
     engine::test::EngineHarness harness;
     game::RegisterGameTypes();
     LogCapture log;
+    const std::string startChunk = layout["Chunks"][layout["StartBase"]["ChunkIndex"].get<size_t>()]["Name"];
     for (const auto& chunk : layout["Chunks"]) {
         const std::string name = chunk["Name"];
         SCOPED_TRACE(name);
@@ -146,10 +148,16 @@ TEST(ChunkScenes, EveryChunkLoadsItsTerrainAndLayersAsTheLayoutLists) {
         EXPECT_GE(Copies(trees), static_cast<int>(chunk["Trees"].size()));
         EXPECT_EQ(Renderers(trees), 0);
         EXPECT_EQ(Copies(env), Kinds(chunk["Rocks"], true) + Kinds(chunk["Props"], true));
-        EXPECT_EQ(Renderers(env), Kinds(chunk["Props"], false));
+        // The start chunk's environment also holds the pickable props of the
+        // start base, each one drawn mesh and one collider.
+        int pickables = 0;
+        for (engine::GameObject* root : env.GetRootGameObjects())
+            pickables += static_cast<int>(root->GetComponentsInChildren<game::PickableObject>(true).size());
+        EXPECT_EQ(pickables > 0, name == startChunk) << pickables;
+        EXPECT_EQ(Renderers(env), Kinds(chunk["Props"], false) + pickables);
         ColliderCounts environment = Count(env);
         EXPECT_EQ(environment.byLayer[GameLayers::Anchor], static_cast<int>(chunk["Rocks"].size()));
-        EXPECT_EQ(environment.byLayer[GameLayers::Default], static_cast<int>(chunk["Props"].size()));
+        EXPECT_EQ(environment.byLayer[GameLayers::Default], static_cast<int>(chunk["Props"].size()) + pickables);
         EXPECT_EQ(environment.triggers, 0);
 
         for (const char* scene : {"DirtScene", "TreeScene", "EnvironmentScene"})
