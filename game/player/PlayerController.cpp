@@ -306,8 +306,9 @@ void PlayerController::LayFootprints(float dt) {
     CarView* car = gameWorld->currentCarView.Get();
     if (!car || car->isPlayerInside || !f->characterController->IsGrounded()) return;
     const engine::Vector3 v = f->characterController->Velocity();
-    // The car's mud tuning is not reachable yet: the fixed interval applies.
-    const float interval = FootprintInterval(Flat(v).Magnitude(), false, 0.0f, 0.0f, 0.0f);
+    const MudSettings& mud = car->mudSettings;
+    const float interval = FootprintInterval(Flat(v).Magnitude(), true, mud.snowFoldingCheckFrequency,
+                                             mud.snowFoldingMinInterval, mud.snowFoldingSpeedForMinInterval);
     _footGroundPaintFoldTimer += dt;
     if (_footGroundPaintFoldTimer < interval) return;
     _footGroundPaintFoldTimer = 0.0f;
