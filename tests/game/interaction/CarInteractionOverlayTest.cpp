@@ -29,6 +29,8 @@ struct OverlayWorld {
 
     explicit OverlayWorld(int poolSize = 8) {
         scene.Build(config, poolSize);
+        harness.Step();
+        scene.ShowPlayer();
         overlay().OnSelectionStarted.Subscribe([this](Mode) { ++started; });
         overlay().OnSelectionEnded.Subscribe([this] { ++ended; });
     }

@@ -73,6 +73,8 @@ TEST(OverlayPicture, IconsOverTheCarsNearThePlayer) {
     overlaytest::OverlayScene scene;
     scene.badge = AssetRef<Sprite>("overlay/badge", Assets::Load<Sprite>("overlay/badge"));
     scene.Build(config, 8);
+    harness.Step();
+    scene.ShowPlayer();
 
     GameObject* sun = GameObject::Create("Sun");
     sun->GetTransform().SetEulerAngles({40.0f, 150.0f, 0.0f});

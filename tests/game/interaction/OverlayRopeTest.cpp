@@ -29,6 +29,8 @@ struct RopeYard : WinchWorld {
         Winch(owner)->SetOnFootPlayer(&Player());
         Player().MoveTo(Point(owner)->Position() + engine::Vector3{1.0f, 0, 1.0f});
         scene.Build(world->gameConfig, 8);
+        w.harness.Step();
+        scene.ShowPlayer();
         scene.player->GetTransform().SetPosition(Player().Position());
     }
     game::CarInteractionOverlayController& overlay() { return *scene.overlay; }

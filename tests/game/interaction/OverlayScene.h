@@ -121,6 +121,13 @@ struct OverlayScene {
         overlay = std::make_unique<game::CarInteractionOverlayController>(holder, panel, world);
     }
 
+    // The player hides itself as it starts (it has a camera); a fixture
+    // calls this after that first frame to have it walking again.
+    void ShowPlayer() {
+        player->GetGameObject().SetActive(true);
+        player->canMove = true;
+    }
+
     game::CarView* AddCar(const std::string& name, engine::Vector3 position, float amount = 30.0f,
                           float capacity = 60.0f) {
         engine::GameObject* object = engine::GameObject::Create(name);
