@@ -187,7 +187,7 @@ TEST(OnFootScenes, CrateInTheTruckBedRidesWithItAndShakesWithSpeed) {
     ASSERT_TRUE(truck->trunkController);
     CarTrunkController& bed = *truck->trunkController;
     int added = 0;
-    bed.OnItemAdded = [&](PickableObject*) { ++added; };
+    bed.OnItemAdded.Subscribe([&](PickableObject*) { ++added; });
     w.Run(1.5);
     truck->carController->Engine().Start();
     w.Run(1.0);
