@@ -6,17 +6,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace game {
 
 namespace {
 
-std::string Trimmed(const std::string& text) {
-    size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-    return text.substr(b, e - b);
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    return text;
 }
 
 // Both the input's events on one component; the handlers get the text.
@@ -63,8 +63,7 @@ std::string InputFieldFloat::Format(float value) {
     std::string text = buffer;
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
-    if (text == "-0") text = "0";
-    return text;
+    return text == "-0" ? std::string("0") : text;
 }
 
 std::string InputFieldFloat::Clean(const std::string& text) {
@@ -77,7 +76,7 @@ std::string InputFieldFloat::Clean(const std::string& text) {
 }
 
 std::optional<float> InputFieldFloat::Parse(const std::string& text) {
-    std::string t = Trimmed(text);
+    std::string_view t = Trimmed(text);
     bool negative = false;
     // An accounting negative in parentheses, and a leading currency sign.
     if (t.size() >= 2 && t.front() == '(' && t.back() == ')') {
@@ -85,7 +84,7 @@ std::optional<float> InputFieldFloat::Parse(const std::string& text) {
         t = Trimmed(t.substr(1, t.size() - 2));
     }
     if (!t.empty() && t.front() == '$') t = Trimmed(t.substr(1));
-    if (!t.empty() && t.front() == '+') t = t.substr(1);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     if (t.empty()) return std::nullopt;
     float value = 0.0f;
     const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
@@ -154,8 +153,8 @@ std::string InputFieldInt::Clean(const std::string& text) {
 }
 
 std::optional<int32_t> InputFieldInt::Parse(const std::string& text) {
-    std::string t = Trimmed(text);
-    if (!t.empty() && t.front() == '+') t = t.substr(1);
+    std::string_view t = Trimmed(text);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
     if (t.empty()) return std::nullopt;
     int32_t value = 0;
     const auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
