@@ -31,6 +31,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
@@ -39,6 +40,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/ColorPicker.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SteeringWheel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/vehicle/SimpleCarController.h"
 #include "engine/vehicle/TrailerHitch.h"
@@ -76,6 +78,8 @@ void RegisterEngineTypes() {
     ComponentRegistry::Register<EventTrigger>("EventTrigger");
     ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<ColorPicker>("ColorPicker");
+    ComponentRegistry::Register<SteeringWheel>("SteeringWheel");
+    ComponentRegistry::Register<Joystick>("Joystick");
     ComponentRegistry::Register<Dropdown>("Dropdown");
     ComponentRegistry::Register<InputField>("InputField");
     ComponentRegistry::Register<ScrollView>("ScrollView");

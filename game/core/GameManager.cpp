@@ -16,6 +16,10 @@
 #include "game/ground/GroundPaintPoolController.h"
 #include "game/ground/MudLog.h"
 #include "game/orders/OrdersController.h"
+#include "game/hud/UIController.h"
+#include "game/ui/DashboardUIComponents.h"
+#include "game/ui/FPSModeUIComponents.h"
+#include "game/ui/TakeOrderPanelUIComponents.h"
 #include "game/services/AmbientController.h"
 #include "game/services/MusicController.h"
 #include "game/vehicles/CarController.h"
@@ -135,6 +139,7 @@ engine::Routine GameManager::SpawnAndInitialize() {
 
     GameWorld* world = GameWorld::Self;
     while (world && !world->IsInitialCarSpawnComplete) co_await engine::Wait::NextFrame();
+    while (uiController && !uiController->IsUIInitialized()) co_await engine::Wait::NextFrame();
     co_await engine::Wait::NextFrame();
     co_await engine::Wait::NextFrame();
 
@@ -154,6 +159,8 @@ void GameManager::BuildControllers() {
     platformController = std::make_unique<PlatformController>(startEditorMobileInput);
     cameraController = std::make_unique<CameraController>(this);
     carController = std::make_unique<CarController>(carSpawner.Get());
+    uiController = std::make_unique<UIController>(dashboardUIComponents.Get(), fpsModeUIComponents.Get(),
+                                                  takeOrderPanelUIComponents.Get());
     musicController = std::make_unique<MusicController>();
     ambientController = std::make_unique<AmbientController>();
     // Made at Start, before the chunks; sets its own interval from the pool
@@ -171,6 +178,7 @@ void GameManager::BuildControllers() {
     controllers[CarSlot] = carController.get();
     controllers[OrdersSlot] = ordersController.get();
     controllers[RaycastSlot] = raycastController.get();
+    controllers[UISlot] = uiController.get();
     controllers[GroundPaintPoolSlot] = groundPaintPoolController.get();
     controllers[MusicSlot] = musicController.get();
     controllers[AmbientSlot] = ambientController.get();

@@ -15,6 +15,9 @@
 #include "game/navigation/NavigationSplineController.h"
 #include "game/orders/OrdersConfig.h"
 #include "game/vehicles/CarSpawner.h"
+#include "game/ui/DashboardUIComponents.h"
+#include "game/ui/FPSModeUIComponents.h"
+#include "game/ui/TakeOrderPanelUIComponents.h"
 #include "game/world/ChunkStreamingSystem.h"
 
 #include <memory>
@@ -40,6 +43,7 @@ class RaycastController;
 class MusicController;
 class OrdersController;
 class PlatformController;
+class UIController;
 
 // The host of the world scene's controllers. It waits until the streamer has
 // the initial area in place (or the configured timeout allows going on),
@@ -76,6 +80,10 @@ public:
     engine::Ref<NavigationSplineController> navigationSplineController;
     // The orders of the world, handed to the orders controller.
     engine::AssetRef<OrdersConfig> ordersConfig;
+    // The HUD's holders, given to the HUD controller.
+    engine::Ref<DashboardUIComponents> dashboardUIComponents;
+    engine::Ref<FPSModeUIComponents> fpsModeUIComponents;
+    engine::Ref<TakeOrderPanelUIComponents> takeOrderPanelUIComponents;
     // The controllers are built and initialised; the loop runs from the frame after.
     bool allControllersInitialized = false;
 
@@ -99,6 +107,9 @@ public:
         v.Field("carSpawner", carSpawner);
         v.Field("navigationSplineController", navigationSplineController);
         v.Field("ordersConfig", ordersConfig);
+        v.Field("dashboardUIComponents", dashboardUIComponents);
+        v.Field("fpsModeUIComponents", fpsModeUIComponents);
+        v.Field("takeOrderPanelUIComponents", takeOrderPanelUIComponents);
     }
 
     GameManager();
@@ -109,6 +120,7 @@ public:
     std::unique_ptr<PlatformController> platformController;
     std::unique_ptr<CameraController> cameraController;
     std::unique_ptr<CarController> carController;
+    std::unique_ptr<UIController> uiController;
     // What the dashboard shows of the current car, and which car takes the driver's input.
     engine::vehicle::DashboardDisplay vehicleDashboard;
     engine::vehicle::VehicleChanger vehicleChanger;

@@ -17,6 +17,9 @@
 #include "game/cameras/CameraTypes.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameManager.h"
+#include "game/ui/DashboardUIComponents.h"
+#include "game/ui/FPSModeUIComponents.h"
+#include "game/ui/TakeOrderPanelUIComponents.h"
 #include "game/core/GroundTypes.h"
 #include "game/ground/GroundPaintTypes.h"
 #include "game/ui/MyButton.h"
@@ -137,6 +140,22 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<LoadingManager>("LoadingManager");
     ComponentRegistry::Register<ChunkLoadingStatusUI>("ChunkLoadingStatusUI");
     ComponentRegistry::Register<GameManager>("GameManager");
+    ComponentRegistry::Register<DashboardUIComponents>("DashboardUIComponents");
+    ComponentRegistry::Register<FPSModeUIComponents>("FPSModeUIComponents");
+    ComponentRegistry::Register<TakeOrderPanelUIComponents>("TakeOrderPanelUIComponents");
+    ComponentRegistry::Register<GearboxPanelComponents>("GearboxPanelComponents");
+    ComponentRegistry::Register<PopupComponents>("PopupComponents");
+    ComponentRegistry::Register<CompleteCurrentOrderPopupComponents>("CompleteCurrentOrderPopupComponents");
+    ComponentRegistry::Register<TrialSwitchConfirmComponents>("TrialSwitchConfirmComponents");
+    ComponentRegistry::Register<TrialExpiredPopupComponents>("TrialExpiredPopupComponents");
+    ComponentRegistry::Register<TrialCarNoOrderPopupComponents>("TrialCarNoOrderPopupComponents");
+    ComponentRegistry::Register<TrialTimerComponents>("TrialTimerComponents");
+    ComponentRegistry::Register<PopupNoFuelComponents>("PopupNoFuelComponents");
+    ComponentRegistry::Register<GasStationUIComponents>("GasStationUIComponents");
+    ComponentRegistry::Register<CleanCarUIComponents>("CleanCarUIComponents");
+    ComponentRegistry::Register<UnlockZonePanelComponents>("UnlockZonePanelComponents");
+    ComponentRegistry::Register<UnloadCargoUIComponents>("UnloadCargoUIComponents");
+    ComponentRegistry::Register<CargoUnloadElement>("CargoUnloadElement");
     ComponentRegistry::Register<CarSpawner>("CarSpawner");
     ComponentRegistry::Register<HighlightEffect>("HighlightEffect");
     RegisterCameraTypes();

@@ -1,5 +1,6 @@
 #include "tools/worldgen/WorldScene.h"
 
+#include "tools/worldgen/HudScene.h"
 #include "tools/worldgen/JsonNumbers.h"
 #include "tools/worldgen/LayoutJson.h"
 #include "tools/worldgen/PropMeshes.h"
@@ -32,6 +33,7 @@ enum Id {
     FirstFreeId,
     // The zones and gates take the ids from here on.
     ZonesFirstId = 1000,
+    HudFirstId = 10000,
 };
 
 // The navigation graph's node objects and components: NodeIds + 2 i and NodeIds + 2 i + 1.
@@ -230,6 +232,9 @@ json Player() {
 
 json WorldScene::Build(const WorldLayout& layout) {
     const engine::Vector3 base = layout.startBase.center;
+    // The HUD's objects take ids from here up, clear of the fixed ones.
+    HudScene::Ids hud;
+    json hudObjects = HudScene::Build(HudFirstId, DragAreaObject, hud);
 
     json host = {{"name", "GameManager"},
                  {"id", HostObject},
@@ -244,7 +249,11 @@ json WorldScene::Build(const WorldLayout& layout) {
                                   {"graphicsQualityParticleSystem", Effect},
                                   {"carSpawner", Cars},
                                   {"navigationSplineController", RouteLine},
-                                  {"ordersConfig", "config/OrdersConfig"}}}}})}};
+                                  {"ordersConfig", "config/OrdersConfig"},
+
+                                  {"dashboardUIComponents", hud.dashboard},
+                                  {"fpsModeUIComponents", hud.fpsMode},
+                                  {"takeOrderPanelUIComponents", hud.takeOrderPanel}}}}})}};
     json streamer = {{"name", "ChunkStreamingSystem"},
                      {"id", StreamerObject},
                      {"components",
@@ -336,6 +345,7 @@ json WorldScene::Build(const WorldLayout& layout) {
                                     {"referenceResolution", {{"x", 1920}, {"y", 1080}}},
                                     {"matchWidthOrHeight", 0.5}}}}})},
                    {"children", json::array({std::move(dragArea)})}};
+    for (json& object : hudObjects) canvas["children"].push_back(std::move(object));
     json sun = {{"name", "Directional Light"},
                 {"id", SunObject},
                 // A warm afternoon sun, low enough for long shadows.

@@ -366,7 +366,7 @@ TEST(GameManager, DebugAccessorsCoverTheTenSlots) {
     // has its interval from its configuration; the look ray takes its own
     // when initialised.
     const float pool = f.world->gameConfig->groundPaintPool.distanceCheckInterval;
-    const float intervals[] = {-1, 0, 0, 0, 0.1f, -1, 0, pool, 1.0f, 0.5f};
+    const float intervals[] = {-1, 0, 0, 0, 0.1f, 0, 0, pool, 1.0f, 0.5f};
     for (int i = 0; i < 10; ++i) {
         BaseController* controller = f.host->controllers[static_cast<size_t>(i)];
         if (intervals[i] < 0) {

@@ -1,0 +1,275 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/object/Ref.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
+#include "game/core/BaseController.h"
+#include "game/data/ECarID.h"
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+class ElementGroup;
+class GameObject;
+class Graphic;
+class Image;
+class Label;
+class Transform;
+} // namespace engine
+
+namespace game {
+
+class CarView;
+class ColorPingPong;
+class DashboardUIComponents;
+class FPSModeUIComponents;
+class GameWorld;
+class MyButton;
+class TakeOrderPanelUIComponents;
+
+// The in-game HUD controller of the world scene: binds the HUD's buttons in
+// Initialize, runs the HUD's per-frame beats in Execute (every frame, even
+// frames, every fifth frame) and lets go in Dispose. Input reaches it only
+// through its buttons' press and release lists, world events and its frame.
+class UIController : public BaseController {
+public:
+    static constexpr float POPUP_CLOSE_DURATION = 0.25f;
+    static constexpr int32_t NoValue = INT_MIN;
+
+    // Hide-all gesture limits (mobile / otherwise).
+    static constexpr float UiToggleCornerWidthFactor = 0.18f;
+    static constexpr float UiToggleCornerHeightFactor = 0.18f;
+    static constexpr float UiToggleSingleTapMaxDurationMobile = 0.55f;
+    static constexpr float UiToggleSingleTapMaxDuration = 0.40f;
+    static constexpr float UiToggleSingleTapMaxMovementFactorMobile = 0.09f;
+    static constexpr float UiToggleSingleTapMaxMovementFactor = 0.05f;
+    static constexpr float UiToggleDoubleTapMaxTimeMobile = 0.65f;
+    static constexpr float UiToggleDoubleTapMaxTime = 0.45f;
+    static constexpr float UiToggleDoubleTapMaxDistanceFactorMobile = 0.16f;
+    static constexpr float UiToggleDoubleTapMaxDistanceFactor = 0.10f;
+    static constexpr float UiToggleDoubleTapMinDistancePx = 60.0f;
+    static constexpr float UiHiddenEnforceIntervalSeconds = 0.15f;
+    static constexpr float UiHiddenOverlayRefreshIntervalSeconds = 0.75f;
+
+    UIController(DashboardUIComponents* ui, FPSModeUIComponents* fpsModeUIComponents,
+                 TakeOrderPanelUIComponents* takeOrderPanelUIComponents);
+    ~UIController() override;
+
+    void Initialize() override;
+    void Execute() override;
+    void Dispose() override;
+
+    bool IsUIInitialized() const { return _isUIInitialized; }
+    engine::Event<> OnUIInitialized;
+    int32_t FrameCounter() const { return frameCounter; }
+
+    DashboardUIComponents* ui = nullptr;
+    FPSModeUIComponents* fpsModeUIComponents = nullptr;
+    TakeOrderPanelUIComponents* takeOrderPanelUIComponents = nullptr;
+    GameWorld* gameWorld = nullptr;
+
+    void PlaySfx(const std::string& soundId);
+    static void LocalizeButtonText(MyButton* button, const std::string& key, const std::string& fallback);
+
+    // Level readout and language fonts.
+    void UpdatePlayerData();
+    void SubscribeLanguageFontUpdates();
+    void UnsubscribeLanguageFontUpdates();
+    void OnLanguageUpdated(int32_t languageIndex);
+    void ApplyLanguageFontToAllTexts();
+    void CacheOriginalFontsIfNeeded();
+    void CacheOriginalFontsFromRoot(engine::GameObject* root);
+
+    // Drive inputs and dashboard.
+    void UpdateInputs();
+    void SetThrottle(float value);
+    void SetBrake(float value);
+    void SetHandBrake(float value);
+    void SetSteering();
+    void UpdateSteeringWheelOrderOffset();
+    void UpdateVehicleDashboard();
+    // A readout's whole number: the nearest, halves to the even one.
+    static int32_t ReadoutInt(float value);
+    void UpdateFuel();
+    void UpdateTowingUI();
+    void ToggleTowing();
+    void InitSteeringMode();
+    void SetUseArrowSteering(bool value) { _useArrowSteering = value; }
+    bool UseArrowSteering() const { return _useArrowSteering; }
+    void SetSteerLeftHeld(bool held) { _steerLeftHeld = held; }
+    void SetSteerRightHeld(bool held) { _steerRightHeld = held; }
+
+    // Gearbox, drive mode and differentials.
+    void SetGearboxMode(int32_t mode, MyButton* button);
+    void SetGearboxModeFromButton(int32_t mode);
+    void ManualGearUp();
+    void ManualGearDown();
+    void UpdateGearboxUI(int32_t mode, MyButton* button);
+    void UpdateManualGearUI();
+    MyButton* GetGearButtonByMode(int32_t mode) const;
+    static std::string GetGearboxText(int32_t mode, int32_t gear);
+    void ToggleAWD();
+    void ToggleDifferential();
+
+    // Ignition, camera and rope buttons.
+    void StartEngineButtonHold();
+    void StopEngineButtonHold();
+    void ToggleEngine();
+    static float GetIgnitionHoldDuration(const CarView* car, bool starting);
+    engine::Image* GetEngineHoldFillImage();
+    static bool IsCarEngineRunning(const CarView* car);
+    void ChangeCamera();
+    void UpdateRopeButtons();
+    void ShowRopeButtons(bool show);
+    void StartRopePulling();
+    void StopRopePulling();
+    void StartRopeExtension();
+    void StopRopeExtension();
+    void TrySetRopeParentPingPong(MyButton* button, bool enable);
+    void SetShortenRopeParentPingPong(bool enable);
+    void RefreshTutorialPullRopePingPong() { SetShortenRopeParentPingPong(false); }
+    bool EngineHoldCompleted() const { return _engineHoldCompleted; }
+
+    // Popups.
+    void PlayPopup(const std::string& mainLine, const std::string& subLine, const std::string& longLine,
+                   const std::string& iconSprite, float autoHideDelay);
+    void ShowLevelUpPopup(int32_t newLevel);
+    void PlayLevelUpPopup(int32_t newLevel);
+    void ShowZoneUnlockedPopup(const std::string& zoneId);
+    // The order-complete notice of an order by its id, reward and icon.
+    void ShowOrderCompletePopup(const std::string& orderId, int32_t reward, const std::string& iconSprite,
+                                int32_t displayMultiplier);
+    static std::string OrderCompleteSubline(int32_t reward, int32_t displayMultiplier);
+    void ShowNoTrunkStylePopup(const std::string& message, const std::string& headerLocalizationKey);
+    void OpenNoTrunkStylePopupAnimated();
+    void CloseNoTrunkStylePopup();
+    bool IsNoTrunkStylePopupOpen() const;
+    void ShowCompleteCurrentOrderPopup();
+    void ShowNoTrunkOrderPopup();
+    void ShowConfirmPopup(const std::string& message, std::function<void()> yesAction, std::function<void()> noAction);
+    void OnConfirmPopupYesClicked();
+    void OnConfirmPopupNoClicked();
+    void AnimateClosePopup(engine::GameObject* root, float duration, std::function<void()> completion);
+    // Stops what still animates a popup root (its fade or its scale), so a
+    // popup opened again is not hidden by the end of an earlier close.
+    static void KillPopupTweens(engine::GameObject* root);
+    bool OrderCompletePopupPlaying() const { return _orderCompletePopupPlaying; }
+    std::optional<int32_t> QueuedLevelUp() const { return _queuedLevelUp; }
+    // Closes the trial-expired popup; the shown flag clears when the close has finished.
+    void OnTrialExpiredClose(bool dismissForCar);
+    bool TrialExpiredPopupShown() const { return _trialExpiredPopupShown; }
+
+    // Hide-all gesture.
+    void ExecuteGlobalUiStateFrame();
+    void HandleBottomLeftUiToggleTap();
+    bool TryGetUiToggleTap(engine::Vector2& position);
+    static bool IsBottomLeftCornerTap(float x, float y);
+    static bool IsMobileTouchDevice();
+    static float GetUiToggleMaxTapMovementPx();
+    static float GetUiToggleMaxTapDistancePx();
+    static float GetUiToggleSingleTapMaxDuration();
+    static float GetUiToggleDoubleTapMaxTime();
+    void ToggleAllUiAlpha();
+    void CacheUiAlphaTargetsIfNeeded();
+    void ApplyUiAlphaHidden();
+    void RestoreUiAlpha();
+    void EnforceHiddenUiStateIfNeeded();
+    void SetUiHiddenRestoreIconVisible(bool visible);
+    bool IsUiHidden() const { return _uiHidden; }
+
+    // Every car's place, rotation and fuel into the saved game, saved once per car.
+    void SaveAllVehicles();
+    void SaveVehicleData(CarView& car);
+
+private:
+    void InitInCarUI();
+    void InitFPSMode();
+    void InitMenu();
+    void InitPopup();
+    void LoadSettings();
+    void ExecuteGameplayUiFrame(GameWorld& world);
+    GameWorld* World() const;
+    CarView* CurrentCar() const;
+    void SetUnlockZoneSliderMaximums();
+    bool HasAnyActiveWinchConnection() const;
+    void FinishEngineHold();
+    bool IsUiHiddenRestoreIconTransformOrRelated(const engine::Transform* transform) const;
+    static void GuardedSetActive(engine::GameObject* object, bool active, bool disposing);
+
+    bool _isUIInitialized = false;
+    bool _isDisposing = false;
+    int32_t frameCounter = 0;
+
+    int32_t _lastPlayerUiLevel = NoValue;
+    int32_t _lastPlayerUiExp = NoValue;
+    int32_t _lastPlayerUiExpNeeded = NoValue;
+    std::unordered_map<const engine::Label*, engine::Ref<engine::Label>> _labelsByPointer;
+    std::map<const engine::Label*, std::string> _originalFontsByText;
+    bool _isLanguageFontSubscribed = false;
+    engine::EventToken _languageToken = 0;
+
+    // Drive.
+    bool _useArrowSteering = false;
+    bool _steerLeftHeld = false;
+    bool _steerRightHeld = false;
+    engine::Vector3 _steeringWheelOriginalLocalPos;
+    bool _steeringWheelOriginalPosCached = false;
+    std::string _lastGearText;
+    int32_t _lastRpmInt = 0;
+    int32_t _lastSpeedInt = 0;
+    float _lastFuelAmount;
+    float _lastFuelConsumption;
+    float _lastMaxFuelAmount;
+    bool _trialExpiredPopupShown = false;
+    std::optional<ECarID> _trialExpiredDismissedCarId;
+
+    // Ignition and rope.
+    engine::Tween _engineFillTween;
+    bool _engineHoldCompleted = false;
+    bool _engineStoppedByClickThisPress = false;
+    engine::Ref<ColorPingPong> _shortenRopeParentPingPong;
+    bool _tutorialPullRopeFocusActive = false;
+
+    // Popups.
+    engine::Sequence popupSequence;
+    bool _orderCompletePopupPlaying = false;
+    std::optional<int32_t> _queuedLevelUp;
+    std::function<void()> _confirmPopupYesAction;
+    std::function<void()> _confirmPopupNoAction;
+
+    // Hide-all gesture.
+    struct TouchStart {
+        engine::Vector2 position;
+        float time = 0.0f;
+    };
+    bool _uiHidden = false;
+    float _lastUiToggleTapTime = -999.0f;
+    engine::Vector2 _lastUiToggleTapScreenPos;
+    std::map<int, TouchStart> _uiToggleTouchStartByFingerId;
+    std::vector<int> _uiToggleTouchIdsToRemove;
+    float _uiHiddenEnforceNextTime = 0.0f;
+    std::vector<engine::Ref<engine::ElementGroup>> _uiToggleCanvasGroups;
+    std::vector<engine::Ref<engine::Graphic>> _uiToggleGraphics;
+    std::vector<engine::Ref<ColorPingPong>> _uiTogglePingPongs;
+    std::vector<engine::Ref<engine::Transform>> _uiToggleInteractWithCarTransforms;
+    std::unordered_map<uint64_t, float> _uiToggleOriginalCanvasGroupAlphaById;
+    std::unordered_map<uint64_t, engine::Color> _uiToggleOriginalGraphicColorById;
+    std::unordered_map<uint64_t, bool> _uiToggleOriginalPingPongOnById;
+    std::unordered_map<uint64_t, engine::Vector3> _uiToggleOriginalInteractWithCarScaleById;
+
+    std::vector<engine::EventToken> _worldTokens;
+    GameWorld* _subscribedWorld = nullptr;
+};
+
+} // namespace game

@@ -1,0 +1,418 @@
+// The HUD's sprites, painted from signed distance shapes: dark glassy
+// buttons with a light rim, white glyphs, coloured accents where a state
+// needs one (driven wheels, locked differentials, engine start and stop).
+#include "tools/uigen/HudSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+
+namespace uigen {
+
+namespace {
+
+using engine::Color;
+
+constexpr int AtlasSize = 1024;
+constexpr float Pi = 3.14159265f;
+
+float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Cover(float d) { return Clamp01(0.5f - d); }
+
+// Shapes: signed distance in pixels, negative inside, about the sprite's centre.
+float Circle(float x, float y, float r) { return std::hypot(x, y) - r; }
+float Ring(float x, float y, float r, float halfWidth) { return std::fabs(std::hypot(x, y) - r) - halfWidth; }
+float Box(float x, float y, float hw, float hh, float radius) {
+    const float qx = std::fabs(x) - hw + radius, qy = std::fabs(y) - hh + radius;
+    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+float Segment(float x, float y, float ax, float ay, float bx, float by, float halfWidth) {
+    const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
+    const float t = Clamp01((px * dx + py * dy) / std::max(dx * dx + dy * dy, 1e-6f));
+    return std::hypot(px - dx * t, py - dy * t) - halfWidth;
+}
+// A triangle pointing up, apex at (0, top), base at y = bottom, half width w.
+float Triangle(float x, float y, float top, float bottom, float w) {
+    const float h = top - bottom;
+    const float k = w / h;
+    const float side = (std::fabs(x) - (top - y) * k) / std::sqrt(1.0f + k * k);
+    return std::max(side, std::max(bottom - y, y - top));
+}
+float Union(float a, float b) { return std::min(a, b); }
+float Cut(float a, float b) { return std::max(a, -b); }
+
+Color Mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// Source over, straight alpha.
+Color Over(Color dst, Color src, float coverage) {
+    const float a = src.a * coverage;
+    const float outA = a + dst.a * (1.0f - a);
+    if (outA <= 0.0f) return Color(0, 0, 0, 0);
+    auto ch = [&](float s, float d) { return (s * a + d * dst.a * (1.0f - a)) / outA; };
+    return {ch(src.r, dst.r), ch(src.g, dst.g), ch(src.b, dst.b), outA};
+}
+
+const Color White(1.0f, 1.0f, 1.0f, 1.0f);
+const Color Glyph(0.97f, 0.97f, 0.95f, 1.0f);
+const Color Dim(0.55f, 0.57f, 0.6f, 1.0f);
+const Color Orange(1.0f, 0.62f, 0.12f, 1.0f);
+const Color Green(0.32f, 0.86f, 0.38f, 1.0f);
+const Color Red(0.95f, 0.28f, 0.24f, 1.0f);
+const Color Blue(0.3f, 0.7f, 1.0f, 1.0f);
+
+// A canvas of one sprite, painted layer by layer.
+class Layer {
+public:
+    Layer(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w * h), Color(0, 0, 0, 0)) {}
+
+    // Fills the shape (distance function of centred pixel coordinates) with
+    // the colour the shader gives at each pixel (centred coordinates).
+    void Fill(const std::function<float(float, float)>& shape, const std::function<Color(float, float)>& shader) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const float cx = x + 0.5f - width * 0.5f, cy = y + 0.5f - height * 0.5f;
+                const float c = Cover(shape(cx, cy));
+                if (c <= 0.0f) continue;
+                Color& p = pixels[static_cast<size_t>(y * width + x)];
+                p = Over(p, shader(cx, cy), c);
+            }
+    }
+    void Fill(const std::function<float(float, float)>& shape, Color color) {
+        Fill(shape, [color](float, float) { return color; });
+    }
+    // A soft drop shadow of the shape, offset down.
+    void Shadow(const std::function<float(float, float)>& shape, float soften, float alpha) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const float cx = x + 0.5f - width * 0.5f, cy = y + 0.5f - height * 0.5f + 3.0f;
+                const float d = shape(cx, cy);
+                const float c = Clamp01(1.0f - (d + soften * 0.3f) / soften) * alpha;
+                if (c <= 0.0f) continue;
+                Color& p = pixels[static_cast<size_t>(y * width + x)];
+                p = Over(p, Color(0, 0, 0, 1), c);
+            }
+    }
+    void CopyTo(engine::RgbaImage& atlas, int ox, int oy) const {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Color& c = pixels[static_cast<size_t>(y * width + x)];
+                uint8_t* p = atlas.Pixel(ox + x, oy + y);
+                p[0] = engine::RgbaImage::ToByte(c.r);
+                p[1] = engine::RgbaImage::ToByte(c.g);
+                p[2] = engine::RgbaImage::ToByte(c.b);
+                p[3] = engine::RgbaImage::ToByte(c.a);
+            }
+    }
+    int width, height;
+
+private:
+    std::vector<Color> pixels;
+};
+
+// A round dark button: shadow, vertical gradient body, light rim, top gloss.
+void RoundButton(Layer& l, float r, Color tint = Color(0.16f, 0.18f, 0.21f, 0.86f)) {
+    auto disc = [r](float x, float y) { return Circle(x, y, r); };
+    l.Shadow(disc, 8.0f, 0.45f);
+    l.Fill(disc, [=](float, float y) { return Mix(tint, Color(tint.r * 0.55f, tint.g * 0.55f, tint.b * 0.55f, tint.a), Clamp01(0.5f - y / (2 * r))); });
+    l.Fill([r](float x, float y) { return Ring(x, y, r - 2.5f, 2.0f); }, Color(1, 1, 1, 0.55f));
+    l.Fill([r](float x, float y) { return std::max(Circle(x, y - r * 0.35f, r * 0.78f), Circle(x, y, r - 5.0f)); },
+           [r](float, float y) { return Color(1, 1, 1, 0.10f * Clamp01(y / r + 0.2f)); });
+}
+
+// A rounded square button of the same look.
+void SquareButton(Layer& l, float half, Color tint = Color(0.16f, 0.18f, 0.21f, 0.86f)) {
+    auto shape = [half](float x, float y) { return Box(x, y, half, half, half * 0.3f); };
+    l.Shadow(shape, 8.0f, 0.45f);
+    l.Fill(shape, [=](float, float y) { return Mix(tint, Color(tint.r * 0.55f, tint.g * 0.55f, tint.b * 0.55f, tint.a), Clamp01(0.5f - y / (2 * half))); });
+    l.Fill([half](float x, float y) { return std::fabs(Box(x, y, half - 2.5f, half - 2.5f, half * 0.3f - 2.5f)) - 1.8f; },
+           Color(1, 1, 1, 0.5f));
+}
+
+// Glyphs, drawn about the centre at a scale s (1 = a 128 px cell).
+void PowerGlyph(Layer& l, Color c, float s) {
+    l.Fill([s](float x, float y) {
+        const float arc = Ring(x, y, 26 * s, 5 * s);
+        const float gap = Box(x, y - 24 * s, 12 * s, 16 * s, 2 * s);
+        return Union(Cut(arc, gap), Segment(x, y, 0, 4 * s, 0, 34 * s, 5 * s));
+    }, c);
+}
+
+void CarTopView(Layer& l, bool frontDriven, bool rearDriven, float s) {
+    // Body and axles; driven wheels orange, free wheels grey.
+    l.Fill([s](float x, float y) { return Box(x, y, 12 * s, 34 * s, 8 * s); }, Color(0.97f, 0.97f, 0.95f, 0.9f));
+    l.Fill([s](float x, float y) { return Union(Segment(x, y, -24 * s, 22 * s, 24 * s, 22 * s, 3 * s), Segment(x, y, -24 * s, -22 * s, 24 * s, -22 * s, 3 * s)); },
+           Glyph);
+    for (int side = -1; side <= 1; side += 2)
+        for (int axle = -1; axle <= 1; axle += 2) {
+            const bool driven = axle > 0 ? frontDriven : rearDriven;
+            l.Fill([=](float x, float y) { return Box(x - side * 28 * s, y - axle * 22 * s, 7 * s, 13 * s, 3 * s); },
+                   driven ? Orange : Dim);
+        }
+}
+
+void DifferentialGlyph(Layer& l, bool frontLocked, bool rearLocked, bool centreLocked, float s) {
+    // Two axles with a differential ring each, a shaft between them.
+    l.Fill([s](float x, float y) { return Segment(x, y, 0, -22 * s, 0, 22 * s, 3 * s); }, Glyph);
+    for (int axle = -1; axle <= 1; axle += 2) {
+        const bool locked = axle > 0 ? frontLocked : rearLocked;
+        l.Fill([=](float x, float y) { return Segment(x, y, -34 * s, axle * 24 * s, 34 * s, axle * 24 * s, 3 * s); }, Glyph);
+        l.Fill([=](float x, float y) { return Circle(x, y - axle * 24 * s, 11 * s); }, locked ? Orange : Color(0.25f, 0.27f, 0.3f, 1));
+        l.Fill([=](float x, float y) { return Ring(x, y - axle * 24 * s, 11 * s, 2.5f * s); }, locked ? Orange : Glyph);
+        for (int side = -1; side <= 1; side += 2)
+            l.Fill([=](float x, float y) { return Box(x - side * 38 * s, y - axle * 24 * s, 5 * s, 11 * s, 2 * s); }, Glyph);
+    }
+    if (centreLocked) l.Fill([s](float x, float y) { return Box(x, y, 7 * s, 7 * s, 2 * s); }, Orange);
+}
+
+void Chevron(Layer& l, float angleDeg, float s, Color c) {
+    const float a = angleDeg * Pi / 180.0f, ca = std::cos(a), sa = std::sin(a);
+    l.Fill([=](float x, float y) {
+        const float rx = x * ca + y * sa, ry = -x * sa + y * ca;
+        return Union(Segment(rx, ry, -18 * s, -8 * s, 0, 12 * s, 6 * s), Segment(rx, ry, 18 * s, -8 * s, 0, 12 * s, 6 * s));
+    }, c);
+}
+
+void ArrowGlyph(Layer& l, float angleDeg, float s, Color c) {
+    const float a = angleDeg * Pi / 180.0f, ca = std::cos(a), sa = std::sin(a);
+    l.Fill([=](float x, float y) {
+        const float rx = x * ca + y * sa, ry = -x * sa + y * ca;
+        return Union(Triangle(rx, ry, 30 * s, 4 * s, 24 * s), Box(rx, ry + 12 * s, 8 * s, 18 * s, 2 * s));
+    }, c);
+}
+
+void DrumGlyph(Layer& l, float s) {
+    // A winch drum with rope turns and a hook hanging from it.
+    l.Fill([s](float x, float y) { return Box(x, y - 12 * s, 24 * s, 13 * s, 3 * s); }, Glyph);
+    for (int i = -2; i <= 2; ++i)
+        l.Fill([=](float x, float y) { return Segment(x, y, i * 8 * s - 3 * s, -1 * s, i * 8 * s + 3 * s, -23 * s, 1.5f * s); },
+               Color(0.2f, 0.22f, 0.25f, 1));
+    l.Fill([s](float x, float y) { return Box(x, y - 12 * s, 30 * s, 16 * s, 2 * s) + 0.0f * y; },
+           Color(0, 0, 0, 0));
+    l.Fill([s](float x, float y) { return Union(Box(x + 30 * s, y - 12 * s, 3 * s, 17 * s, 1 * s), Box(x - 30 * s, y - 12 * s, 3 * s, 17 * s, 1 * s)); }, Glyph);
+}
+
+} // namespace
+
+HudAtlas PaintHudAtlas() {
+    HudAtlas atlas;
+    atlas.image = engine::RgbaImage(AtlasSize, AtlasSize, Color(0, 0, 0, 0));
+    int cursorX = 0, cursorY = AtlasSize;
+    int rowHeight = 0;
+    auto place = [&](const std::string& name, int w, int h, const std::function<void(Layer&)>& paint, int border = 0) {
+        if (cursorX + w > AtlasSize) {
+            cursorX = 0;
+            cursorY -= rowHeight;
+            rowHeight = 0;
+        }
+        const int y = cursorY - h;
+        Layer layer(w, h);
+        paint(layer);
+        layer.CopyTo(atlas.image, cursorX, y);
+        atlas.sprites.push_back({name, cursorX, y, w, h, border});
+        cursorX += w;
+        rowHeight = std::max(rowHeight, h);
+    };
+
+    // The steering wheel: a thick rim with grips, three spokes, a hub and a
+    // yellow top mark that shows how far it is turned.
+    place("steering_wheel", 256, 256, [](Layer& l) {
+        auto rim = [](float x, float y) { return Ring(x, y, 106, 16); };
+        l.Shadow([](float x, float y) { return Ring(x, y, 106, 16); }, 10, 0.35f);
+        l.Fill(rim, [](float x, float y) {
+            const float light = Clamp01(0.5f + (y - x) / 300.0f);
+            return Mix(Color(0.08f, 0.09f, 0.1f, 1), Color(0.34f, 0.36f, 0.4f, 1), light);
+        });
+        for (int i = 0; i < 24; ++i) {
+            const float a = i * Pi / 12.0f;
+            l.Fill([a](float x, float y) { return Segment(x, y, std::cos(a) * 94, std::sin(a) * 94, std::cos(a) * 118, std::sin(a) * 118, 1.6f); },
+                   Color(0, 0, 0, 0.35f));
+        }
+        l.Fill([](float x, float y) { return Ring(x, y, 106, 16) + 0 * x * y; }, Color(0, 0, 0, 0));
+        for (float a : {Pi * 0.5f + Pi, Pi * 0.5f + Pi + 2.1f, Pi * 0.5f + Pi - 2.1f})
+            l.Fill([a](float x, float y) { return Segment(x, y, 0, 0, std::cos(a) * 96, std::sin(a) * 96, 11); },
+                   [](float, float y) { return Mix(Color(0.2f, 0.21f, 0.24f, 1), Color(0.42f, 0.44f, 0.48f, 1), Clamp01(0.5f + y / 200)); });
+        l.Fill([](float x, float y) { return Circle(x, y, 34); },
+               [](float, float y) { return Mix(Color(0.12f, 0.13f, 0.15f, 1), Color(0.36f, 0.38f, 0.42f, 1), Clamp01(0.5f + y / 70)); });
+        l.Fill([](float x, float y) { return Ring(x, y, 34, 2); }, Color(1, 1, 1, 0.35f));
+        l.Fill([](float x, float y) { return Box(x, y - 106, 8, 15, 3); }, Color(1.0f, 0.78f, 0.1f, 1));
+    });
+    // The pedals: ridged metal plates, the throttle tall with a green edge,
+    // the brake wide with a red one.
+    auto pedal = [](Layer& l, float hw, float hh, Color accent) {
+        auto plate = [=](float x, float y) { return Box(x, y, hw, hh, 16); };
+        l.Shadow(plate, 10, 0.5f);
+        l.Fill(plate, [=](float x, float y) {
+            const float t = Clamp01(0.5f + (y + x * 0.3f) / (3 * hh));
+            return Mix(Color(0.16f, 0.17f, 0.19f, 0.95f), Color(0.46f, 0.48f, 0.52f, 0.95f), t);
+        });
+        l.Fill([=](float x, float y) { return std::fabs(Box(x, y, hw - 4, hh - 4, 12)) - 3.0f; }, accent);
+        for (float gy = -hh + 30; gy <= hh - 30; gy += 22)
+            l.Fill([=](float x, float y) { return Box(x, y - gy, hw - 22, 4, 4); },
+                   [](float, float) { return Color(0.08f, 0.09f, 0.1f, 0.9f); });
+        for (float gy = -hh + 30; gy <= hh - 30; gy += 22)
+            l.Fill([=](float x, float y) { return Box(x, y - gy - 4, hw - 22, 1.2f, 1); }, Color(1, 1, 1, 0.25f));
+    };
+    place("pedal_throttle", 128, 256, [&](Layer& l) { pedal(l, 50, 118, Green); });
+    place("pedal_brake", 192, 192, [&](Layer& l) { pedal(l, 84, 86, Red); });
+    place("joystick_base", 256, 256, [](Layer& l) {
+        l.Fill([](float x, float y) { return Circle(x, y, 120); }, Color(0.1f, 0.11f, 0.13f, 0.45f));
+        l.Fill([](float x, float y) { return Ring(x, y, 118, 3); }, Color(1, 1, 1, 0.5f));
+        for (float a : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            const float r = a * Pi / 180.0f;
+            l.Fill([r](float x, float y) {
+                const float rx = x * std::cos(r) + y * std::sin(r), ry = -x * std::sin(r) + y * std::cos(r);
+                return Triangle(ry, rx - 0.0f, 104, 88, 12);
+            }, Color(1, 1, 1, 0.6f));
+        }
+    });
+    place("steering_wheel_spare", 1, 1, [](Layer&) {});
+    atlas.sprites.pop_back();
+    cursorX -= 1;
+
+    // Round buttons with glyphs (128 px cells).
+    auto round = [&](const std::string& name, const std::function<void(Layer&)>& glyph, Color tint = Color(0.16f, 0.18f, 0.21f, 0.86f)) {
+        place(name, 128, 128, [&](Layer& l) {
+            RoundButton(l, 58, tint);
+            glyph(l);
+        });
+    };
+    round("joystick_knob", [](Layer& l) {
+        l.Fill([](float x, float y) { return Circle(x, y, 40); },
+               [](float, float y) { return Mix(Color(0.55f, 0.58f, 0.62f, 1), Color(0.9f, 0.92f, 0.95f, 1), Clamp01(0.5f + y / 80)); });
+    });
+    round("icon_engine_start", [](Layer& l) { PowerGlyph(l, Green, 1.0f); });
+    round("icon_engine_stop", [](Layer& l) { PowerGlyph(l, Red, 1.0f); });
+    place("ring_progress", 128, 128, [](Layer& l) { l.Fill([](float x, float y) { return Ring(x, y, 60, 4); }, White); });
+    round("icon_camera", [](Layer& l) {
+        l.Fill([](float x, float y) { return Cut(Union(Box(x, y + 4, 30, 20, 6), Box(x + 10, y - 20, 10, 6, 2)), Circle(x, y + 4, 13)); }, Glyph);
+        l.Fill([](float x, float y) { return Circle(x, y + 4, 7); }, Glyph);
+    });
+    round("icon_map", [](Layer& l) {
+        l.Fill([](float x, float y) {
+            const float panel = Box(x, y, 30, 24, 3);
+            return Cut(panel, Union(Segment(x, y, -10, -26, -10, 26, 2.0f), Segment(x, y, 10, -26, 10, 26, 2.0f)));
+        }, Glyph);
+        l.Fill([](float x, float y) { return Union(Circle(x + 18, y + 8, 7), Triangle(x - 18, -y + 10, 8, -4, 6)); }, Red);
+    });
+    round("icon_pause", [](Layer& l) {
+        l.Fill([](float x, float y) { return Union(Box(x - 12, y, 7, 24, 3), Box(x + 12, y, 7, 24, 3)); }, Glyph);
+    });
+    round("icon_rope_in", [](Layer& l) {
+        DrumGlyph(l, 0.9f);
+        ArrowGlyph(l, 0, 0.6f, Orange);
+    });
+    round("icon_rope_out", [](Layer& l) {
+        DrumGlyph(l, 0.9f);
+        l.Fill([](float x, float y) { return Union(Triangle(x, -y + 6, 30, 8, 14), Box(x, y - 16, 5, 10, 2)); }, Blue);
+    });
+    round("icon_exit", [](Layer& l) {
+        l.Fill([](float x, float y) { return Cut(Box(x + 8, y, 18, 28, 3), Box(x + 8, y, 12, 22, 2)); }, Glyph);
+        l.Fill([](float x, float y) { return Union(Segment(x, y, -26, 0, 6, 0, 4), Union(Segment(x, y, -26, 0, -14, 12, 4), Segment(x, y, -26, 0, -14, -12, 4))); }, Orange);
+    });
+    round("icon_towing", [](Layer& l) {
+        l.Fill([](float x, float y) { return Union(Segment(x, y, -30, -8, 14, -8, 4), Ring(x - 22, y - 8, 8, 3.5f)); }, Glyph);
+        l.Fill([](float x, float y) { return Union(Circle(x + 18, y - 8, 8), Segment(x, y, 18, -8, 30, 14, 4)); }, Orange);
+    });
+    round("icon_awd", [](Layer& l) { CarTopView(l, true, true, 0.9f); });
+    round("icon_fwd", [](Layer& l) { CarTopView(l, true, false, 0.9f); });
+    round("icon_rwd", [](Layer& l) { CarTopView(l, false, true, 0.9f); });
+    round("icon_diff_open", [](Layer& l) { DifferentialGlyph(l, false, false, false, 0.9f); });
+    round("icon_diff_front", [](Layer& l) { DifferentialGlyph(l, true, false, false, 0.9f); });
+    round("icon_diff_rear", [](Layer& l) { DifferentialGlyph(l, false, true, false, 0.9f); });
+    round("icon_diff_locked", [](Layer& l) { DifferentialGlyph(l, true, true, true, 0.9f); });
+    round("btn_steer_left", [](Layer& l) { ArrowGlyph(l, 90, 1.0f, Glyph); });
+    round("btn_steer_right", [](Layer& l) { ArrowGlyph(l, -90, 1.0f, Glyph); });
+    round("btn_handbrake", [](Layer& l) {
+        l.Fill([](float x, float y) { return Ring(x, y, 28, 5); }, Red);
+        l.Fill([](float x, float y) { return Union(Box(x + 7, y, 4, 17, 1), Cut(Ring(x - 1, y - 6, 9, 4), Box(x + 13, y - 6, 6, 14, 0))); }, Red);
+        l.Fill([](float x, float y) { return std::max(Ring(x, y, 38, 4), -std::fabs(x) + 22.0f); }, Red);
+    });
+    round("icon_close", [](Layer& l) {
+        l.Fill([](float x, float y) { return Union(Segment(x, y, -20, -20, 20, 20, 6), Segment(x, y, -20, 20, 20, -20, 6)); }, Glyph);
+    });
+    place("icon_restore", 128, 128, [](Layer& l) {
+        l.Fill([](float x, float y) { return Circle(x, y, 40); }, Color(0.1f, 0.11f, 0.13f, 0.6f));
+        l.Fill([](float x, float y) { return Union(Segment(x, y, -16, -16, 16, 16, 5), Segment(x, y, -16, 16, 16, -16, 5)); }, White);
+    });
+    round("icon_gear_up", [](Layer& l) { Chevron(l, 0, 1.2f, Glyph); });
+    round("icon_gear_down", [](Layer& l) { Chevron(l, 180, 1.2f, Glyph); });
+    place("icon_fuel", 128, 128, [](Layer& l) {
+        l.Fill([](float x, float y) { return Cut(Union(Box(x + 4, y - 4, 22, 30, 5), Segment(x, y, 26, 18, 36, 30, 4)), Box(x + 4, y + 12, 12, 6, 2)); }, Orange);
+    });
+    place("icon_level", 128, 128, [](Layer& l) {
+        l.Fill([](float x, float y) {
+            // A five-pointed star.
+            const float a = std::atan2(x, y), r = std::hypot(x, y);
+            const float k = std::fabs(std::fmod(a + Pi * 2 + Pi / 5, 2 * Pi / 5) - Pi / 5) / (Pi / 5);
+            return r - (46.0f + (19.0f - 46.0f) * k);
+        }, Color(1.0f, 0.8f, 0.15f, 1));
+    });
+    // The gearbox selector: a tall rounded panel (nine-sliced), a gate
+    // marker, and square mode buttons with their letters painted in.
+    place("panel", 64, 64, [](Layer& l) {
+        l.Fill([](float x, float y) { return Box(x, y, 31, 31, 14); }, Color(0.1f, 0.11f, 0.13f, 0.78f));
+        l.Fill([](float x, float y) { return std::fabs(Box(x, y, 29.5f, 29.5f, 12.5f)) - 1.2f; }, Color(1, 1, 1, 0.25f));
+    }, 18);
+    place("gear_marker", 96, 96, [](Layer& l) {
+        auto shape = [](float x, float y) { return Box(x, y, 44, 44, 14); };
+        l.Shadow(shape, 6, 0.4f);
+        l.Fill(shape, [](float, float y) { return Mix(Color(1.0f, 0.55f, 0.08f, 1), Color(1.0f, 0.76f, 0.3f, 1), Clamp01(0.5f + y / 90)); });
+        l.Fill([](float x, float y) { return std::fabs(Box(x, y, 41, 41, 12)) - 1.5f; }, Color(1, 1, 1, 0.6f));
+    });
+    place("gear_slot", 96, 96, [](Layer& l) { SquareButton(l, 42); });
+    // The mode buttons with their letters, so the selector draws without text.
+    const float w = 4.5f;
+    const std::pair<const char*, std::function<float(float, float)>> letters[] = {
+        {"gear_D", [w](float x, float y) {
+             const float bowl = std::max(Ring(x + 6, y, 20, w), -(x + 6));
+             return Union(Union(Segment(x, y, -14, -20, -14, 20, w), bowl),
+                          Union(Segment(x, y, -14, 20, -6, 20, w), Segment(x, y, -14, -20, -6, -20, w)));
+         }},
+        {"gear_N", [w](float x, float y) {
+             return Union(Union(Segment(x, y, -14, -20, -14, 20, w), Segment(x, y, 14, -20, 14, 20, w)), Segment(x, y, -14, 20, 14, -20, w));
+         }},
+        {"gear_R", [w](float x, float y) {
+             const float bowl = std::max(Ring(x + 2, y - 9, 11, w), -(x + 2));
+             return Union(Union(Segment(x, y, -14, -20, -14, 20, w), Union(Segment(x, y, -14, 20, -2, 20, w), Segment(x, y, -14, -2, -2, -2, w))),
+                          Union(bowl, Segment(x, y, -2, -2, 14, -20, w)));
+         }},
+        {"gear_M", [w](float x, float y) {
+             return Union(Union(Segment(x, y, -16, -20, -16, 20, w), Segment(x, y, 16, -20, 16, 20, w)),
+                          Union(Segment(x, y, -16, 20, 0, -2, w), Segment(x, y, 16, 20, 0, -2, w)));
+         }},
+        {"gear_H", [w](float x, float y) {
+             return Union(Union(Segment(x, y, -14, -20, -14, 20, w), Segment(x, y, 14, -20, 14, 20, w)), Segment(x, y, -14, 0, 14, 0, w));
+         }},
+    };
+    for (const auto& [name, glyph] : letters)
+        place(name, 96, 96, [&glyph](Layer& l) {
+            SquareButton(l, 42);
+            l.Fill(glyph, Glyph);
+        });
+    place("bar", 64, 32, [](Layer& l) {
+        l.Fill([](float x, float y) { return Box(x, y, 31, 13, 12); }, White);
+    }, 14);
+    place("white", 8, 8, [](Layer& l) { l.Fill([](float, float) { return -10.0f; }, White); }, 2);
+    return atlas;
+}
+
+std::string SpriteSheetJson(const HudAtlas& atlas) {
+    std::ostringstream out;
+    out << "{\n    \"texture\": \"textures/hud\",\n    \"sprites\": [\n";
+    for (size_t i = 0; i < atlas.sprites.size(); ++i) {
+        const AtlasSprite& s = atlas.sprites[i];
+        out << "        { \"name\": \"" << s.name << "\", \"rect\": { \"x\": " << s.x << ", \"y\": " << s.y
+            << ", \"width\": " << s.width << ", \"height\": " << s.height << " }";
+        if (s.border > 0)
+            out << ", \"border\": { \"x\": " << s.border << ", \"y\": " << s.border << ", \"z\": " << s.border
+                << ", \"w\": " << s.border << " }";
+        out << " }" << (i + 1 < atlas.sprites.size() ? "," : "") << "\n";
+    }
+    out << "    ]\n}\n";
+    return out.str();
+}
+
+} // namespace uigen

@@ -1,0 +1,473 @@
+#include "tools/worldgen/HudScene.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace worldgen {
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+json V2(float x, float y) { return {{"x", x}, {"y", y}}; }
+json Rgba(float r, float g, float b, float a = 1.0f) { return {{"r", r}, {"g", g}, {"b", b}, {"a", a}}; }
+
+// Where an element sits: anchored at anchor (fractions of the parent),
+// its pivot there, moved by pos and sized size (reference pixels).
+struct Place {
+    float ax = 0.5f, ay = 0.5f;
+    float px = 0.5f, py = 0.5f;
+    float x = 0, y = 0, w = 100, h = 100;
+};
+
+Place Corner(float ax, float ay, float x, float y, float w, float h) { return {ax, ay, ax, ay, x, y, w, h}; }
+Place Centred(float ax, float ay, float x, float y, float w, float h) { return {ax, ay, 0.5f, 0.5f, x, y, w, h}; }
+
+class Builder {
+public:
+    explicit Builder(int firstId) : next(firstId) {}
+    int Id() { return next++; }
+
+    struct Node {
+        json object;
+        int objectId = 0;
+        // Component ids by type name, for references.
+        std::map<std::string, int> components;
+        int Of(const std::string& type) const { return components.at(type); }
+    };
+
+    Node Make(const std::string& name, bool active = true) {
+        Node n;
+        n.objectId = Id();
+        n.object = {{"name", name}, {"id", n.objectId}};
+        if (!active) n.object["active"] = false;
+        n.object["components"] = json::array();
+        n.object["children"] = json::array();
+        return n;
+    }
+    static void Add(Node& n, const std::string& type, json fields, int id) {
+        json c = {{"type", type}, {"id", id}};
+        if (!fields.empty()) c["fields"] = std::move(fields);
+        n.object["components"].push_back(std::move(c));
+        n.components[type] = id;
+    }
+    void Add(Node& n, const std::string& type, json fields = json::object()) { Add(n, type, std::move(fields), Id()); }
+
+    void Rect(Node& n, const Place& p) {
+        Add(n, "RectTransform",
+            {{"anchorMin", V2(p.ax, p.ay)}, {"anchorMax", V2(p.ax, p.ay)}, {"pivot", V2(p.px, p.py)},
+             {"anchoredPosition", V2(p.x, p.y)}, {"sizeDelta", V2(p.w, p.h)}});
+    }
+    void Stretch(Node& n) {
+        Add(n, "RectTransform", {{"anchorMin", V2(0, 0)}, {"anchorMax", V2(1, 1)}, {"sizeDelta", V2(0, 0)}});
+    }
+    void Image(Node& n, const std::string& sprite, json color = Rgba(1, 1, 1), bool raycast = true, json extra = json::object()) {
+        json f = {{"color", std::move(color)}, {"raycastTarget", raycast}};
+        if (!sprite.empty()) f["sprite"] = "hud/" + sprite;
+        for (auto& [k, v] : extra.items()) f[k] = v;
+        Add(n, "Image", std::move(f));
+    }
+    void Text(Node& n, const std::string& text, float size, int align = 1, const std::string& font = "Bold",
+              json color = Rgba(1, 1, 1)) {
+        Add(n, "Label",
+            {{"color", std::move(color)}, {"raycastTarget", false}, {"text", text}, {"font", font}, {"fontSize", size},
+             {"horizontalAlignment", align}, {"verticalAlignment", 1}, {"wrap", false}});
+    }
+    // An authored text in the player's language.
+    void Localized(Node& n, const std::string& key) {
+        Add(n, "LocalizedTextPrinter", {{"textIdOnAwake", key}, {"textView", n.Of("Label")}});
+    }
+    static void Child(Node& parent, Node child) { parent.object["children"].push_back(std::move(child.object)); }
+
+    // A button with a picture: its own image takes the press.
+    Node Button(const std::string& name, const Place& p, const std::string& sprite, bool active = true) {
+        Node n = Make(name, active);
+        Rect(n, p);
+        Image(n, sprite);
+        Add(n, "MyButton");
+        return n;
+    }
+    Node Label(const std::string& name, const Place& p, const std::string& text, float size, int align = 1,
+               const std::string& font = "Bold", json color = Rgba(1, 1, 1)) {
+        Node n = Make(name);
+        Rect(n, p);
+        Text(n, text, size, align, font, std::move(color));
+        return n;
+    }
+
+private:
+    int next;
+};
+
+using Node = Builder::Node;
+
+// A popup: a dimmed full-screen root with a group (for its fades) and a
+// centred card.
+struct Popup {
+    Node root;
+    Node card;
+};
+
+Popup MakePopup(Builder& b, const std::string& name, float w, float h) {
+    Popup p{b.Make(name, false), b.Make("Card")};
+    b.Stretch(p.root);
+    b.Image(p.root, "white", Rgba(0, 0, 0, 0.45f));
+    b.Add(p.root, "ElementGroup");
+    b.Rect(p.card, Centred(0.5f, 0.5f, 0, 0, w, h));
+    b.Image(p.card, "panel", Rgba(1, 1, 1, 1), true, {{"type", 1}});
+    return p;
+}
+
+Node CardButton(Builder& b, const std::string& name, const Place& p, const std::string& key, json tint) {
+    Node button = b.Make(name);
+    b.Rect(button, p);
+    b.Image(button, "panel", std::move(tint), true, {{"type", 1}});
+    b.Add(button, "MyButton");
+    Node label = b.Label("Text", Corner(0.5f, 0.5f, 0, 0, p.w - 20, p.h - 10), key, 34, 1);
+    // Centre the label on its button.
+    label.object["components"][0]["fields"]["pivot"] = V2(0.5f, 0.5f);
+    b.Localized(label, key);
+    Builder::Child(button, std::move(label));
+    return button;
+}
+
+} // namespace
+
+json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
+    Builder b(firstId);
+    Node root = b.Make("HUD");
+    b.Stretch(root);
+    b.Add(root, "ElementGroup");
+    const int dashboardId = b.Id();
+    ids.dashboard = dashboardId;
+    json refs = json::object();
+    if (dragAreaObject > 0) refs["mobileDrag"] = dragAreaObject;
+
+    // Everything sits inside the safe area, clear of a notch or rounded corners.
+    Node safe = b.Make("Safe area");
+    b.Stretch(safe);
+    b.Add(safe, "SafeArea");
+
+    // ---------------------------------------------------------------- driving
+    Node driving = b.Make("Car controls");
+    b.Stretch(driving);
+    b.Add(driving, "ElementGroup");
+    refs["carControlsPanel"] = driving.objectId;
+
+    // Steering wheel (bottom left, clear of the hide-all corner) and the arrows that replace it.
+    Node wheel = b.Make("Steering wheel");
+    b.Rect(wheel, Centred(0, 0, 300, 400, 400, 400));
+    b.Image(wheel, "white", Rgba(1, 1, 1, 0));
+    Node wheelGraphic = b.Make("Wheel");
+    b.Stretch(wheelGraphic);
+    b.Image(wheelGraphic, "steering_wheel", Rgba(1, 1, 1), false);
+    const int wheelGraphicRect = wheelGraphic.Of("RectTransform");
+    b.Add(wheel, "SteeringWheel", {{"steeringGraphic", wheelGraphicRect}});
+    refs["steeringWheel"] = wheel.Of("SteeringWheel");
+    Builder::Child(wheel, std::move(wheelGraphic));
+    Node left = b.Button("btn_SteerLeft", Centred(0, 0, 160, 300, 190, 190), "btn_steer_left", false);
+    Node right = b.Button("btn_SteerRight", Centred(0, 0, 400, 300, 190, 190), "btn_steer_right", false);
+    refs["btn_SteerLeft"] = left.Of("MyButton");
+    refs["btn_SteerRight"] = right.Of("MyButton");
+
+    // Pedals and the right-hand cluster (columns from the right edge).
+    Node throttle = b.Button("btn_Throttle", Corner(1, 0, -40, 40, 150, 300), "pedal_throttle");
+    Node brake = b.Button("btn_Brake", Corner(1, 0, -215, 40, 210, 210), "pedal_brake");
+    Node handbrake = b.Button("btn_Handbrake", Corner(1, 0, -245, 275, 150, 150), "btn_handbrake");
+    refs["btn_Throttle"] = throttle.Of("MyButton");
+    refs["btn_Brake"] = brake.Of("MyButton");
+    refs["btn_Handbrake"] = handbrake.Of("MyButton");
+
+    Node awd = b.Button("btn_ToggleAWD", Corner(1, 0, -50, 370, 130, 130), "icon_awd");
+    Node diff = b.Button("btn_ToggleDifferential", Corner(1, 0, -50, 515, 130, 130), "icon_diff_open");
+    refs["btn_ToggleAWD"] = awd.Of("MyButton");
+    refs["btn_ToggleDifferential"] = diff.Of("MyButton");
+
+    Node towing = b.Button("btn_toggleTowing", Corner(1, 0, -255, 440, 130, 130), "icon_towing");
+    Node towingPulse = b.Make("Towing pulse", false);
+    b.Stretch(towingPulse);
+    b.Image(towingPulse, "ring_progress", Rgba(1, 0.62f, 0.12f), false);
+    b.Add(towingPulse, "ColorPingPong",
+          {{"targetImage", towingPulse.Of("Image")}, {"colorA", Rgba(1, 0.62f, 0.12f, 1)}, {"colorB", Rgba(1, 0.62f, 0.12f, 0.1f)}, {"speed", 1.5f}});
+    refs["btn_toggleTowing"] = towing.Of("MyButton");
+    refs["toggleTowingPingPong"] = towingPulse.Of("ColorPingPong");
+    Builder::Child(towing, std::move(towingPulse));
+
+    // The engine button in its group, with the hold ring and the start pulse.
+    Node engineGroup = b.Make("Engine button group");
+    b.Rect(engineGroup, Corner(1, 0, -455, 40, 150, 150));
+    Node engine = b.Button("btn_toggleEngine", Centred(0.5f, 0.5f, 0, 0, 150, 150), "icon_engine_start");
+    Node enginePulse = b.Make("Engine pulse");
+    b.Stretch(enginePulse);
+    b.Image(enginePulse, "ring_progress", Rgba(0.32f, 0.86f, 0.38f), false);
+    b.Add(enginePulse, "ColorPingPong",
+          {{"targetImage", enginePulse.Of("Image")}, {"colorA", Rgba(0.32f, 0.86f, 0.38f, 1)}, {"colorB", Rgba(0.32f, 0.86f, 0.38f, 0.1f)}, {"speed", 1.2f}});
+    Node ring = b.Make("Hold ring");
+    b.Stretch(ring);
+    b.Image(ring, "ring_progress", Rgba(1, 0.78f, 0.1f), false, {{"type", 2}, {"fillMethod", 2}, {"fillAmount", 0.0f}, {"fillOrigin", 2}});
+    refs["btn_toggleEngine"] = engine.Of("MyButton");
+    refs["toggleEnginePingPong"] = enginePulse.Of("ColorPingPong");
+    refs["img_EngineHoldProgress"] = ring.Of("Image");
+    Builder::Child(engine, std::move(enginePulse));
+    Builder::Child(engine, std::move(ring));
+    Builder::Child(engineGroup, std::move(engine));
+
+    Node exitCar = b.Button("btn_exitVehicle", Corner(1, 0, -465, 215, 130, 130), "icon_exit");
+    refs["btn_exitVehicle"] = exitCar.Of("MyButton");
+
+    // Rope buttons in their group, shown while a winch rope is out.
+    Node rope = b.Make("Rope buttons", false);
+    b.Rect(rope, Corner(1, 0, -50, 660, 280, 130));
+    b.Image(rope, "white", Rgba(1, 1, 1, 0), false);
+    b.Add(rope, "ColorPingPong", {{"targetImage", rope.Of("Image")}, {"colorA", Rgba(1, 1, 1, 0)}, {"colorB", Rgba(1, 0.62f, 0.12f, 0.35f)}, {"speed", 1.5f}});
+    Node shorten = b.Button("btn_ShortenRope", Corner(1, 0, 0, 0, 130, 130), "icon_rope_in");
+    Node extend = b.Button("btn_ExtendRope", Corner(0, 0, 0, 0, 130, 130), "icon_rope_out");
+    refs["btn_ShortenRope"] = shorten.Of("MyButton");
+    refs["btn_ExtendRope"] = extend.Of("MyButton");
+    Builder::Child(rope, std::move(extend));
+    Builder::Child(rope, std::move(shorten));
+
+    // Top right: pause, map, camera.
+    Node pause = b.Button("btn_OpenMenu", Corner(1, 1, -40, -40, 120, 120), "icon_pause");
+    Node map = b.Button("btn_OpenMap", Corner(1, 1, -180, -40, 120, 120), "icon_map");
+    Node camera = b.Button("btn_ChangeCamera", Corner(1, 1, -320, -40, 120, 120), "icon_camera");
+    refs["btn_OpenMenu"] = pause.Of("MyButton");
+    refs["btn_OpenMap"] = map.Of("MyButton");
+    refs["btn_ChangeCamera"] = camera.Of("MyButton");
+
+    // Top left: the level and the fuel gauges (their texts are in the readouts).
+    Node levelPanel = b.Make("Level panel");
+    b.Rect(levelPanel, Corner(0, 1, 40, -40, 440, 96));
+    b.Image(levelPanel, "panel", Rgba(1, 1, 1), false, {{"type", 1}});
+    Node star = b.Make("Level icon");
+    b.Rect(star, Centred(0, 0.5f, 50, 0, 76, 76));
+    b.Image(star, "icon_level", Rgba(1, 1, 1), false);
+    Builder::Child(levelPanel, std::move(star));
+    auto bar = [&b](const std::string& name, const Place& p, json fillColor, float value, float maximum) {
+        Node slider = b.Make(name);
+        b.Rect(slider, p);
+        b.Image(slider, "bar", Rgba(0, 0, 0, 0.55f), false, {{"type", 1}});
+        Node fill = b.Make("Fill");
+        b.Add(fill, "RectTransform", {{"anchorMin", V2(0, 0)}, {"anchorMax", V2(0, 1)}, {"sizeDelta", V2(0, 0)}});
+        b.Image(fill, "bar", std::move(fillColor), false, {{"type", 1}});
+        b.Add(slider, "Slider", {{"interactable", false}, {"fillRect", fill.Of("RectTransform")}, {"maxValue", maximum}, {"value", value}});
+        Builder::Child(slider, std::move(fill));
+        return slider;
+    };
+    Node experience = bar("slider_PlayerExperience", Corner(0, 0, 100, 14, 320, 22), Rgba(1, 0.8f, 0.15f), 0, 1);
+    refs["slider_PlayerExperience"] = experience.Of("Slider");
+    Builder::Child(levelPanel, std::move(experience));
+
+    Node fuelPanel = b.Make("Fuel panel");
+    b.Rect(fuelPanel, Corner(0, 1, 40, -150, 440, 96));
+    b.Image(fuelPanel, "panel", Rgba(1, 1, 1), false, {{"type", 1}});
+    Node can = b.Make("Fuel icon");
+    b.Rect(can, Centred(0, 0.5f, 50, 0, 76, 76));
+    b.Image(can, "icon_fuel", Rgba(1, 1, 1), false);
+    Builder::Child(fuelPanel, std::move(can));
+    Node fuel = bar("slider_Fuel", Corner(0, 0, 100, 14, 320, 22), Rgba(1, 0.62f, 0.12f), 0, 1);
+    refs["slider_Fuel"] = fuel.Of("Slider");
+    Builder::Child(fuelPanel, std::move(fuel));
+
+    // The speedometer plate above the gearbox selector.
+    Node speedo = b.Make("Speedometer");
+    b.Rect(speedo, Corner(0.5f, 0, 0, 170, 420, 120));
+    b.Image(speedo, "panel", Rgba(1, 1, 1), false, {{"type", 1}});
+    speedo.object["components"][0]["fields"]["pivot"] = V2(0.5f, 0);
+
+    // The gearbox selector: five letter buttons in a row, the marker over the
+    // selected one (its text shows the mode), and the manual gear buttons.
+    const int gearboxId = b.Id();
+    Node gearbox = b.Make("Gearbox panel");
+    b.Rect(gearbox, {0.5f, 0, 0.5f, 0, 0, 40, 560, 116});
+    b.Image(gearbox, "panel", Rgba(1, 1, 1), false, {{"type", 1}});
+    json gearRefs = json::object();
+    const char* modes[] = {"btn_autoGearbox", "btn_netural", "btn_reverse", "btn_manual", "btn_highGear"};
+    const char* letters[] = {"gear_D", "gear_N", "gear_R", "gear_M", "gear_H"};
+    for (int i = 0; i < 5; ++i) {
+        Node m = b.Button(modes[i], Centred(0, 0.5f, 64.0f + 108.0f * i, 0, 96, 96), letters[i]);
+        gearRefs[modes[i]] = m.Of("MyButton");
+        Builder::Child(gearbox, std::move(m));
+    }
+    Node down = b.Button("btn_GearDown", Centred(0, 0.5f, -62, 0, 100, 100), "icon_gear_down", false);
+    Node up = b.Button("btn_GearUp", Centred(1, 0.5f, 62, 0, 100, 100), "icon_gear_up", false);
+    gearRefs["btn_GearUp"] = up.Of("MyButton");
+    gearRefs["btn_GearDown"] = down.Of("MyButton");
+    Builder::Child(gearbox, std::move(down));
+    Builder::Child(gearbox, std::move(up));
+    Node marker = b.Make("Current gearbox mode");
+    b.Rect(marker, Centred(0, 0.5f, 64, 0, 104, 104));
+    b.Image(marker, "gear_marker", Rgba(1, 1, 1), false);
+    Node markerText = b.Label("txt_CurrentGearbox", Centred(0.5f, 0.5f, 0, 0, 104, 60), "D", 44, 1, "Bold", Rgba(0.1f, 0.08f, 0.05f));
+    gearRefs["go_CurrentGearbox"] = marker.Of("RectTransform");
+    gearRefs["txt_CurrentGearbox"] = markerText.Of("Label");
+    Builder::Child(marker, std::move(markerText));
+    Builder::Child(gearbox, std::move(marker));
+    Builder::Add(gearbox, "GearboxPanelComponents", gearRefs, gearboxId);
+    refs["gearboxPanelComponents"] = gearboxId;
+
+    // The readouts: every text of the driving HUD last, so they draw together.
+    Node readouts = b.Make("Readouts");
+    b.Stretch(readouts);
+    auto readout = [&](const std::string& name, const Place& p, const std::string& text, float size, int align,
+                       json color = Rgba(1, 1, 1)) {
+        Node n = b.Label(name, p, text, size, align, "Bold", std::move(color));
+        refs[name] = n.Of("Label");
+        Builder::Child(readouts, std::move(n));
+    };
+    readout("txt_PlayerCurrentLevel", Corner(0, 1, 140, -40, 250, 48), "Level: 0", 30, 0);
+    readout("txt_PlayerExperienceCurrent", Corner(0, 1, 330, -44, 70, 40), "0", 24, 2, Rgba(1, 0.85f, 0.4f));
+    {
+        Node slash = b.Label("Experience separator", Corner(0, 1, 400, -44, 14, 40), "/", 24, 1, "Bold", Rgba(0.8f, 0.82f, 0.85f));
+        Builder::Child(readouts, std::move(slash));
+    }
+    readout("txt_PlayerExperienceNeeded", Corner(0, 1, 414, -44, 60, 40), "0", 24, 0, Rgba(0.8f, 0.82f, 0.85f));
+    readout("txt_FuelLeft", Corner(0, 1, 140, -150, 120, 48), "0.00", 30, 0);
+    readout("txt_FuelMax", Corner(0, 1, 250, -154, 110, 40), "/0L", 26, 0, Rgba(0.8f, 0.82f, 0.85f));
+    readout("txt_FuelConsumption", Corner(0, 1, 380, -154, 90, 40), "0.0", 24, 2, Rgba(0.8f, 0.82f, 0.85f));
+    readout("txt_Speed", {0.5f, 0, 0.5f, 0, -20, 180, 160, 100}, "0", 64, 2);
+    {
+        Node unit = b.Label("Speed unit", {0.5f, 0, 0.5f, 0, 115, 238, 100, 36}, "km/h", 26, 0, "Bold", Rgba(0.8f, 0.82f, 0.85f));
+        b.Localized(unit, "ui_speed_unit");
+        Builder::Child(readouts, std::move(unit));
+        Node rpmUnit = b.Label("Rpm unit", {0.5f, 0, 0.5f, 0, 165, 192, 60, 34}, "rpm", 22, 0, "Bold", Rgba(0.8f, 0.82f, 0.85f));
+        b.Localized(rpmUnit, "ui_rpm_unit");
+        Builder::Child(readouts, std::move(rpmUnit));
+    }
+    readout("txt_RPM", {0.5f, 0, 0.5f, 0, 85, 192, 90, 34}, "0", 24, 2, Rgba(0.8f, 0.82f, 0.85f));
+    readout("txt_CurrentGear", {0.5f, 0, 0.5f, 0, -160, 190, 70, 80}, "N", 48, 1, Rgba(1, 0.78f, 0.2f));
+
+    for (Node* n : {&wheel, &left, &right, &throttle, &brake, &handbrake, &awd, &diff, &towing, &engineGroup, &exitCar,
+                    &rope, &pause, &map, &camera, &levelPanel, &fuelPanel, &speedo, &gearbox, &readouts})
+        Builder::Child(driving, std::move(*n));
+
+    // ---------------------------------------------------------------- popups
+    // The notification card, top centre, and its resting place.
+    const int popupId = b.Id();
+    Node rest = b.Make("Notification rest");
+    b.Rect(rest, Centred(0.5f, 1, 0, -170, 760, 200));
+    Node card = b.Make("Notification card", false);
+    b.Rect(card, Centred(0.5f, 1, 0, -170, 760, 200));
+    b.Image(card, "panel", Rgba(1, 1, 1), false, {{"type", 1}});
+    b.Add(card, "ElementGroup");
+    Node icon = b.Make("img_SubtextIcon", false);
+    b.Rect(icon, Centred(0, 0.5f, 80, 0, 110, 110));
+    b.Image(icon, "icon_level", Rgba(1, 1, 1), false);
+    Node main = b.Label("txt_Main", Corner(0, 1, 160, -22, 580, 60), "", 40, 0);
+    Node sub = b.Label("txt_Subtext", Corner(0, 1, 160, -84, 580, 48), "", 32, 0, "Bold", Rgba(1, 0.8f, 0.3f));
+    Node subLong = b.Label("txt_SubtextLong", Corner(0, 1, 160, -136, 580, 44), "", 26, 0, "Default", Rgba(0.85f, 0.87f, 0.9f));
+    json popupRefs = {{"txt_Main", main.Of("Label")},           {"txt_Subtext", sub.Of("Label")},
+                      {"txt_SubtextLong", subLong.Of("Label")}, {"img_SubtextIcon", icon.Of("Image")},
+                      {"rt", card.Of("RectTransform")},         {"cg", card.Of("ElementGroup")},
+                      {"anchorPos", rest.Of("RectTransform")}};
+    for (Node* n : {&icon, &main, &sub, &subLong}) Builder::Child(card, std::move(*n));
+    Node popupHolder = b.Make("Notification");
+    b.Stretch(popupHolder);
+    Builder::Add(popupHolder, "PopupComponents", popupRefs, popupId);
+    Builder::Child(popupHolder, std::move(rest));
+    Builder::Child(popupHolder, std::move(card));
+    refs["popupComponents"] = popupId;
+
+    // The message popup.
+    Popup message = MakePopup(b, "Message popup", 860, 440);
+    Node header = b.Label("headerText", Corner(0.5f, 1, 0, -30, 780, 70), "", 44, 1, "Bold", Rgba(1, 0.78f, 0.2f));
+    header.object["components"][0]["fields"]["pivot"] = V2(0.5f, 1);
+    Node body = b.Label("messageText", Corner(0.5f, 0.5f, 0, 30, 780, 170), "", 32, 1, "Default");
+    body.object["components"][0]["fields"]["pivot"] = V2(0.5f, 0.5f);
+    body.object["components"][1]["fields"]["wrap"] = true;
+    Node close = CardButton(b, "btn_Close", {0.5f, 0, 0.5f, 0, 0, 36, 320, 96}, "ui_close", Rgba(1, 0.62f, 0.12f));
+    const int closeButton = close.Of("MyButton");
+    const int closeText = close.object["children"][0]["components"][1]["id"].get<int>();
+    const int messageId = b.Id();
+    json messageRefs = {{"root", message.root.objectId}, {"headerText", header.Of("Label")}, {"messageText", body.Of("Label")},
+                        {"btn_Close", closeButton},       {"btn_CloseText", closeText}};
+    for (Node* n : {&header, &body, &close}) Builder::Child(message.card, std::move(*n));
+    Builder::Child(message.root, std::move(message.card));
+    Node messageHolder = b.Make("Message popup holder");
+    b.Stretch(messageHolder);
+    Builder::Add(messageHolder, "CompleteCurrentOrderPopupComponents", messageRefs, messageId);
+    Builder::Child(messageHolder, std::move(message.root));
+    refs["completeCurrentOrderPopupComponents"] = messageId;
+
+    // The confirm popup.
+    Popup confirm = MakePopup(b, "Confirm popup", 860, 420);
+    Node confirmText = b.Label("txt_Message", Corner(0.5f, 0.5f, 0, 60, 780, 200), "", 34, 1, "Default");
+    confirmText.object["components"][0]["fields"]["pivot"] = V2(0.5f, 0.5f);
+    confirmText.object["components"][1]["fields"]["wrap"] = true;
+    Node yes = CardButton(b, "btn_Confirm", {0.5f, 0, 0.5f, 0, 180, 36, 300, 96}, "ui_yes", Rgba(0.32f, 0.8f, 0.38f));
+    Node no = CardButton(b, "btn_Cancel", {0.5f, 0, 0.5f, 0, -180, 36, 300, 96}, "ui_no", Rgba(0.6f, 0.62f, 0.66f));
+    const int confirmId = b.Id();
+    json confirmRefs = {{"root", confirm.root.objectId}, {"txt_Message", confirmText.Of("Label")},
+                        {"btn_Confirm", yes.Of("MyButton")}, {"btn_Cancel", no.Of("MyButton")}};
+    for (Node* n : {&confirmText, &yes, &no}) Builder::Child(confirm.card, std::move(*n));
+    Builder::Child(confirm.root, std::move(confirm.card));
+    Node confirmHolder = b.Make("Confirm popup holder");
+    b.Stretch(confirmHolder);
+    Builder::Add(confirmHolder, "TrialSwitchConfirmComponents", confirmRefs, confirmId);
+    Builder::Child(confirmHolder, std::move(confirm.root));
+    refs["trialSwitchConfirmComponents"] = confirmId;
+
+    // The test-drive-over popup.
+    Popup expired = MakePopup(b, "Trial expired popup", 860, 420);
+    Node expiredText = b.Label("Text", Corner(0.5f, 0.5f, 0, 60, 780, 200), "", 34, 1, "Default");
+    expiredText.object["components"][0]["fields"]["pivot"] = V2(0.5f, 0.5f);
+    expiredText.object["components"][1]["fields"]["wrap"] = true;
+    b.Localized(expiredText, "ui_trial_expired");
+    Node watch = CardButton(b, "btn_WatchAd", {0.5f, 0, 0.5f, 0, 180, 36, 300, 96}, "ui_trial_watch_ad", Rgba(1, 0.62f, 0.12f));
+    Node leave = CardButton(b, "btn_Close", {0.5f, 0, 0.5f, 0, -180, 36, 300, 96}, "ui_close", Rgba(0.6f, 0.62f, 0.66f));
+    const int expiredId = b.Id();
+    json expiredRefs = {{"root", expired.root.objectId}, {"btn_WatchAd", watch.Of("MyButton")}, {"btn_Close", leave.Of("MyButton")}};
+    for (Node* n : {&expiredText, &watch, &leave}) Builder::Child(expired.card, std::move(*n));
+    Builder::Child(expired.root, std::move(expired.card));
+    Node expiredHolder = b.Make("Trial expired popup holder");
+    b.Stretch(expiredHolder);
+    Builder::Add(expiredHolder, "TrialExpiredPopupComponents", expiredRefs, expiredId);
+    Builder::Child(expiredHolder, std::move(expired.root));
+    refs["trialExpiredPopupComponents"] = expiredId;
+
+    // ---------------------------------------------------------------- on foot
+    ids.fpsMode = b.Id();
+    Node foot = b.Make("On-foot controls");
+    b.Stretch(foot);
+    Node stick = b.Make("joystick");
+    b.Rect(stick, Centred(0, 0, 300, 380, 320, 320));
+    b.Image(stick, "joystick_base");
+    Node knob = b.Make("Handle");
+    b.Rect(knob, Centred(0.5f, 0.5f, 0, 0, 150, 150));
+    b.Image(knob, "joystick_knob", Rgba(1, 1, 1), false);
+    b.Add(stick, "Joystick", {{"handle", knob.Of("RectTransform")}});
+    const int joystick = stick.Of("Joystick");
+    Builder::Child(stick, std::move(knob));
+    Node interact = b.Button("btnInteract", Corner(1, 0, -60, 60, 170, 170), "icon_towing");
+    Node held = b.Button("btnInteractHeldItem", Corner(1, 0, -250, 60, 150, 150), "icon_close", false);
+    Node enter = b.Button("btn_enterVehicle", Corner(1, 0, -60, 260, 150, 150), "icon_exit", false);
+    Builder::Add(foot, "FPSModeUIComponents",
+                 {{"joystick", joystick}, {"btnInteract", interact.Of("MyButton")}, {"btnInteractHeldItem", held.Of("MyButton")},
+                  {"btn_enterVehicle", enter.Of("MyButton")}},
+                 ids.fpsMode);
+    for (Node* n : {&stick, &interact, &held, &enter}) Builder::Child(foot, std::move(*n));
+
+    // The take-order panel's frame; its offer rows come with the order panels.
+    ids.takeOrderPanel = b.Id();
+    Node take = b.Make("Take-order panel", false);
+    b.Rect(take, Centred(0.5f, 0.5f, 0, 0, 1100, 760));
+    b.Image(take, "panel", Rgba(1, 1, 1), true, {{"type", 1}});
+    Node closePage = b.Button("btn_closePage", Corner(1, 1, -20, -20, 100, 100), "icon_close");
+    Builder::Add(take, "TakeOrderPanelUIComponents", {{"btn_closePage", closePage.Of("MyButton")}}, ids.takeOrderPanel);
+    Builder::Child(take, std::move(closePage));
+
+    // The restore icon of the hide-all gesture, in the corner that restores.
+    Node restore = b.Make("img_UiHiddenRestoreCrossIcon", false);
+    b.Rect(restore, Corner(0, 0, 30, 30, 90, 90));
+    b.Image(restore, "icon_restore", Rgba(1, 1, 1), false);
+    refs["img_UiHiddenRestoreCrossIcon"] = restore.Of("Image");
+
+    for (Node* n : {&driving, &foot, &take, &popupHolder, &messageHolder, &confirmHolder, &expiredHolder, &restore})
+        Builder::Child(safe, std::move(*n));
+    Builder::Add(root, "DashboardUIComponents", refs, dashboardId);
+    Builder::Child(root, std::move(safe));
+    return json::array({std::move(root.object)});
+}
+
+} // namespace worldgen
