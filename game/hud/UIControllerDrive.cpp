@@ -22,6 +22,7 @@
 #include "game/cameras/FrostkarrCameraView.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameWorld.h"
+#include "game/player/PlayerController.h"
 #include "game/services/AudioManager.h"
 #include "game/ui/ColorPingPong.h"
 #include "game/ui/DashboardUIComponents.h"
@@ -86,7 +87,15 @@ void UIController::UpdateInputs() {
 
     if (!car) return;
     UpdateSteeringWheelOrderOffset();
-    if (car->isPlayerInside) {
+    const PlayerController* player = world->Player.Get();
+    if (player && player->GetGameObject().ActiveSelf()) {
+        // On foot: the enter button goes once the car is out of reach.
+        FPSModeUIComponents* foot = fpsModeUIComponents;
+        const GameConfig* config = world->gameConfig.get();
+        if (foot && foot->btn_enterVehicle && config &&
+            engine::Vector3::Distance(car->GetTransform().Position(), player->GetTransform().Position()) > config->playerRaycastDistance)
+            foot->btn_enterVehicle->GetGameObject().SetActive(false);
+    } else if (car->isPlayerInside) {
         if (ui && ui->btn_exitVehicle && !ui->btn_exitVehicle->GetGameObject().ActiveSelf())
             ui->btn_exitVehicle->GetGameObject().SetActive(true);
         SetSteering();

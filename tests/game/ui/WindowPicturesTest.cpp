@@ -22,6 +22,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
 #include "game/core/GameWorld.h"
+#include "game/ui/DashboardUIComponents.h"
 #include "game/data/ELanguage.h"
 #include "game/data/SaveSystem.h"
 #include "game/menu/MainMenuController.h"
@@ -346,6 +347,8 @@ TEST_F(WindowPictures, TheStartAreaOfTheWorld) {
     ASSERT_TRUE(harness->StepUntil([&] { return world->IsInitialCarSpawnComplete; }, 1200));
     ASSERT_TRUE(harness->StepUntil([&] { return !game::FrostkarrCameraView::IsStartupAnimationPendingOrPlaying(); }, 600));
     harness->Step(30);
+    // The world alone: the HUD over it has pictures of its own (HudPictures).
+    if (auto* hud = Object::FindObjectOfType<game::DashboardUIComponents>()) hud->GetGameObject().SetActive(false);
 
     StartDrawing();
     harness->Step();
