@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/GameWorld.h"
 #include "game/data/SaveSystem.h"
+#include "game/orders/OrdersDataModel.h"
 #include "game/services/AudioManager.h"
 #include "game/services/RLM.h"
 #include "game/ui/DashboardUIComponents.h"
@@ -64,6 +65,13 @@ void UIController::Initialize() {
     SetUiHiddenRestoreIconVisible(false);
 
     if (GameWorld* world = World()) {
+        if (world->dataModelOrders) {
+            _subscribedOrders = world->dataModelOrders;
+            _orderPickedUpToken = _subscribedOrders->OnOrderPickedUp.Subscribe(
+                [this](std::shared_ptr<Order> order) { ShowOrderPickedUpPopup(order); });
+            _newOrderToken = _subscribedOrders->OnNewOrderGenerated.Subscribe(
+                [this](std::shared_ptr<Order> order) { ShowNewOrderPopup(order); });
+        }
         _subscribedWorld = world;
         _worldTokens.push_back(world->OnPlayerLeveledUp.Subscribe([this](int32_t level) { ShowLevelUpPopup(level); }));
         _worldTokens.push_back(world->OnZoneUnlocked.Subscribe([this](UnlockableZoneView*) { ShowZoneUnlockedPopup(""); }));
@@ -361,6 +369,11 @@ void UIController::Dispose() {
     }
     _worldTokens.clear();
     _subscribedWorld = nullptr;
+    if (_subscribedOrders) {
+        _subscribedOrders->OnOrderPickedUp.Unsubscribe(_orderPickedUpToken);
+        _subscribedOrders->OnNewOrderGenerated.Unsubscribe(_newOrderToken);
+        _subscribedOrders.reset();
+    }
     SaveAllVehicles();
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -36,6 +37,8 @@ class DashboardUIComponents;
 class FPSModeUIComponents;
 class GameWorld;
 class MyButton;
+class Order;
+class OrdersDataModel;
 class TakeOrderPanelUIComponents;
 
 // The in-game HUD controller of the world scene: binds the HUD's buttons in
@@ -147,6 +150,8 @@ public:
     void ShowLevelUpPopup(int32_t newLevel);
     void PlayLevelUpPopup(int32_t newLevel);
     void ShowZoneUnlockedPopup(const std::string& zoneId);
+    void ShowNewOrderPopup(const std::shared_ptr<Order>& order);
+    void ShowOrderPickedUpPopup(const std::shared_ptr<Order>& order);
     // The order-complete notice of an order by its id, reward and icon.
     void ShowOrderCompletePopup(const std::string& orderId, int32_t reward, const std::string& iconSprite,
                                 int32_t displayMultiplier);
@@ -269,6 +274,9 @@ private:
     std::unordered_map<uint64_t, engine::Vector3> _uiToggleOriginalInteractWithCarScaleById;
 
     std::vector<engine::EventToken> _worldTokens;
+    std::shared_ptr<OrdersDataModel> _subscribedOrders;
+    engine::EventToken _orderPickedUpToken = 0;
+    engine::EventToken _newOrderToken = 0;
     GameWorld* _subscribedWorld = nullptr;
 };
 

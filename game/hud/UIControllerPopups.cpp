@@ -15,6 +15,7 @@
 #include "game/cameras/FrostkarrCameraView.h"
 #include "game/core/GameWorld.h"
 #include "game/data/AudioConfig.h"
+#include "game/orders/Order.h"
 #include "game/services/AudioManager.h"
 #include "game/services/RLM.h"
 #include "game/ui/DashboardUIComponents.h"
@@ -179,6 +180,28 @@ void UIController::ShowZoneUnlockedPopup(const std::string& zoneId) {
     const std::string icon = config && config->UnlockZoneIcon ? config->UnlockZoneIcon.Name() : std::string();
     PlayPopup(RLM::Translate("ui_new_area_unlocked"), zoneId.empty() ? std::string() : RLM::Translate(zoneId),
               RLM::Translate("ui_new_area_unlocked_desc"), icon, 3.0f);
+}
+
+namespace {
+
+std::string IconName(const Order& order) {
+    return order.Config && order.Config->Icon ? order.Config->Icon.Name() : std::string();
+}
+
+} // namespace
+
+void UIController::ShowNewOrderPopup(const std::shared_ptr<Order>& order) {
+    if (!order) return;
+    PlayPopup(RLM::Translate("ui_new_quest_available"), RLM::Translate(order->OrderId),
+              engine::TextFormat::Format("{0}: {1} $", RLM::Translate("ui_reward"), order->RewardAmount), IconName(*order), 3.0f);
+}
+
+void UIController::ShowOrderPickedUpPopup(const std::shared_ptr<Order>& order) {
+    if (!order) return;
+    // The destination line waits for the order's turn-in zone to be resolved by the orders side.
+    const std::string longLine;
+    PlayPopup(TranslateOr("ui_new_quest_started", "New order started"), RLM::Translate(order->OrderId), longLine,
+              IconName(*order), 3.0f);
 }
 
 std::string UIController::OrderCompleteSubline(int32_t reward, int32_t displayMultiplier) {

@@ -17,6 +17,7 @@
 #include "game/core/GameWorld.h"
 #include "game/data/PlayerConfig.h"
 #include "game/hud/UIController.h"
+#include "game/orders/OrdersDataModel.h"
 #include "game/services/RLM.h"
 #include "game/ui/DashboardUIComponents.h"
 #include "game/ui/FPSModeUIComponents.h"
@@ -334,6 +335,27 @@ TEST(HudPopups, TrialPopupShownFlagAndTheQueuedLevelUp) {
     EXPECT_FALSE(f.hud->QueuedLevelUp().has_value());
     EXPECT_FALSE(f.hud->OrderCompletePopupPlaying());
     EXPECT_EQ(f.ui->popupComponents->txt_Subtext->Text(), "Level 4");
+}
+
+// The order notices read the order's own events; an order without a turn-in
+// zone shows an empty destination line.
+TEST(HudPopups, OrderNoticesFollowTheDataModelsEvents) {
+    HudFixture f;
+    auto model = std::make_shared<game::OrdersDataModel>();
+    f.world->dataModelOrders = model;
+    UIController hud(f.ui, f.foot, nullptr);
+    hud.Initialize();
+    auto order = std::make_shared<game::Order>();
+    order->OrderId = "order_logs";
+    order->RewardAmount = 150;
+    model->OnOrderPickedUp.Invoke(order);
+    EXPECT_EQ(f.ui->popupComponents->txt_Main->Text(), "New order started");
+    EXPECT_EQ(f.ui->popupComponents->txt_SubtextLong->Text(), "");
+    model->OnNewOrderGenerated.Invoke(order);
+    EXPECT_EQ(f.ui->popupComponents->txt_SubtextLong->Text(), "Reward: 150 $");
+    hud.Dispose();
+    model->OnOrderPickedUp.Invoke(order); // no longer listened to
+    EXPECT_EQ(f.ui->popupComponents->txt_Main->Text(), "New order available");
 }
 
 // Two clicks in the bottom-left corner hide everything; one brings it back as
