@@ -426,6 +426,143 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     Builder::Child(expiredHolder, std::move(expired.root));
     refs["trialExpiredPopupComponents"] = expiredId;
 
+    // A test-drive car takes no orders.
+    Popup noOrder = MakePopup(b, "Trial car no order popup", 860, 380);
+    Node noOrderText = b.Label("Text", Corner(0.5f, 0.5f, 0, 50, 780, 180), "", 34, 1, "Default");
+    noOrderText.object["components"][0]["fields"]["pivot"] = V2(0.5f, 0.5f);
+    noOrderText.object["components"][1]["fields"]["wrap"] = true;
+    b.Localized(noOrderText, "ui_trial_car_no_order");
+    Node noOrderClose = CardButton(b, "btn_Close", {0.5f, 0, 0.5f, 0, 0, 36, 320, 96}, "ui_close", Rgba(1, 0.62f, 0.12f));
+    const int noOrderId = b.Id();
+    json noOrderRefs = {{"root", noOrder.root.objectId}, {"btn_Close", noOrderClose.Of("MyButton")}};
+    for (Node* n : {&noOrderText, &noOrderClose}) Builder::Child(noOrder.card, std::move(*n));
+    Builder::Child(noOrder.root, std::move(noOrder.card));
+    Node noOrderHolder = b.Make("Trial car no order popup holder");
+    b.Stretch(noOrderHolder);
+    Builder::Add(noOrderHolder, "TrialCarNoOrderPopupComponents", noOrderRefs, noOrderId);
+    Builder::Child(noOrderHolder, std::move(noOrder.root));
+    refs["trialCarNoOrderPopupComponents"] = noOrderId;
+
+    // The test-drive timers, under the fuel gauge.
+    const int timerId = b.Id();
+    Node timer = b.Make("Trial timer", false);
+    b.Rect(timer, Corner(0, 1, 40, -260, 440, 70));
+    b.Image(timer, "panel", Rgba(1, 1, 1), false, {{"type", 1}});
+    Node timerText = b.Label("txt_TrialTimers", Corner(0, 0, 20, 0, 400, 70), "", 28, 0, "Bold", Rgba(1, 0.8f, 0.3f));
+    Builder::Add(timer, "TrialTimerComponents", {{"root", timer.objectId}, {"txt_TrialTimers", timerText.Of("Label")}}, timerId);
+    Builder::Child(timer, std::move(timerText));
+    refs["trialTimerComponents"] = timerId;
+
+    // The empty-tank popup.
+    const int noFuelId = b.Id();
+    Popup noFuel = MakePopup(b, "No fuel popup", 860, 380);
+    Node noFuelText = b.Label("Text", Corner(0.5f, 0.5f, 0, 50, 780, 180), "", 34, 1, "Default");
+    noFuelText.object["components"][0]["fields"]["pivot"] = V2(0.5f, 0.5f);
+    noFuelText.object["components"][1]["fields"]["wrap"] = true;
+    b.Localized(noFuelText, "ui_no_fuel");
+    Node refuel = CardButton(b, "btn_watchAdForFuel", {0.5f, 0, 0.5f, 0, 0, 36, 360, 96}, "ui_fuel_watch_ad", Rgba(1, 0.62f, 0.12f));
+    json noFuelRefs = {{"btn_watchAdForFuel", refuel.Of("MyButton")}};
+    for (Node* n : {&noFuelText, &refuel}) Builder::Child(noFuel.card, std::move(*n));
+    Builder::Child(noFuel.root, std::move(noFuel.card));
+    Builder::Add(noFuel.root, "PopupNoFuelComponents", noFuelRefs, noFuelId);
+    refs["popupNoFuelComponents"] = noFuelId;
+
+    // The gas station and the wash: a car name, a fill bar and a hold button each.
+    auto servicePanel = [&](const std::string& name, const std::string& holder, const std::string& titleKey,
+                            const std::string& actionKey, bool withAmount) {
+        const int id = b.Id();
+        Popup panel = MakePopup(b, name, 820, 460);
+        Node title = b.Label("Title", Corner(0.5f, 1, 0, -28, 740, 64), titleKey, 42, 1, "Bold", Rgba(1, 0.78f, 0.2f));
+        title.object["components"][0]["fields"]["pivot"] = V2(0.5f, 1);
+        b.Localized(title, titleKey);
+        Node carName = b.Label("txt_CarName", Corner(0.5f, 1, 0, -100, 740, 50), "", 32, 1, "Default");
+        carName.object["components"][0]["fields"]["pivot"] = V2(0.5f, 1);
+        Node track = b.Make("Fill track");
+        b.Rect(track, Centred(0.5f, 0.5f, 0, 10, 640, 40));
+        b.Image(track, "bar", Rgba(0, 0, 0, 0.55f), false, {{"type", 1}});
+        Node fill = b.Make("Fill");
+        b.Stretch(fill);
+        b.Image(fill, "bar", Rgba(1, 0.62f, 0.12f), false, {{"type", 2}, {"fillMethod", 0}, {"fillAmount", 0.0f}});
+        const int fillImage = fill.Of("Image");
+        Builder::Child(track, std::move(fill));
+        Node action = CardButton(b, withAmount ? "btn_FuelUp" : "btn_CleanFully", {0.5f, 0, 0.5f, 0, 0, 36, 380, 100}, actionKey,
+                                 Rgba(0.32f, 0.8f, 0.38f));
+        Node close = b.Button("btn_Close", Corner(1, 1, -16, -16, 90, 90), "icon_close");
+        json fields = {{"pressedColor", Rgba(1, 0.78f, 0.2f)},
+                       {"txt_CarName", carName.Of("Label")},
+                       {withAmount ? "img_fuelSlider" : "img_Slider", fillImage},
+                       {withAmount ? "btn_FuelUp" : "btn_CleanFully", action.Of("MyButton")},
+                       {"btn_Close", close.Of("MyButton")}};
+        if (withAmount) {
+            Node amount = b.Label("txt_FuelAmount", Corner(0.5f, 0.5f, 0, 60, 640, 44), "", 30, 1);
+            amount.object["components"][0]["fields"]["pivot"] = V2(0.5f, 0.5f);
+            fields["txt_FuelAmount"] = amount.Of("Label");
+            Builder::Child(panel.card, std::move(amount));
+        }
+        for (Node* n : {&title, &carName, &track, &action, &close}) Builder::Child(panel.card, std::move(*n));
+        Builder::Child(panel.root, std::move(panel.card));
+        Builder::Add(panel.root, holder, fields, id);
+        refs[withAmount ? "gasStationComponents" : "cleanStationComponents"] = id;
+        return std::move(panel.root);
+    };
+    Node gasStation = servicePanel("Gas station panel", "GasStationUIComponents", "ui_gas_station", "ui_fuel_up", true);
+    Node wash = servicePanel("Wash panel", "CleanCarUIComponents", "ui_car_wash", "ui_wash_car", false);
+
+    // The region-unlock panel: required and current level, the experience bar, unlock and close.
+    const int unlockId = b.Id();
+    Popup unlock = MakePopup(b, "Unlock zone panel", 860, 480);
+    Node required = b.Label("txt_LevelRequied", Corner(0.5f, 1, 0, -40, 760, 56), "", 36, 1, "Bold", Rgba(1, 0.78f, 0.2f));
+    required.object["components"][0]["fields"]["pivot"] = V2(0.5f, 1);
+    Node current = b.Label("txt_LevelCurrent", Corner(0.5f, 1, 0, -110, 760, 50), "", 32, 1, "Default");
+    current.object["components"][0]["fields"]["pivot"] = V2(0.5f, 1);
+    Node experienceBar = bar("slider_CurrentExperience", Centred(0.5f, 0.5f, 0, 0, 640, 34), Rgba(1, 0.8f, 0.15f), 0, 1);
+    Node unlockButton = CardButton(b, "btn_UnlockZone", {0.5f, 0, 0.5f, 0, 0, 36, 380, 100}, "ui_unlock_zone", Rgba(0.32f, 0.8f, 0.38f));
+    Node unlockClose = b.Button("btn_CloseWindow", Corner(1, 1, -16, -16, 90, 90), "icon_close");
+    json unlockRefs = {{"btn_UnlockZone", unlockButton.Of("MyButton")}, {"btn_CloseWindow", unlockClose.Of("MyButton")},
+                       {"txt_LevelRequied", required.Of("Label")},      {"txt_LevelCurrent", current.Of("Label")},
+                       {"slider_CurrentExperience", experienceBar.Of("Slider")}};
+    for (Node* n : {&required, &current, &experienceBar, &unlockButton, &unlockClose}) Builder::Child(unlock.card, std::move(*n));
+    Builder::Child(unlock.root, std::move(unlock.card));
+    Builder::Add(unlock.root, "UnlockZonePanelComponents", unlockRefs, unlockId);
+    refs["unlockZonePanelComponents"] = unlockId;
+
+    // The cargo panel: rows made from a hidden template, unload-all and close.
+    const int cargoId = b.Id();
+    Popup cargo = MakePopup(b, "Unload cargo panel", 900, 620);
+    Node rows = b.Make("Rows");
+    b.Rect(rows, Centred(0.5f, 0.5f, 0, 40, 820, 400));
+    b.Add(rows, "VerticalLayoutGroup");
+    const int rowTemplateId = b.Id();
+    Node row = b.Make("Cargo row", false);
+    b.Rect(row, Corner(0, 1, 0, 0, 820, 96));
+    b.Image(row, "panel", Rgba(1, 1, 1, 0.8f), false, {{"type", 1}});
+    Node rowIcon = b.Make("Icon");
+    b.Rect(rowIcon, Centred(0, 0.5f, 54, 0, 76, 76));
+    b.Image(rowIcon, "icon_level", Rgba(1, 1, 1), false);
+    Node rowType = b.Make("IconCargoType");
+    b.Rect(rowType, Centred(0, 0.5f, 130, 0, 56, 56));
+    b.Image(rowType, "icon_towing", Rgba(1, 1, 1), false);
+    Node rowName = b.Label("txt_CargoName", Corner(0, 0.5f, 170, -24, 380, 48), "", 30, 0);
+    Node rowAmount = b.Label("txt_CargoAmount", Corner(0, 0.5f, 550, -24, 110, 48), "", 30, 2);
+    Node rowUnload = b.Button("btn_UnloadSingleCargo", Centred(1, 0.5f, -60, 0, 90, 90), "icon_gear_down");
+    json rowRefs = {{"Icon", rowIcon.Of("Image")}, {"IconCargoType", rowType.Of("Image")}, {"txt_CargoName", rowName.Of("Label")},
+                    {"txt_CargoAmount", rowAmount.Of("Label")}, {"btn_UnloadSingleCargo", rowUnload.Of("MyButton")}};
+    for (Node* n : {&rowIcon, &rowType, &rowName, &rowAmount, &rowUnload}) Builder::Child(row, std::move(*n));
+    Builder::Add(row, "CargoUnloadElement", rowRefs, rowTemplateId);
+    const int rowsObject = rows.objectId;
+    Builder::Child(rows, std::move(row));
+    Node noCargo = b.Label("txt_NoCargo", Centred(0.5f, 0.5f, 0, 40, 760, 60), "", 34, 1, "Default");
+    b.Localized(noCargo, "ui_no_cargo");
+    Node unloadAll = CardButton(b, "btn_UnloadCargo", {0.5f, 0, 0.5f, 0, 0, 36, 380, 100}, "ui_unload_cargo", Rgba(0.32f, 0.8f, 0.38f));
+    Node cargoClose = b.Button("btn_CloseWindow", Corner(1, 1, -16, -16, 90, 90), "icon_close");
+    json cargoRefs = {{"btn_UnloadCargo", unloadAll.Of("MyButton")}, {"btn_CloseWindow", cargoClose.Of("MyButton")},
+                      {"txt_NoCargo", noCargo.objectId},             {"contentRoot", rowsObject},
+                      {"cargoUnloadElementPrefab", rowTemplateId}};
+    for (Node* n : {&rows, &noCargo, &unloadAll, &cargoClose}) Builder::Child(cargo.card, std::move(*n));
+    Builder::Child(cargo.root, std::move(cargo.card));
+    Builder::Add(cargo.root, "UnloadCargoUIComponents", cargoRefs, cargoId);
+    refs["unloadCargoUIComponents"] = cargoId;
+
     // ---------------------------------------------------------------- on foot
     ids.fpsMode = b.Id();
     Node foot = b.Make("On-foot controls");
@@ -463,7 +600,8 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     b.Image(restore, "icon_restore", Rgba(1, 1, 1), false);
     refs["img_UiHiddenRestoreCrossIcon"] = restore.Of("Image");
 
-    for (Node* n : {&driving, &foot, &take, &popupHolder, &messageHolder, &confirmHolder, &expiredHolder, &restore})
+    for (Node* n : {&driving, &timer, &foot, &take, &gasStation, &wash, &unlock.root, &cargo.root, &noFuel.root, &popupHolder,
+                    &messageHolder, &confirmHolder, &expiredHolder, &noOrderHolder, &restore})
         Builder::Child(safe, std::move(*n));
     Builder::Add(root, "DashboardUIComponents", refs, dashboardId);
     Builder::Child(root, std::move(safe));
