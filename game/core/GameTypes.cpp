@@ -147,7 +147,6 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<PopupComponents>("PopupComponents");
     ComponentRegistry::Register<CompleteCurrentOrderPopupComponents>("CompleteCurrentOrderPopupComponents");
     ComponentRegistry::Register<TrialSwitchConfirmComponents>("TrialSwitchConfirmComponents");
-    ComponentRegistry::Register<TrialExpiredPopupComponents>("TrialExpiredPopupComponents");
     ComponentRegistry::Register<TrialCarNoOrderPopupComponents>("TrialCarNoOrderPopupComponents");
     ComponentRegistry::Register<TrialTimerComponents>("TrialTimerComponents");
     ComponentRegistry::Register<PopupNoFuelComponents>("PopupNoFuelComponents");
