@@ -1,6 +1,9 @@
-// A car stuck in a ditch is winched out from the driver's seat: to a tree on
-// the bank, and by a heavier car standing on the bank.
+// A car stuck in the deep mud is winched out to a tree from the driver's
+// seat; a car stuck in a ditch is winched out to a tree on the bank, and by a
+// heavier car standing on the bank.
 #include "WinchTestSupport.h"
+
+#include "game/mud/MudDriveFixture.h"
 
 #include <cmath>
 
@@ -128,4 +131,52 @@ TEST(WinchScenes, AHeavierCarOnTheBankWinchesTheStuckCarOutAndHoldsItsGround) {
     EXPECT_EQ(stuck->carController->brakes.TorqueModifier(), 1.0f);
     s.w.Run(2.0);
     EXPECT_TRUE(OnFirmGround(stuck)) << stuck->GetTransform().Position().z;
+}
+
+TEST(WinchScenes, ACarStuckInTheDeepMudIsWinchedToATreeFromTheDriversSeat) {
+    WinchWorld s;
+    MakeFlatGround(60.0f, -100.0f, 400.0f);
+    game::GroundPaint* strip = mudtest::MakeStrip(mudtest::DeepMud, 20.0f, 300.0f);
+    CarView* car = s.Car("LadaNiva", {0, 0.05f, 0}, true);
+    ASSERT_NE(car, nullptr);
+    s.w.Run(1.5);
+
+    // Full throttle into the mud until it stays under 1 km/h for 3 s.
+    car->carController->input.SetThrottle(1.0f);
+    float slow = 0.0f;
+    const bool stuck = s.w.harness.StepUntil([&] {
+        slow = car->carController->Speed() < 0.28f && car->GetTransform().Position().z > 20.0f ? slow + 0.02f : 0.0f;
+        return slow >= 3.0f;
+    }, 6000);
+    car->carController->input.SetThrottle(0.0f);
+    ASSERT_TRUE(stuck);
+    const float stuckZ = car->GetTransform().Position().z;
+    ASSERT_GT(car->GetMudSink01(), 0.3f);
+
+    // The mud ends 3 m ahead of the stuck car; a tree stands on the firm
+    // ground beyond.
+    const float mudEnd = stuckZ + 3.0f;
+    engine::Transform& t = strip->GetTransform();
+    t.SetPosition({0, t.Position().y, 0.5f * (20.0f + mudEnd)});
+    strip->GetComponent<engine::BoxCollider>()->SetSize({40.0f, 0.2f, mudEnd - 20.0f});
+    engine::GameObject* tree = WinchWorld::Tree({0.5f, 0, stuckZ + 9.0f});
+    s.w.harness.Step(2);
+
+    WinchController* winch = WinchWorld::Winch(car);
+    winch->StartSelection();
+    winch->OnIconClicked(&tree->GetTransform());
+    winch->OnIconClicked(WinchWorld::Point(car));
+    ASSERT_EQ(winch->CurrentState(), WinchState::Active);
+
+    // Rear wheels out of the mud: the car's centre past its end by more
+    // than half the wheelbase.
+    auto out = [&] { return car->GetTransform().Position().z > mudEnd + 1.6f; };
+    HoldPull(s, true);
+    EXPECT_TRUE(s.w.harness.StepUntil(out, 900)) << car->GetTransform().Position().z << " of " << mudEnd;
+    EXPECT_TRUE(s.world->HasActiveWinchInvolvingCar(car));
+    HoldPull(s, false);
+    winch->DestroyConnection(WinchWorld::Point(car));
+    s.w.Run(2.0);
+    EXPECT_TRUE(out());
+    EXPECT_GT(car->GetTransform().Up().y, 0.95f);
 }
