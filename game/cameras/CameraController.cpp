@@ -9,6 +9,7 @@
 #include "engine/time/Wait.h"
 #include "game/cameras/OrthoCameraManager.h"
 #include "game/core/GameWorld.h"
+#include "game/services/SettingsRules.h"
 
 #include <string>
 
@@ -72,14 +73,8 @@ std::vector<engine::Ref<engine::Camera>> CameraController::SetupCameraSnowDeform
 }
 
 void CameraController::SetQuality(std::string_view name) {
-    const std::vector<std::string>& names = engine::Application::QualityLevelNames();
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (!engine::TextCase::EqualsIgnoreCase(names[i], name)) continue;
-        engine::Application::SetQualityLevel(static_cast<int>(i));
-        engine::Log::Info("Quality set to: " + names[i]);
-        return;
-    }
-    engine::Log::Error("Quality level not found: " + std::string(name));
+    if (SettingsRules::SelectQualityByName(std::string(name)))
+        engine::Log::Info("Quality set to: " + engine::Application::QualityLevelNames()[static_cast<size_t>(engine::Application::QualityLevel())]);
 }
 
 void CameraController::SetFarCamera(float value) {

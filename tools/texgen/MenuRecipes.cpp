@@ -3,6 +3,7 @@
 #include "Textures.h"
 
 #include "tools/common/MenuAtlas.h"
+#include "tools/common/Sdf.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +16,10 @@ namespace texgen {
 
 namespace {
 
-// Signed distances in cell pixels, centred cells (x right, y up).
-float Box(float x, float y, float hw, float hh, float r = 0) {
-    float qx = std::fabs(x) - hw + r, qy = std::fabs(y) - hh + r;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
-}
-float CircleD(float x, float y, float r) { return std::hypot(x, y) - r; }
-// A capsule from a to b with radius r.
-float Segment(float x, float y, float ax, float ay, float bx, float by, float r) {
-    const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
-    const float t = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-    return std::hypot(px - dx * t, py - dy * t) - r;
-}
+using tools::sdf::Box;
+using tools::sdf::Segment;
+// Distances are in cell pixels of a 128 grid (x right, y down the screen).
+float CircleD(float x, float y, float r) { return tools::sdf::Circle(x, y, r); }
 // A triangle, corners in either winding.
 float Triangle(float x, float y, float ax, float ay, float bx, float by, float cx, float cy) {
     const float winding = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax) > 0 ? 1.0f : -1.0f;
@@ -36,8 +29,8 @@ float Triangle(float x, float y, float ax, float ay, float bx, float by, float c
     };
     return std::max({edge(ax, ay, bx, by), edge(bx, by, cx, cy), edge(cx, cy, ax, ay)});
 }
-float Union(float a, float b) { return std::min(a, b); }
-float Cut(float a, float b) { return std::max(a, -b); }
+using tools::sdf::Cut;
+using tools::sdf::Union;
 
 using Shape = std::function<Color(float x, float y, float half)>;
 

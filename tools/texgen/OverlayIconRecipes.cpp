@@ -5,6 +5,8 @@
 // The sheet content/ui/overlay.json names the cells.
 #include "Textures.h"
 
+#include "tools/common/Sdf.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -24,19 +26,9 @@ float Smooth(float edge0, float edge1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 
-float Box(float x, float y, float hw, float hh, float r) {
-    float qx = std::fabs(x) - hw + r, qy = std::fabs(y) - hh + r;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - r;
-}
-
-float CircleD(float x, float y, float r) { return std::hypot(x, y) - r; }
-
-// A bar of half width w from (ax, ay) to (bx, by), round ends.
-float Segment(float x, float y, float ax, float ay, float bx, float by, float w) {
-    float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
-    float h = std::clamp((px * dx + py * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-    return std::hypot(px - dx * h, py - dy * h) - w;
-}
+using tools::sdf::Box;
+using tools::sdf::Segment;
+float CircleD(float x, float y, float r) { return tools::sdf::Circle(x, y, r); }
 
 // Source-over of one colour onto a pixel.
 Color Over(Color dst, Color src) {

@@ -2,6 +2,8 @@
 // nine-slicing, circles for radial fills and a few icons.
 #include "Textures.h"
 
+#include "tools/common/Sdf.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,9 +17,7 @@ constexpr int Size = 64;
 
 // Signed distance (pixels) to a rounded box centred in the picture.
 float RoundedBox(float x, float y, float halfWidth, float halfHeight, float radius) {
-    float qx = std::fabs(x) - halfWidth + radius, qy = std::fabs(y) - halfHeight + radius;
-    float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+    return tools::sdf::Box(x, y, halfWidth, halfHeight, radius);
 }
 
 // Pixels from the centre.

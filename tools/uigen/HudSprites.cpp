@@ -3,6 +3,8 @@
 // needs one (driven wheels, locked differentials, engine start and stop).
 #include "tools/uigen/HudSprites.h"
 
+#include "tools/common/Sdf.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -21,17 +23,10 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 float Cover(float d) { return Clamp01(0.5f - d); }
 
 // Shapes: signed distance in pixels, negative inside, about the sprite's centre.
-float Circle(float x, float y, float r) { return std::hypot(x, y) - r; }
+using tools::sdf::Box;
+using tools::sdf::Circle;
+using tools::sdf::Segment;
 float Ring(float x, float y, float r, float halfWidth) { return std::fabs(std::hypot(x, y) - r) - halfWidth; }
-float Box(float x, float y, float hw, float hh, float radius) {
-    const float qx = std::fabs(x) - hw + radius, qy = std::fabs(y) - hh + radius;
-    return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - radius;
-}
-float Segment(float x, float y, float ax, float ay, float bx, float by, float halfWidth) {
-    const float px = x - ax, py = y - ay, dx = bx - ax, dy = by - ay;
-    const float t = Clamp01((px * dx + py * dy) / std::max(dx * dx + dy * dy, 1e-6f));
-    return std::hypot(px - dx * t, py - dy * t) - halfWidth;
-}
 // A triangle pointing up, apex at (0, top), base at y = bottom, half width w.
 float Triangle(float x, float y, float top, float bottom, float w) {
     const float h = top - bottom;
@@ -39,8 +34,8 @@ float Triangle(float x, float y, float top, float bottom, float w) {
     const float side = (std::fabs(x) - (top - y) * k) / std::sqrt(1.0f + k * k);
     return std::max(side, std::max(bottom - y, y - top));
 }
-float Union(float a, float b) { return std::min(a, b); }
-float Cut(float a, float b) { return std::max(a, -b); }
+using tools::sdf::Cut;
+using tools::sdf::Union;
 
 Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};

@@ -15,6 +15,7 @@
 #include "game/services/RLM.h"
 #include "game/services/SettingsRules.h"
 #include "support/EngineHarness.h"
+#include "support/MenuWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,7 @@ struct SettingsFixture {
 
     explicit SettingsFixture(bool load = true) {
         game::RegisterGameTypes();
-        world = GameWorld::GetOrMake();
-        world->gameConfig = engine::Assets::Load<game::GameConfig>("config/GameConfig");
-        world->playerConfig = engine::Assets::Load<game::PlayerConfig>("config/PlayerConfig");
-        world->currentGameData = std::make_shared<game::GameData>(world->gameConfig.get());
-        world->currentGameData->TutorialPassed = true;
-        game::RLM::Init(game::ELanguage::English);
+        world = testsupport::PrepareMenuWorld();
         if (load) Load();
     }
     void Load() {

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiTestSupport.h"
 #include "support/EngineHarness.h"
+#include "support/MenuWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -45,14 +46,8 @@ struct MenuFixture {
 
     explicit MenuFixture(int selected = 0, bool load = true) {
         game::RegisterGameTypes();
-        world = GameWorld::GetOrMake();
-        world->gameConfig = engine::Assets::Load<game::GameConfig>("config/GameConfig");
-        world->playerConfig = engine::Assets::Load<game::PlayerConfig>("config/PlayerConfig");
-        world->currentGameData = std::make_shared<game::GameData>(world->gameConfig.get());
-        world->currentGameData->SelectedVehicleIndex = selected;
-        world->currentGameData->TutorialPassed = true;
+        world = testsupport::PrepareMenuWorld(selected);
         world->currentGameState = game::eGameState::Loading;
-        game::RLM::Init(game::ELanguage::English);
         if (load) Load();
     }
 

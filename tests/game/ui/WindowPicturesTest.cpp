@@ -30,6 +30,7 @@
 #include "game/services/RLM.h"
 #include "game/world/LoadingManager.h"
 #include "support/EngineHarness.h"
+#include "support/MenuWorld.h"
 #include "support/PictureChecks.h"
 
 #include <SDL.h>
@@ -213,13 +214,8 @@ TEST_F(WindowPictures, LoadingScreenFadesInThenOutOverTheMenuAndCanvasesFollowAR
 // the middle of the screen (many colours where the showroom behind is plain)
 // and the panel names it.
 TEST_F(WindowPictures, TheGarageWithEachCar) {
-    game::GameWorld* world = game::GameWorld::GetOrMake();
-    world->gameConfig = Assets::Load<game::GameConfig>("config/GameConfig");
-    world->playerConfig = Assets::Load<game::PlayerConfig>("config/PlayerConfig");
-    world->currentGameData = std::make_shared<game::GameData>(world->gameConfig.get());
-    world->currentGameData->TutorialPassed = true;
+    game::GameWorld* world = testsupport::PrepareMenuWorld();
     world->currentGameData->CurrentPlayerLevel = 3;
-    game::RLM::Init(game::ELanguage::English);
     ASSERT_TRUE(harness->LoadScene("Menu").IsValid());
     auto* menu = Object::FindObjectOfType<game::MainMenuController>();
     ASSERT_NE(menu, nullptr);
@@ -243,12 +239,7 @@ TEST_F(WindowPictures, TheGarageWithEachCar) {
 // The settings page in a right-to-left language and the language page in a
 // CJK one, in the language's own font: every label has its glyphs.
 TEST_F(WindowPictures, TheSettingsAndLanguagePagesInTwoScripts) {
-    game::GameWorld* world = game::GameWorld::GetOrMake();
-    world->gameConfig = Assets::Load<game::GameConfig>("config/GameConfig");
-    world->playerConfig = Assets::Load<game::PlayerConfig>("config/PlayerConfig");
-    world->currentGameData = std::make_shared<game::GameData>(world->gameConfig.get());
-    world->currentGameData->TutorialPassed = true;
-    game::RLM::Init(game::ELanguage::English);
+    testsupport::PrepareMenuWorld();
     ASSERT_TRUE(harness->LoadScene("Menu").IsValid());
     auto* menu = Object::FindObjectOfType<game::MainMenuController>();
     ASSERT_NE(menu, nullptr);
