@@ -442,6 +442,8 @@ void MainMenuController::ApplyLanguageFont() {
 
 void MainMenuController::OnLanguageUpdated(int32_t) {
     ApplyLanguageFont();
+    // The steering label is written by code, so it is rewritten here too.
+    MenuUpdateSteeringModeToggleLabel();
     if (_watchAdTrialOfferActive) SyncWatchAdButton();
 }
 

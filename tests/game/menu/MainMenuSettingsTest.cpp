@@ -200,6 +200,9 @@ TEST(MainMenuSettings, PickingALanguageSavesItSwitchesTextsAndFonts) {
     for (const auto& country : page.countries)
         EXPECT_EQ(country->img->GetColor() == engine::Color(1, 1, 1, 1), country->countryName == game::ELanguage::Korean);
 
+    EXPECT_EQ(f.Ui().btn_ToggleSteeringMode->GetComponentInChildren<engine::Label>(true)->Text(),
+              game::RLM::Translate("ui_toggle_arrows"))
+        << "the steering label follows the language";
     page.SelectCountry(game::ELanguage::English);
     for (const auto& [label, original] : f.menu->_originalFontsByText) {
         if (label) {
