@@ -8,12 +8,22 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
+#include <string>
 
 using namespace winchtest;
 using Mode = game::CarInteractionOverlayController::OverlayMode;
 
 namespace {
+
+// Metres with one decimal: "12.5m".
+bool IsLengthText(const std::string& text) {
+    const size_t point = text.find('.');
+    if (point == std::string::npos || point == 0 || text.size() != point + 3 || text.back() != 'm') return false;
+    for (size_t i = 0; i < point; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    return std::isdigit(static_cast<unsigned char>(text[point + 1])) != 0;
+}
 
 struct RopeYard : WinchWorld {
     CarView* owner = nullptr;
@@ -103,7 +113,7 @@ TEST(OverlayRope, OnFootTheHookIsTakenToATreeAndTheRopesCrossDetachesIt) {
     ASSERT_NE(cross, nullptr);
     EXPECT_EQ(cross->icon->GetSprite().Name(), "overlay/cross");
     EXPECT_TRUE(cross->text->GetGameObject().ActiveSelf());
-    EXPECT_TRUE(std::regex_match(cross->text->Text(), std::regex(R"(\d+\.\dm)"))) << cross->text->Text();
+    EXPECT_TRUE(IsLengthText(cross->text->Text())) << cross->text->Text();
 
     // Closing on foot keeps the crosses; sitting in the car hides them.
     y.overlay().HideOverlay();
