@@ -644,6 +644,8 @@ void CarView::OnDestroy() {
 
     // A car the world set-up captured as the world ended is already in the
     // record, and the host saves once after all of them.
+    // The world state is gone when its runtime went first: only the live one is told.
+    if (gameWorld != GameWorld::Self) gameWorld = nullptr;
     if (!capturedForWorldEnd && gameWorld && gameWorld->currentGameState == eGameState::Outdoors) {
         CapturePersistentStateToVehicleData(true);
         ++pendingDestroyedSaves;

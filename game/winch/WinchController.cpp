@@ -94,6 +94,8 @@ WinchController::WinchController(CarView* ownerCar, const std::vector<engine::Re
     : _ownerCar(ownerCar), _ownerPoints(ownerPoints), _gameWorld(gameWorld) {}
 
 WinchController::~WinchController() {
+    // A world state whose runtime went first is not asked for anything.
+    if (_gameWorld != GameWorld::Self) _gameWorld = nullptr;
     // The winch goes with its car: every rope comes down with its restores,
     // so a hooked car is not left in neutral with released brakes.
     while (!_connections.empty()) DestroyConnectionAt(0);

@@ -29,16 +29,20 @@ using game::WinchController;
 using game::WinchState;
 
 // The player walking: a point in the world with a hand.
+// Its object goes with the scene it was made in; the winch may still ask for
+// the player after that, as the runtime ends.
 struct FakePlayer : game::WinchPlayer {
-    engine::GameObject* object = nullptr;
+    engine::Ref<engine::GameObject> object;
     bool carrying = false;
     bool onFoot = true;
     FakePlayer() { object = engine::GameObject::Create("Player"); }
-    bool IsOnFoot() const override { return onFoot; }
-    engine::Vector3 Position() const override { return object->GetTransform().Position(); }
-    engine::Transform* HandAnchor() const override { return &object->GetTransform(); }
+    bool IsOnFoot() const override { return onFoot && object; }
+    engine::Vector3 Position() const override { return object ? object->GetTransform().Position() : engine::Vector3{}; }
+    engine::Transform* HandAnchor() const override { return object ? &object->GetTransform() : nullptr; }
     void SetCarryingWinch(bool value) override { carrying = value; }
-    void MoveTo(engine::Vector3 p) { object->GetTransform().SetPosition(p); }
+    void MoveTo(engine::Vector3 p) {
+        if (object) object->GetTransform().SetPosition(p);
+    }
 };
 
 struct WinchWorld {
