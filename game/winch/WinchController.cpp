@@ -43,6 +43,61 @@ engine::vehicle::VehicleController* ControllerOf(const CarView* car) {
     return car && car->carController ? car->carController.Get() : nullptr;
 }
 
+// Where one rope keeps a car's drive state while it holds the car in
+// neutral: the hooked car's fields or the towed car's.
+struct HeldDriveState {
+    bool& controllerEnabled;
+    bool& autoInput;
+    float& handbrake;
+    float& brakes;
+    float& throttle;
+    float& steering;
+    bool& brakeWhileIdle;
+};
+
+HeldDriveState TargetHeld(WinchConnection& r) {
+    return {r.TargetPrevVehicleControllerEnabled, r.TargetPrevAutoSetInput, r.TargetPrevHandbrake, r.TargetPrevBrakes,
+            r.TargetPrevThrottle, r.TargetPrevSteering, r.TargetPrevBrakeWhileIdle};
+}
+
+HeldDriveState DynamicHeld(WinchConnection& r) {
+    return {r.DynamicPrevVehicleControllerEnabled, r.DynamicPrevAutoSetInput, r.DynamicPrevHandbrake, r.DynamicPrevBrakes,
+            r.DynamicPrevThrottle, r.DynamicPrevSteering, r.DynamicPrevBrakeWhileIdle};
+}
+
+// Keeps the car's drive state, then lets it roll: controller on, no input,
+// no brakes, no gear change.
+void HoldInNeutral(engine::vehicle::VehicleController& controller, const HeldDriveState& held) {
+    held.controllerEnabled = controller.IsEnabled();
+    controller.SetEnabled(true);
+    engine::vehicle::InputHandler& input = controller.input;
+    held.autoInput = input.automaticInput;
+    held.handbrake = input.Handbrake();
+    held.brakes = input.Brakes();
+    held.throttle = input.Throttle();
+    held.steering = input.Steering();
+    held.brakeWhileIdle = controller.brakes.brakeWhileIdle;
+    controller.brakes.brakeWhileIdle = false;
+    input.automaticInput = false;
+    input.SetThrottle(0.0f);
+    input.SetBrakes(0.0f);
+    input.SetSteering(0.0f);
+    input.SetHandbrake(0.0f);
+    input.shiftInto = 0;
+}
+
+// Gives the car back the drive state HoldInNeutral kept.
+void RestoreHeld(engine::vehicle::VehicleController& controller, const HeldDriveState& held) {
+    engine::vehicle::InputHandler& input = controller.input;
+    input.automaticInput = held.autoInput;
+    input.SetHandbrake(held.handbrake);
+    input.SetBrakes(held.brakes);
+    input.SetThrottle(held.throttle);
+    input.SetSteering(held.steering);
+    controller.brakes.brakeWhileIdle = held.brakeWhileIdle;
+    controller.SetEnabled(held.controllerEnabled);
+}
+
 Rigidbody* BodyOf(const CarView* car) {
     engine::vehicle::VehicleController* controller = ControllerOf(car);
     return controller ? controller->GetRigidbody() : nullptr;
@@ -1143,23 +1198,8 @@ void WinchController::ApplyTargetCarWinchedState(WinchConnection& rope) {
     if (!car || car == _ownerCar.Get()) return;
     engine::vehicle::VehicleController* controller = ControllerOf(car);
     if (!controller) return;
-    rope.TargetPrevVehicleControllerEnabled = controller->IsEnabled();
-    controller->SetEnabled(true);
-    engine::vehicle::InputHandler& input = controller->input;
-    rope.TargetPrevAutoSetInput = input.automaticInput;
-    rope.TargetPrevHandbrake = input.Handbrake();
-    rope.TargetPrevBrakes = input.Brakes();
-    rope.TargetPrevThrottle = input.Throttle();
-    rope.TargetPrevSteering = input.Steering();
-    rope.TargetPrevBrakeWhileIdle = controller->brakes.brakeWhileIdle;
-    controller->brakes.brakeWhileIdle = false;
+    HoldInNeutral(*controller, TargetHeld(rope));
     rope.RegisterTargetBrakeRelease(&controller->brakes);
-    input.automaticInput = false;
-    input.SetThrottle(0.0f);
-    input.SetBrakes(0.0f);
-    input.SetSteering(0.0f);
-    input.SetHandbrake(0.0f);
-    input.shiftInto = 0;
 }
 
 void WinchController::RestoreTargetCarWinchedState(WinchConnection& rope) {
@@ -1167,15 +1207,8 @@ void WinchController::RestoreTargetCarWinchedState(WinchConnection& rope) {
     if (!car || car == _ownerCar.Get()) return;
     engine::vehicle::VehicleController* controller = ControllerOf(car);
     if (!controller) return;
-    engine::vehicle::InputHandler& input = controller->input;
-    input.automaticInput = rope.TargetPrevAutoSetInput;
-    input.SetHandbrake(rope.TargetPrevHandbrake);
-    input.SetBrakes(rope.TargetPrevBrakes);
-    input.SetThrottle(rope.TargetPrevThrottle);
-    input.SetSteering(rope.TargetPrevSteering);
     rope.UnregisterTargetBrakeRelease(&controller->brakes);
-    controller->brakes.brakeWhileIdle = rope.TargetPrevBrakeWhileIdle;
-    controller->SetEnabled(rope.TargetPrevVehicleControllerEnabled);
+    RestoreHeld(*controller, TargetHeld(rope));
 }
 
 void WinchController::ApplyDynamicTowNeutralState(WinchConnection& rope, CarView* car) {
@@ -1184,37 +1217,15 @@ void WinchController::ApplyDynamicTowNeutralState(WinchConnection& rope, CarView
     engine::vehicle::VehicleController* controller = ControllerOf(car);
     if (!controller) return;
     rope.DynamicTowCar = car;
-    rope.DynamicPrevVehicleControllerEnabled = controller->IsEnabled();
-    controller->SetEnabled(true);
-    engine::vehicle::InputHandler& input = controller->input;
-    rope.DynamicPrevAutoSetInput = input.automaticInput;
-    rope.DynamicPrevHandbrake = input.Handbrake();
-    rope.DynamicPrevBrakes = input.Brakes();
-    rope.DynamicPrevThrottle = input.Throttle();
-    rope.DynamicPrevSteering = input.Steering();
-    rope.DynamicPrevBrakeWhileIdle = controller->brakes.brakeWhileIdle;
-    controller->brakes.brakeWhileIdle = false;
+    HoldInNeutral(*controller, DynamicHeld(rope));
     rope.RegisterDynamicBrakeRelease(&controller->brakes);
-    input.automaticInput = false;
-    input.SetThrottle(0.0f);
-    input.SetBrakes(0.0f);
-    input.SetSteering(0.0f);
-    input.SetHandbrake(0.0f);
-    input.shiftInto = 0;
 }
 
 void WinchController::RestoreDynamicTowNeutralState(WinchConnection& rope) {
     CarView* car = rope.DynamicTowCar.Get();
     if (engine::vehicle::VehicleController* controller = ControllerOf(car)) {
-        engine::vehicle::InputHandler& input = controller->input;
-        input.automaticInput = rope.DynamicPrevAutoSetInput;
-        input.SetHandbrake(rope.DynamicPrevHandbrake);
-        input.SetBrakes(rope.DynamicPrevBrakes);
-        input.SetThrottle(rope.DynamicPrevThrottle);
-        input.SetSteering(rope.DynamicPrevSteering);
         rope.UnregisterDynamicBrakeRelease(&controller->brakes);
-        controller->brakes.brakeWhileIdle = rope.DynamicPrevBrakeWhileIdle;
-        controller->SetEnabled(rope.DynamicPrevVehicleControllerEnabled);
+        RestoreHeld(*controller, DynamicHeld(rope));
     }
     rope.DynamicTowCar = nullptr;
 }
