@@ -33,6 +33,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 
+#include "game/core/GameTypes.h"
+
 #include "BenchOptions.h"
 
 #include <benchmark/benchmark.h>
@@ -60,7 +62,10 @@ bool BuildStartArea(Runtime& runtime, int& objects) {
     nlohmann::json layout = nlohmann::json::parse(*text);
     const int perRow = layout["ChunksPerRow"];
     const int start = layout["StartBase"]["ChunkIndex"];
+    // The chunk scenes carry game components (pickable crates and cans):
+    // load them as the game does, not with unknown types dropped.
     RegisterEngineTypes();
+    game::RegisterGameTypes();
     objects = 0;
     for (const auto& chunk : layout["Chunks"]) {
         if (std::abs(chunk["Row"].get<int>() - start / perRow) > 1 || std::abs(chunk["Column"].get<int>() - start % perRow) > 1)
