@@ -236,6 +236,12 @@ void MainMenuController::OnDestroy() {
 engine::Routine MainMenuController::LoadingScreenFailSafe() {
     co_await engine::Wait::RealSeconds(loadingScreenFailSafeSeconds);
     if (world && world->LoadingManager) {
+        // Hidden already (the usual case): hide again quietly; the warning is
+        // for a loading screen that really stuck.
+        if (world->LoadingManager->IsHidden()) {
+            world->LoadingManager->Hide();
+            co_return;
+        }
         engine::Log::Warning("[MainMenu] Loading screen still active after " + ShortNumber(loadingScreenFailSafeSeconds) +
                              "s. Forcing Hide() as fail-safe.");
         world->LoadingManager->Hide();
