@@ -1,0 +1,197 @@
+#include "SoakDirector.h"
+
+#include "HeapUsage.h"
+
+#include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/input/script/InputScript.h"
+#include "engine/log/Log.h"
+#include "engine/object/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/ElementGroup.h"
+#include "game/core/GameWorld.h"
+#include "game/menu/MainMenuController.h"
+#include "game/ui/DashboardUIComponents.h"
+#include "game/world/LoadingManager.h"
+
+#include <algorithm>
+
+namespace soak {
+
+namespace {
+
+// Where the random sections play: clear of every control (docs/hud-controls.md,
+// docs/garage-controls.md), so they look, zoom and orbit and press nothing.
+// The world: right of the steering wheel, left of the pedals and the
+// leave-the-car button, above the gearbox row, below the top buttons.
+constexpr ScreenArea kWorldArea{0.28f, 0.68f, 0.20f, 0.84f};
+// The garage's showroom stand: between the previous and next car buttons,
+// above the drive button, below the top row.
+constexpr ScreenArea kShowroomArea{0.48f, 0.90f, 0.32f, 0.82f};
+
+constexpr const char* kTapGarage = "tap 22.4% 45.8%";
+constexpr const char* kTapDrive = "tap 85.9% 10.2%";
+
+bool ActiveScene(const char* name) { return engine::SceneManager::GetActiveScene().Name() == name; }
+
+bool LoadingScreenGone() {
+    game::GameWorld* world = game::GameWorld::Self;
+    return world && (!world->LoadingManager || world->LoadingManager->IsHidden());
+}
+
+game::MainMenuController* Menu() {
+    return ActiveScene("Menu") ? engine::Object::FindObjectOfType<game::MainMenuController>() : nullptr;
+}
+
+bool MenuSettled() {
+    game::MainMenuController* menu = Menu();
+    return menu && !menu->isTransitioning && LoadingScreenGone();
+}
+
+bool GarageOpen() {
+    game::MainMenuController* menu = Menu();
+    if (!menu || menu->isTransitioning || !LoadingScreenGone()) return false;
+    engine::ElementGroup* garage = menu->garageCanvas.Get();
+    return garage && garage->GetGameObject().ActiveInHierarchy() && garage->Alpha() >= 0.99f && garage->Interactable();
+}
+
+bool WorldReady() {
+    game::GameWorld* world = game::GameWorld::Self;
+    if (!world || !ActiveScene("GameWorld") || world->currentGameState != game::eGameState::Outdoors) return false;
+    auto* dashboard = engine::Object::FindObjectOfType<game::DashboardUIComponents>();
+    return dashboard && dashboard->FadeInPlayed() && LoadingScreenGone();
+}
+
+// The last frame a script's input acts on.
+int64_t LastFrameOf(const engine::InputScript& script) {
+    int64_t last = 0;
+    for (const engine::ScriptCommand& command : script.Commands())
+        last = std::max(last, command.frame + command.LastStep());
+    return last;
+}
+
+} // namespace
+
+SoakDirector::SoakDirector(SoakOptions options_, bool& finished_)
+    : options(options_), gestures(options_.seed), finished(finished_) {
+    engine::Log::Info("soak: " + std::to_string(options.rounds) + " rounds from seed " + std::to_string(options.seed) +
+                      ", memory as " + HeapCounterName());
+    round = 1;
+    steps = RoundSteps();
+}
+
+std::string SoakDirector::GesturesThen(const ScreenArea& area, const std::string& after) {
+    int64_t last = 0;
+    std::string script = gestures.Script(area, options.gestures, 1, engine::Screen::Width(), last);
+    if (!after.empty()) script += std::to_string(last + 1) + " " + after + "\n";
+    return script;
+}
+
+std::vector<SoakDirector::Step> SoakDirector::RoundSteps() {
+    std::vector<Step> round;
+    // The menu as it comes up: at the start of the game on its main page, back
+    // from the world with the garage open.
+    // from the world with the garage open. After the last round only the
+    // sample is taken.
+    round.push_back({"menu", MenuSettled, 15, [this] {
+                         menuSamples.Add(this->round == 1 ? "the start" : "after round " + std::to_string(this->round - 1),
+                                         HeapBytesInUse());
+                         if (this->round > options.rounds) {
+                             Finish();
+                             return std::string();
+                         }
+                         return GarageOpen() ? std::string() : std::string("1 ") + kTapGarage + "\n";
+                     }});
+    round.push_back({"garage", GarageOpen, 5, [this] { return GesturesThen(kShowroomArea, kTapDrive); }});
+    round.push_back({"world", WorldReady, 30, [this] {
+                         worldSamples.Add("round " + std::to_string(this->round), HeapBytesInUse());
+                         return GesturesThen(kWorldArea, "");
+                     }});
+    // Until the pause menu can leave for the garage, what it will do, from here.
+    round.push_back({"leave", WorldReady, 1, [] {
+                         game::GameWorld* world = game::GameWorld::Self;
+                         engine::Time::SetTimeScale(1.0f);
+                         world->currentGameState = game::eGameState::Garage;
+                         world->LoadingManager->LoadScene("Menu");
+                         return std::string();
+                     }});
+    return round;
+}
+
+void SoakDirector::OnFrameBegin() {
+    if (done) return;
+    ++frame;
+    if (player) {
+        player->PlayFrame();
+        if (player->Frame() >= playerLastFrame) {
+            player.reset();
+            NextStep();
+        }
+        return;
+    }
+    const Step& step = steps[stepIndex];
+    if (!step.ready()) {
+        readyFrames = 0;
+        if (frame - waitingSince > options.stepTimeoutFrames)
+            Fail("round " + std::to_string(round) + ": the step \"" + step.name + "\" did not come in " +
+                 std::to_string(options.stepTimeoutFrames) + " frames");
+        return;
+    }
+    if (++readyFrames < step.settleFrames) return;
+    StartStep(step);
+}
+
+void SoakDirector::StartStep(const Step& step) {
+    const std::string text = step.start();
+    if (done) return;
+    engine::Log::Info("soak: round " + std::to_string(round) + ": " + step.name + " at frame " + std::to_string(frame));
+    if (text.empty()) {
+        NextStep();
+        return;
+    }
+    engine::Result<engine::InputScript> script = engine::InputScript::Parse(text, "soak " + step.name);
+    if (!script) {
+        Fail(script.Error());
+        return;
+    }
+    playerLastFrame = LastFrameOf(script.Value());
+    player.emplace(std::move(script).Value());
+    player->PlayFrame();
+}
+
+void SoakDirector::NextStep() {
+    if (done) return;
+    readyFrames = 0;
+    waitingSince = frame;
+    if (++stepIndex < steps.size()) return;
+    stepIndex = 0;
+    ++round;
+}
+
+void SoakDirector::Fail(const std::string& message) {
+    engine::Log::Error("soak: " + message);
+    done = true;
+    engine::Application::Quit(FailedExitCode);
+}
+
+void SoakDirector::Finish() {
+    done = true;
+    bool grew = false;
+    // Both lists skip as many samples as there are warm-up rounds: the menu's
+    // first is the start of the game, before any round, and its sample after
+    // round N has as many rounds behind it as the world's sample of round N + 1.
+    for (const HeapSamples* samples : {&menuSamples, &worldSamples}) {
+        engine::Log::Info("soak: memory " + samples->List());
+        std::string growth = samples->Growth(static_cast<size_t>(options.warmupRounds), options.allowanceBytes);
+        if (!growth.empty()) {
+            engine::Log::Error("soak: " + growth);
+            grew = true;
+        }
+    }
+    engine::Log::Info("soak: " + std::to_string(options.rounds) + " rounds played in " + std::to_string(frame) + " frames");
+    finished = true;
+    engine::Application::Quit(grew ? FailedExitCode : 0);
+}
+
+} // namespace soak

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "HeapSamples.h"
+#include "RandomGestures.h"
+
+#include "engine/input/script/ScriptedInput.h"
+#include "engine/time/FrameSystem.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace soak {
+
+struct SoakOptions {
+    int rounds = 4;
+    // The first rounds fill the caches that last the whole run (assets,
+    // glyphs, pools); the memory check starts after them.
+    int warmupRounds = 1;
+    uint32_t seed = 1;
+    // Gestures in each random section.
+    int gestures = 12;
+    // How far a later round's sample may lie above the first one after the warm-up.
+    size_t allowanceBytes = 4u << 20;
+    // A step that does not come within this many frames fails the run.
+    int64_t stepTimeoutFrames = 6000;
+};
+
+// Plays whole rounds of the game from the frame loop: each round goes from
+// the menu into the garage, drives into the world and leaves for the garage
+// again, with random taps, drags and pinches between. A step waits for the
+// game to be where it starts (the menu settled, the garage open, the world's
+// HUD faded in), then plays its input as a script. The heap is sampled at the
+// same two points of every round (the menu settled, the HUD faded in); after
+// the last round the run quits with 0 when no sample grew past the allowance,
+// else with 1 after an error line. A step that never comes fails at once.
+class SoakDirector : public engine::FrameSystem {
+public:
+    // `finished` is set once the last round was judged (the game may also
+    // quit by itself, e.g. through the menu's exit button: that is no pass).
+    SoakDirector(SoakOptions options, bool& finished);
+
+    void OnFrameBegin() override;
+
+    static constexpr int FailedExitCode = 1;
+
+private:
+    struct Step {
+        std::string name;
+        // Where the game must be for the step to start.
+        std::function<bool()> ready;
+        // Frames the game must stay ready before the step starts.
+        int settleFrames = 0;
+        // Called as the step starts; gives the step's input script (frames
+        // from 1), empty for none.
+        std::function<std::string()> start;
+    };
+
+    std::vector<Step> RoundSteps();
+    void StartStep(const Step& step);
+    void NextStep();
+    void Fail(const std::string& message);
+    void Finish();
+    // The gestures of a random section over the area, then `after` at the
+    // frame after them (a script line without its frame, or empty).
+    std::string GesturesThen(const ScreenArea& area, const std::string& after);
+
+    SoakOptions options;
+    RandomGestures gestures;
+    int round = 0;  // from 1
+    std::vector<Step> steps;
+    size_t stepIndex = 0;
+    int64_t frame = 0;
+    int64_t waitingSince = 0;
+    int readyFrames = 0;
+    std::optional<engine::ScriptedInput> player;
+    int64_t playerLastFrame = 0;
+    HeapSamples menuSamples{"in the menu"};
+    HeapSamples worldSamples{"in the world"};
+    bool done = false;
+    bool& finished;
+};
+
+} // namespace soak
