@@ -20,6 +20,9 @@
 #include "game/ui/DashboardUIComponents.h"
 #include "game/ui/FPSModeUIComponents.h"
 #include "game/ui/TakeOrderPanelUIComponents.h"
+#include "game/ui/OrderUIEntry.h"
+#include "game/ui/QuestTrackerComponents.h"
+#include "game/ui/OrderCompleteChoiceComponents.h"
 #include "game/core/GroundTypes.h"
 #include "game/ground/GroundPaintTypes.h"
 #include "game/ui/MyButton.h"
@@ -143,6 +146,9 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<DashboardUIComponents>("DashboardUIComponents");
     ComponentRegistry::Register<FPSModeUIComponents>("FPSModeUIComponents");
     ComponentRegistry::Register<TakeOrderPanelUIComponents>("TakeOrderPanelUIComponents");
+    ComponentRegistry::Register<OrderUIEntry>("OrderUIEntry");
+    ComponentRegistry::Register<QuestTrackerComponents>("QuestTrackerComponents");
+    ComponentRegistry::Register<OrderCompleteChoiceComponents>("OrderCompleteChoiceComponents");
     ComponentRegistry::Register<GearboxPanelComponents>("GearboxPanelComponents");
     ComponentRegistry::Register<PopupComponents>("PopupComponents");
     ComponentRegistry::Register<CompleteCurrentOrderPopupComponents>("CompleteCurrentOrderPopupComponents");

@@ -79,6 +79,8 @@ void UIController::Initialize() {
         _worldTokens.push_back(world->OnTakeOrderBlockedAlreadyHaveOrder.Subscribe([this] { ShowCompleteCurrentOrderPopup(); }));
     }
 
+    InitOrderPanels();
+
     _isUIInitialized = true;
     OnUIInitialized.Invoke();
 }
@@ -240,6 +242,8 @@ void UIController::Execute() {
 }
 
 void UIController::ExecuteGameplayUiFrame(GameWorld& /*world*/) {
+    UpdateContextActions();
+    UpdateOrdersUIIfDirty();
     UpdateInputs();
     UpdateFuel();
     UpdateVehicleDashboard();
@@ -247,7 +251,10 @@ void UIController::ExecuteGameplayUiFrame(GameWorld& /*world*/) {
         UpdatePlayerData();
         UpdateTowingUI();
     }
-    if (frameCounter % 5 == 0) UpdateRopeButtons();
+    if (frameCounter % 5 == 0) {
+        UpdateOrderProgressIfDirty();
+        UpdateRopeButtons();
+    }
 }
 
 void UIController::UpdatePlayerData() {
@@ -355,6 +362,7 @@ void UIController::Dispose() {
     SetUiHiddenRestoreIconVisible(false);
     UnsubscribeLanguageFontUpdates();
     _engineFillTween.Kill(false);
+    DisposeOrderPanels();
     if (GameWorld* world = World(); world && world->audioManager) world->audioManager->StopDynamicSfxClip();
     _engineStoppedByClickThisPress = false;
     popupSequence.Kill(false);

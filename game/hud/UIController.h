@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/asset/AssetRef.h"
 #include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,20 +28,27 @@ class GameObject;
 class Graphic;
 class Image;
 class Label;
+class Sprite;
 class Transform;
 } // namespace engine
 
 namespace game {
 
 class CarView;
+class CleanCarZoneView;
 class ColorPingPong;
 class DashboardUIComponents;
 class FPSModeUIComponents;
 class GameWorld;
 class MyButton;
 class Order;
+struct OrderConfig;
+class OrderObjectiveView;
+class OrderUIEntry;
 class OrdersDataModel;
+class RepairCarZoneView;
 class TakeOrderPanelUIComponents;
+class TurnInOrderZoneView;
 
 // The in-game HUD controller of the world scene: binds the HUD's buttons in
 // Initialize, runs the HUD's per-frame beats in Execute (every frame, even
@@ -193,6 +202,65 @@ public:
     void SetUiHiddenRestoreIconVisible(bool visible);
     bool IsUiHidden() const { return _uiHidden; }
 
+    // ---------------------------------------------------------------- orders
+    // Context action buttons: the frame's choice of the one button for the
+    // current zone, and the five toggles it calls.
+    void UpdateContextActions();
+    void ConfigureContextActionButton(bool show, const engine::AssetRef<engine::Sprite>& sprite,
+                                      std::function<void()> clickAction, MyButton* overrideButton = nullptr);
+    void ToggleOrderSelectButton(bool show);
+    void ToggleUnlockZoneButton(bool show);
+    void ToggleUnloadCargoButton(bool show);
+    void ToggleCleanButton(bool show, CleanCarZoneView* zone);
+    void ToggleGasStationButton(bool show, RepairCarZoneView* zone);
+    // What the context button opens in a region, wash or fuel zone, and the
+    // full close of the car interaction UI; set by the panels that own them
+    // (nothing happens while unset).
+    std::function<void()> openUnlockZonePanel;
+    std::function<void()> openCleanPanel;
+    std::function<void()> openGasStationPanel;
+    std::function<void()> forceCloseCarInteractionUiFully;
+
+    // Take-order panel.
+    void InitializeTakeOrderEntries();
+    void InitializeTakeOrderPanelFilters();
+    void ToggleOrderSelectPage();
+    void SyncAvailableOrdersWithModel();
+    void UpdateOrdersUIIfDirty();
+    void OnTakeOrderFilterDropdownChanged(int32_t value);
+    void OnTakeOrderToggleShowAvailableButtonClicked();
+    void UpdateTakeOrderToggleShowAvailableLabel();
+    void HandleTakeOrderClicked(const std::shared_ptr<Order>& order);
+    engine::Vector3 GetDestinationWorldPositionForConfig(const OrderConfig* config) const;
+    bool TakeOrderShowAvailableOnly() const { return _takeOrderShowAvailableOnly; }
+
+    // Quest tracker and cancelling.
+    void ShowQuestTracker(const std::shared_ptr<Order>& order);
+    void HideQuestTracker(const std::shared_ptr<Order>& order);
+    void UpdateOrderProgressIfDirty();
+    void SyncQuestTrackerWithCurrentOrders();
+    void UpdateOrderProgress();
+    void CloseQuestTracker();
+    void CancelAllActiveOrdersLikeTrialSwitch();
+
+    // Cargo unloading and the order-complete choice.
+    void ToggleUnloadCargoPanel();
+    // The first active order delivered to the zone, its destination key
+    // resolved to the zone's own id as the orders controller does.
+    std::shared_ptr<Order> GetObjectiveDataFromZone(const TurnInOrderZoneView* zone) const;
+    void UnloadSingleCargo(OrderObjectiveView* view);
+    bool IsActiveOrder(const Order* order) const;
+    void ShowOrderCompleteChoicePanel(const std::shared_ptr<Order>& order);
+    void RequestOrderTurnIn(const std::shared_ptr<Order>& order);
+    void RequestOrderTurnInWithDoubleReward(const std::shared_ptr<Order>& order);
+    bool ShouldShowOrderCompletePopupAfterTurnIn(int32_t levelBefore) const;
+    void CloseAndResetUnloadCargoPanel();
+    bool IsUnloadCargoOpenButtonActive() const;
+    void StartUnloadSingleCargoButtonPulseTween(MyButton* button);
+    void StopUnloadSingleCargoButtonPulseTween(MyButton* button);
+    void StopAllUnloadSingleCargoButtonPulseTweens();
+    size_t UnloadPulseCount() const { return _unloadSingleCargoButtonTweens.size(); }
+
     // Every car's place, rotation and fuel into the saved game, saved once per car.
     void SaveAllVehicles();
     void SaveVehicleData(CarView& car);
@@ -211,6 +279,14 @@ private:
     void FinishEngineHold();
     bool IsUiHiddenRestoreIconTransformOrRelated(const engine::Transform* transform) const;
     static void GuardedSetActive(engine::GameObject* object, bool active, bool disposing);
+    // Orders panels: bound in Initialize, run from the frame, let go in Dispose.
+    void InitOrderPanels();
+    void DisposeOrderPanels();
+    void OnOrderPickedUpForPanels(const std::shared_ptr<Order>& order);
+    void OnOrderTurnedInForPanels(const std::shared_ptr<Order>& order);
+    void CloseOrderCompleteChoicePanel(std::function<void()> then);
+    void OnUnloadRowReleased(size_t rowIndex, engine::Ref<OrderObjectiveView> view, std::shared_ptr<Order> order);
+    void OnTurnInButtonReleased(std::shared_ptr<Order> order);
 
     bool _isUIInitialized = false;
     bool _isDisposing = false;
@@ -278,6 +354,39 @@ private:
     engine::EventToken _orderPickedUpToken = 0;
     engine::EventToken _newOrderToken = 0;
     GameWorld* _subscribedWorld = nullptr;
+
+    // Orders panels.
+    std::set<std::string> _displayedOrderIds;
+    int32_t _lastOrdersVersion = -1;
+    bool _takeOrderShowAvailableOnly = false;
+    bool _contextHasOrderSelect = false;
+    bool _contextHasUnlockZone = false;
+    bool _contextHasUnloadCargo = false;
+    bool _contextHasClean = false;
+    bool _contextHasGasStation = false;
+    engine::Ref<CleanCarZoneView> _prevCleanZone;
+    engine::Ref<RepairCarZoneView> _prevRepairZone;
+    int32_t _lastOrderProgressVersion = -1;
+    struct UnloadPulse {
+        engine::Ref<engine::Transform> transform;
+        engine::Ref<ColorPingPong> pingPong;
+        engine::Sequence sequence;
+    };
+    std::map<const engine::Transform*, UnloadPulse> _unloadSingleCargoButtonTweens;
+    // The turn-in the HUD asked for: its notice waits for the order's own
+    // completion, with the level before and the reward multiplier.
+    struct PendingTurnIn {
+        std::weak_ptr<Order> order;
+        int32_t levelBefore = 0;
+        int32_t multiplier = 1;
+    };
+    std::optional<PendingTurnIn> _pendingTurnIn;
+    std::shared_ptr<OrdersDataModel> _panelsOrders;
+    engine::EventToken _panelsPickedUpToken = 0;
+    engine::EventToken _panelsTurnedInToken = 0;
+    engine::EventToken _filterDropdownToken = 0;
+    bool _filterDropdownBound = false;
+    std::vector<std::pair<engine::Ref<OrderUIEntry>, engine::EventToken>> _takeOrderEntryTokens;
 };
 
 } // namespace game

@@ -24,6 +24,8 @@
 #include "game/ui/TrialExpiredPopupComponents.h"
 #include "game/ui/TrialCarNoOrderPopupComponents.h"
 #include "game/ui/TrialTimerComponents.h"
+#include "game/ui/QuestTrackerComponents.h"
+#include "game/ui/OrderCompleteChoiceComponents.h"
 
 #include <vector>
 
@@ -133,6 +135,9 @@ public:
     engine::Ref<MyButton> btn_OpenDebugPanel;
     engine::Ref<engine::GameObject> controllerDebugPanel;
     engine::Ref<MyButton> btn_OpenControllerDebug;
+    // Orders: the quest tracker and the order-complete choice.
+    engine::Ref<QuestTrackerComponents> questTrackerComponents;
+    engine::Ref<OrderCompleteChoiceComponents> orderCompleteChoiceComponents;
     float tutorialSpotlightDimAlpha = 0.86f;
     float tutorialSpotlightFeather = 0.06f;
     float tutorialSpotlightAnimationDuration = 0.35f;
@@ -241,6 +246,8 @@ public:
         v.Field("btn_OpenDebugPanel", btn_OpenDebugPanel);
         v.Field("controllerDebugPanel", controllerDebugPanel);
         v.Field("btn_OpenControllerDebug", btn_OpenControllerDebug);
+        v.Field("questTrackerComponents", questTrackerComponents);
+        v.Field("orderCompleteChoiceComponents", orderCompleteChoiceComponents);
         v.Field("tutorialSpotlightDimAlpha", tutorialSpotlightDimAlpha);
         v.Field("tutorialSpotlightFeather", tutorialSpotlightFeather);
         v.Field("tutorialSpotlightAnimationDuration", tutorialSpotlightAnimationDuration);

@@ -391,6 +391,36 @@ HudAtlas PaintHudAtlas() {
         l.Fill([](float x, float y) { return Box(x, y, 31, 13, 12); }, White);
     }, 14);
     place("white", 8, 8, [](Layer& l) { l.Fill([](float, float) { return -10.0f; }, White); }, 2);
+    // The order side: the take-order and unload context buttons, the cargo
+    // and advert glyphs, and a bright button body that takes a tint.
+    round("icon_take_order", [](Layer& l) {
+        l.Fill([](float x, float y) { return Cut(Box(x, y - 2, 24, 30, 4), Box(x, y - 2, 18, 24, 2)); }, Glyph);
+        l.Fill([](float x, float y) { return Box(x, y - 30, 10, 5, 2); }, Glyph);
+        l.Fill([](float x, float y) { return Union(Segment(x, y, -11, -2, -3, -10, 4.5f), Segment(x, y, -3, -10, 12, 10, 4.5f)); }, Orange);
+    }, Color(0.2f, 0.16f, 0.08f, 0.9f));
+    round("icon_unload", [](Layer& l) {
+        l.Fill([](float x, float y) { return Cut(Box(x, y + 16, 28, 18, 3), Box(x, y + 16, 22, 12, 1)); }, Glyph);
+        l.Fill([](float x, float y) { return Union(Segment(x, y, -22, -30, 22, -2, 3), Segment(x, y, -22, -2, 22, -30, 3)); }, Glyph);
+        l.Fill([](float x, float y) { return Union(Triangle(x, -y + 16, 10, -4, 14), Box(x, y - 28, 5, 9, 2)); }, Green);
+    }, Color(0.08f, 0.18f, 0.1f, 0.9f));
+    place("icon_cargo", 128, 128, [](Layer& l) {
+        auto crate = [](float x, float y) { return Box(x, y, 40, 34, 5); };
+        l.Shadow(crate, 6, 0.4f);
+        l.Fill(crate, [](float x, float y) { return Mix(Color(0.55f, 0.36f, 0.18f, 1), Color(0.8f, 0.58f, 0.3f, 1), Clamp01(0.5f + (y - x * 0.2f) / 80)); });
+        l.Fill([](float x, float y) { return std::fabs(Box(x, y, 37, 31, 4)) - 3.0f; }, Color(0.35f, 0.22f, 0.1f, 1));
+        l.Fill([](float x, float y) { return Union(Segment(x, y, -34, -28, 34, 28, 3), Segment(x, y, -34, 28, 34, -28, 3)); }, Color(0.35f, 0.22f, 0.1f, 1));
+    });
+    place("icon_ad", 128, 128, [](Layer& l) {
+        auto screen = [](float x, float y) { return Box(x, y, 44, 32, 9); };
+        l.Fill(screen, Color(1, 1, 1, 0.95f));
+        l.Fill([](float x, float y) { return Triangle(y, x + 4, 16, -16, 16); }, Color(0.95f, 0.45f, 0.08f, 1));
+    });
+    place("button_body", 64, 64, [](Layer& l) {
+        auto body = [](float x, float y) { return Box(x, y + 1, 30, 29, 13); };
+        l.Shadow(body, 5, 0.45f);
+        l.Fill(body, [](float, float y) { return Mix(Color(0.7f, 0.7f, 0.7f, 1), White, Clamp01(0.5f + y / 50)); });
+        l.Fill([](float x, float y) { return std::fabs(Box(x, y + 1, 28.5f, 27.5f, 11.5f)) - 1.2f; }, Color(1, 1, 1, 0.7f));
+    }, 18);
     return atlas;
 }
 

@@ -132,6 +132,187 @@ Node CardButton(Builder& b, const std::string& name, const Place& p, const std::
     return button;
 }
 
+
+// A solid, tinted button with a centred localized label.
+Node TintedButton(Builder& b, const std::string& name, const Place& p, const std::string& key, json tint, float textSize = 32,
+                  json textColor = Rgba(1, 1, 1)) {
+    Node button = b.Make(name);
+    b.Rect(button, p);
+    b.Image(button, "button_body", std::move(tint), true, {{"type", 1}});
+    b.Add(button, "MyButton");
+    b.Add(button, "UIAnimationClicks");
+    if (!key.empty()) {
+        Node label = b.Label("Text", Centred(0.5f, 0.5f, 0, 0, p.w - 24, p.h - 12), key, textSize, 1, "Bold", std::move(textColor));
+        b.Localized(label, key);
+        Builder::Child(button, std::move(label));
+    }
+    return button;
+}
+
+// The order side of the HUD: the context buttons of the zones, the quest
+// tracker, the order-complete choice and the take-order panel.
+struct OrderPanels {
+    Node takeOrderButton;
+    Node unloadButton;
+    Node tracker;
+    Node choiceHolder;
+    Node takeOrderPanel;
+};
+
+OrderPanels MakeOrderPanels(Builder& b, json& refs, int takeOrderPanelId) {
+    const json Yellow = Rgba(1, 0.8f, 0.25f), DimText = Rgba(0.8f, 0.82f, 0.85f), DarkText = Rgba(0.12f, 0.1f, 0.08f);
+    const json GreenTint = Rgba(0.3f, 0.78f, 0.36f), OrangeTint = Rgba(1, 0.6f, 0.12f);
+    OrderPanels o{b.Button("btn_OpenTakeOrderMenu", Corner(1, 0, -470, 380, 150, 150), "icon_take_order", false),
+                  b.Button("btn_OpenUnloadCargoPanel", Corner(1, 0, -470, 380, 150, 150), "icon_unload", false),
+                  b.Make("Quest tracker", false), b.Make("Order complete choice holder"), b.Make("Take-order panel", false)};
+    for (Node* n : {&o.takeOrderButton, &o.unloadButton}) b.Add(*n, "UIAnimationClicks");
+    refs["btn_OpenTakeOrderMenu"] = o.takeOrderButton.Of("MyButton");
+    refs["btn_OpenUnloadCargoPanel"] = o.unloadButton.Of("MyButton");
+    refs["sprite_TakeOrder"] = "hud/icon_take_order";
+
+    // The quest tracker, under the fuel gauge.
+    const int trackerId = b.Id();
+    Node& tracker = o.tracker;
+    b.Rect(tracker, Corner(0, 1, 40, -258, 480, 230));
+    b.Image(tracker, "panel", Rgba(1, 1, 1), false, {{"type", 1}});
+    b.Add(tracker, "ElementGroup", {{"alpha", 0.0f}});
+    Node badge = b.Make("Order icon");
+    b.Rect(badge, Centred(0, 1, 44, -40, 60, 60));
+    b.Image(badge, "icon_take_order", Rgba(1, 1, 1), false);
+    Node questName = b.Label("txt_QuestName", Corner(0, 1, 84, -14, 300, 46), "", 30, 0);
+    Node reward = b.Label("txt_RewardAmount", Corner(1, 1, -70, -16, 110, 42), "", 28, 2, "Bold", Yellow);
+    Node where = b.Label("txt_ObjectiveName", Corner(0, 1, 84, -58, 380, 36), "", 22, 0, "Default", DimText);
+    json lines = json::array();
+    std::vector<Node> lineNodes;
+    for (int i = 0; i < 3; ++i) {
+        Node line = b.Label("Objective " + std::to_string(i + 1), Corner(0, 1, 30, -104.0f - 38.0f * i, 420, 36), "", 24, 0);
+        lines.push_back(line.Of("Label"));
+        lineNodes.push_back(std::move(line));
+    }
+    Node trackerClose = b.Button("btn_CloseQuestTracker", Corner(1, 1, -6, -6, 60, 60), "icon_close");
+    json trackerRefs = {{"txt_QuestName", questName.Of("Label")}, {"txt_ObjectiveName", where.Of("Label")},
+                        {"txt_RewardAmount", reward.Of("Label")}, {"btn_CloseQuestTracker", trackerClose.Of("MyButton")},
+                        {"Objectives", lines}};
+    for (Node* n : {&badge, &questName, &reward, &where}) Builder::Child(tracker, std::move(*n));
+    for (Node& line : lineNodes) Builder::Child(tracker, std::move(line));
+    Builder::Child(tracker, std::move(trackerClose));
+    Builder::Add(tracker, "QuestTrackerComponents", trackerRefs, trackerId);
+    refs["questTrackerComponents"] = trackerId;
+
+    // The order-complete choice: collect once, or watch an advert for twice.
+    const int choiceId = b.Id();
+    Popup choice = MakePopup(b, "Order complete choice", 940, 600);
+    Node star = b.Make("Star");
+    b.Rect(star, Centred(0.5f, 1, 0, -70, 120, 120));
+    b.Image(star, "icon_level", Rgba(1, 1, 1), false);
+    Node title = b.Label("Title", Centred(0.5f, 1, 0, -165, 860, 70), "ui_order_complete_title", 50, 1, "Bold", Yellow);
+    b.Localized(title, "ui_order_complete_title");
+    Node rewardLine = b.Label("txt_Reward", Centred(0.5f, 1, 0, -235, 860, 52), "", 34, 1, "Default");
+    Node collect = TintedButton(b, "btn_Collect", Centred(0.5f, 0, -215, 150, 380, 210), "", GreenTint);
+    Node collectText = b.Label("Text", Centred(0.5f, 0.5f, 0, 52, 340, 50), "ui_collect", 34, 1);
+    b.Localized(collectText, "ui_collect");
+    Node single = b.Label("txt_og_Reward", Centred(0.5f, 0.5f, 0, -28, 340, 90), "", 64, 1);
+    const int singleLabel = single.Of("Label");
+    Builder::Child(collect, std::move(collectText));
+    Builder::Child(collect, std::move(single));
+    Node twice = TintedButton(b, "btn_DoubleReward", Centred(0.5f, 0, 215, 150, 380, 210), "", OrangeTint);
+    Node adIcon = b.Make("Advert icon");
+    b.Rect(adIcon, Centred(0, 1, 52, -44, 64, 64));
+    b.Image(adIcon, "icon_ad", Rgba(1, 1, 1), false);
+    Node twiceText = b.Label("Text", Centred(0.5f, 0.5f, 24, 52, 300, 50), "ui_double_reward", 34, 1);
+    b.Localized(twiceText, "ui_double_reward");
+    Node doubled = b.Label("txt_final_Reward", Centred(0.5f, 0.5f, 0, -28, 340, 90), "", 64, 1);
+    const int doubledLabel = doubled.Of("Label");
+    for (Node* n : {&adIcon, &twiceText, &doubled}) Builder::Child(twice, std::move(*n));
+    const int collectButton = collect.Of("MyButton"), twiceButton = twice.Of("MyButton");
+    json choiceRefs = {{"root", choice.root.objectId},   {"txt_Reward", rewardLine.Of("Label")},
+                       {"txt_og_Reward", singleLabel}, {"txt_final_Reward", doubledLabel},
+                       {"btn_Collect", collectButton},   {"btn_DoubleReward", twiceButton}};
+    for (Node* n : {&star, &title, &rewardLine, &collect, &twice}) Builder::Child(choice.card, std::move(*n));
+    Builder::Child(choice.root, std::move(choice.card));
+    b.Stretch(o.choiceHolder);
+    Builder::Add(o.choiceHolder, "OrderCompleteChoiceComponents", choiceRefs, choiceId);
+    Builder::Child(o.choiceHolder, std::move(choice.root));
+    refs["orderCompleteChoiceComponents"] = choiceId;
+
+    // The take-order panel: title, five offer rows, the sort filter, the
+    // available-only switch and close.
+    Node& take = o.takeOrderPanel;
+    b.Rect(take, Centred(0.5f, 0.5f, 0, -10, 1160, 800));
+    b.Image(take, "panel", Rgba(1, 1, 1), true, {{"type", 1}});
+    b.Add(take, "ElementGroup");
+    Node takeTitle = b.Label("Title", Corner(0, 1, 44, -30, 640, 70), "ui_orders_title", 48, 0, "Bold", Yellow);
+    b.Localized(takeTitle, "ui_orders_title");
+    Node rows = b.Make("Rows");
+    b.Rect(rows, {0.5f, 1, 0.5f, 1, 0, -196, 1080, 5 * 112});
+    json entries = json::array();
+    for (int i = 0; i < 5; ++i) {
+        const int entryId = b.Id();
+        Node row = b.Make("Order row " + std::to_string(i + 1), false);
+        b.Rect(row, Corner(0, 1, 0, -112.0f * i, 1080, 102));
+        b.Image(row, "panel", Rgba(1, 1, 1, 0.9f), false, {{"type", 1}});
+        Node icon = b.Make("icon");
+        b.Rect(icon, Centred(0, 0.5f, 62, 0, 78, 78));
+        b.Image(icon, "icon_cargo", Rgba(1, 1, 1), false);
+        Node name = b.Label("name", Corner(0, 0.5f, 120, -4, 520, 46), "", 32, 0);
+        Node value = b.Label("rewardValueText", Corner(0, 0.5f, 120, -44, 240, 38), "", 28, 0, "Bold", Yellow);
+        Node hint = b.Label("lockedHint", Corner(0, 0.5f, 650, -40, 180, 80), "", 22, 0, "Default", Rgba(1, 0.55f, 0.35f));
+        hint.object["components"][1]["fields"]["wrap"] = true;
+        Node takeButton = TintedButton(b, "btn_TakeOrder", Corner(1, 0.5f, -16, -42, 210, 84), "", GreenTint);
+        Node takeLabel = b.Label("rewardLabel", Centred(0.5f, 0.5f, 0, 14, 190, 40), "", 30, 1);
+        Node takeAmount = b.Label("rewardAmount", Centred(0.5f, 0.5f, 0, -20, 190, 30), "", 22, 1, "Bold", Rgba(1, 0.95f, 0.7f));
+        json entryRefs = {{"name", name.Of("Label")},          {"rewardLabel", takeLabel.Of("Label")},
+                          {"rewardAmount", takeAmount.Of("Label")}, {"rewardValueText", value.Of("Label")},
+                          {"lockedHint", hint.Of("Label")},    {"btn_TakeOrder", takeButton.Of("MyButton")},
+                          {"icon", icon.Of("Image")}};
+        Builder::Child(takeButton, std::move(takeLabel));
+        Builder::Child(takeButton, std::move(takeAmount));
+        for (Node* n : {&icon, &name, &value, &hint, &takeButton}) Builder::Child(row, std::move(*n));
+        Builder::Add(row, "OrderUIEntry", entryRefs, entryId);
+        entries.push_back(entryId);
+        Builder::Child(rows, std::move(row));
+    }
+    // The sort filter: a caption, and the list it opens over the rows.
+    Node filter = b.Make("filterDropdown");
+    b.Rect(filter, Corner(0, 1, 44, -112, 400, 72));
+    b.Image(filter, "button_body", Rgba(0.24f, 0.26f, 0.3f), true, {{"type", 1}});
+    Node caption = b.Label("Caption", Corner(0, 0.5f, 24, -22, 310, 44), "", 28, 0);
+    Node chevron = b.Make("Arrow");
+    b.Rect(chevron, Centred(1, 0.5f, -36, 0, 48, 48));
+    b.Image(chevron, "icon_gear_down", Rgba(1, 1, 1), false);
+    Node list = b.Make("Template", false);
+    b.Add(list, "RectTransform", {{"anchorMin", V2(0, 0)}, {"anchorMax", V2(1, 0)}, {"pivot", V2(0.5f, 1)},
+                                  {"anchoredPosition", V2(0, -6)}, {"sizeDelta", V2(0, 3 * 72 + 16)}});
+    b.Image(list, "panel", Rgba(1, 1, 1), true, {{"type", 1}});
+    b.Add(list, "VerticalLayoutGroup", {{"padding", {{"left", 8}, {"right", 8}, {"top", 8}, {"bottom", 8}}}, {"childControlWidth", true}});
+    Node item = b.Make("Item", false);
+    b.Rect(item, Corner(0, 1, 0, 0, 384, 72));
+    b.Image(item, "white", Rgba(1, 1, 1, 0.06f));
+    Node itemText = b.Label("Text", Corner(0, 0.5f, 20, -22, 340, 44), "", 28, 0);
+    Builder::Child(item, std::move(itemText));
+    const int listRect = list.Of("RectTransform"), itemRect = item.Of("RectTransform");
+    Builder::Child(list, std::move(item));
+    const int captionLabel = caption.Of("Label");
+    b.Add(filter, "Dropdown", {{"captionText", captionLabel}, {"template", listRect}, {"item", itemRect}});
+    const int dropdownId = filter.Of("Dropdown");
+    for (Node* n : {&caption, &chevron, &list}) Builder::Child(filter, std::move(*n));
+    // The available-only switch: its label names what a press shows.
+    Node toggle = TintedButton(b, "btn_ToggleShowAvailableOnly", Corner(0, 1, 464, -112, 400, 72), "", Rgba(1, 1, 1));
+    Node toggleLabel = b.Label("txt_ToggleShowAvailableOnlyLabel", Centred(0.5f, 0.5f, 0, 0, 370, 50), "", 28, 1, "Bold", DarkText);
+    const int toggleLabelId = toggleLabel.Of("Label");
+    Builder::Child(toggle, std::move(toggleLabel));
+    Node closePage = b.Button("btn_closePage", Corner(1, 1, -20, -20, 100, 100), "icon_close");
+    Builder::Add(take, "TakeOrderPanelUIComponents",
+                 {{"orderUIEntries", entries},
+                  {"btn_closePage", closePage.Of("MyButton")},
+                  {"filterDropdown", dropdownId},
+                  {"btn_ToggleShowAvailableOnly", toggle.Of("MyButton")},
+                  {"txt_ToggleShowAvailableOnlyLabel", toggleLabelId}},
+                 takeOrderPanelId);
+    for (Node* n : {&takeTitle, &rows, &toggle, &closePage, &filter}) Builder::Child(take, std::move(*n));
+    return o;
+}
+
 } // namespace
 
 json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
@@ -544,7 +725,10 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     b.Image(rowType, "icon_towing", Rgba(1, 1, 1), false);
     Node rowName = b.Label("txt_CargoName", Corner(0, 0.5f, 170, -24, 380, 48), "", 30, 0);
     Node rowAmount = b.Label("txt_CargoAmount", Corner(0, 0.5f, 550, -24, 110, 48), "", 30, 2);
-    Node rowUnload = b.Button("btn_UnloadSingleCargo", Centred(1, 0.5f, -60, 0, 90, 90), "icon_gear_down");
+    Node rowUnload = b.Button("btn_UnloadSingleCargo", Centred(1, 0.5f, -60, 0, 90, 90), "icon_unload");
+    rowUnload.object["components"].push_back({{"type", "ColorPingPong"}, {"id", b.Id()}, {"enabled", false},
+                                              {"fields", {{"targetImage", rowUnload.Of("Image")}, {"colorA", Rgba(1, 1, 1)},
+                                                          {"colorB", Rgba(0.55f, 1, 0.6f)}, {"speed", 2.0f}}}});
     json rowRefs = {{"Icon", rowIcon.Of("Image")}, {"IconCargoType", rowType.Of("Image")}, {"txt_CargoName", rowName.Of("Label")},
                     {"txt_CargoAmount", rowAmount.Of("Label")}, {"btn_UnloadSingleCargo", rowUnload.Of("MyButton")}};
     for (Node* n : {&rowIcon, &rowType, &rowName, &rowAmount, &rowUnload}) Builder::Child(row, std::move(*n));
@@ -585,14 +769,8 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
                  ids.fpsMode);
     for (Node* n : {&stick, &interact, &held, &enter}) Builder::Child(foot, std::move(*n));
 
-    // The take-order panel's frame; its offer rows come with the order panels.
     ids.takeOrderPanel = b.Id();
-    Node take = b.Make("Take-order panel", false);
-    b.Rect(take, Centred(0.5f, 0.5f, 0, 0, 1100, 760));
-    b.Image(take, "panel", Rgba(1, 1, 1), true, {{"type", 1}});
-    Node closePage = b.Button("btn_closePage", Corner(1, 1, -20, -20, 100, 100), "icon_close");
-    Builder::Add(take, "TakeOrderPanelUIComponents", {{"btn_closePage", closePage.Of("MyButton")}}, ids.takeOrderPanel);
-    Builder::Child(take, std::move(closePage));
+    OrderPanels orders = MakeOrderPanels(b, refs, ids.takeOrderPanel);
 
     // The restore icon of the hide-all gesture, in the corner that restores.
     Node restore = b.Make("img_UiHiddenRestoreCrossIcon", false);
@@ -600,7 +778,8 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     b.Image(restore, "icon_restore", Rgba(1, 1, 1), false);
     refs["img_UiHiddenRestoreCrossIcon"] = restore.Of("Image");
 
-    for (Node* n : {&driving, &timer, &foot, &take, &gasStation, &wash, &unlock.root, &cargo.root, &noFuel.root, &popupHolder,
+    for (Node* n : {&driving, &orders.tracker, &timer, &orders.takeOrderButton, &orders.unloadButton, &foot, &orders.takeOrderPanel,
+                    &gasStation, &wash, &unlock.root, &cargo.root, &orders.choiceHolder, &noFuel.root, &popupHolder,
                     &messageHolder, &confirmHolder, &expiredHolder, &noOrderHolder, &restore})
         Builder::Child(safe, std::move(*n));
     Builder::Add(root, "DashboardUIComponents", refs, dashboardId);
