@@ -137,6 +137,10 @@ CarModel LadaNiva() {
     b.Point("seat_driver", {-0.38f, 0.75f, 0.0f});
     b.Point("seat_passenger", {0.38f, 0.75f, 0.0f});
     b.Point("camera", {0, 1.2f, 0});
+    // The boot behind the rear seats holds two small items: the first car of
+    // a new game can carry the base's first deliveries.
+    b.Point("cargo_slot_0", {-0.38f, 0.8f, zr + 0.55f});
+    b.Point("cargo_slot_1", {0.38f, 0.8f, zr + 0.55f});
     return b.car;
 }
 

@@ -179,9 +179,9 @@ OrderPanels MakeOrderPanels(Builder& b, json& refs, int takeOrderPanelId) {
     Node badge = b.Make("Order icon");
     b.Rect(badge, Centred(0, 1, 44, -40, 60, 60));
     b.Image(badge, "icon_take_order", Rgba(1, 1, 1), false);
-    Node questName = b.Label("txt_QuestName", Corner(0, 1, 84, -14, 300, 46), "", 30, 0);
-    Node reward = b.Label("txt_RewardAmount", Corner(1, 1, -70, -16, 110, 42), "", 28, 2, "Bold", Yellow);
-    Node where = b.Label("txt_ObjectiveName", Corner(0, 1, 84, -58, 380, 36), "", 22, 0, "Default", DimText);
+    Node questName = b.Label("txt_QuestName", Corner(0, 1, 84, -14, 320, 46), "", 28, 0);
+    Node reward = b.Label("txt_RewardAmount", Corner(1, 1, -16, -58, 110, 36), "", 26, 2, "Bold", Yellow);
+    Node where = b.Label("txt_ObjectiveName", Corner(0, 1, 84, -58, 270, 36), "", 22, 0, "Default", DimText);
     json lines = json::array();
     std::vector<Node> lineNodes;
     for (int i = 0; i < 3; ++i) {
@@ -254,11 +254,11 @@ OrderPanels MakeOrderPanels(Builder& b, json& refs, int takeOrderPanelId) {
         Node icon = b.Make("icon");
         b.Rect(icon, Centred(0, 0.5f, 62, 0, 78, 78));
         b.Image(icon, "icon_cargo", Rgba(1, 1, 1), false);
-        Node name = b.Label("name", Corner(0, 0.5f, 120, -4, 520, 46), "", 32, 0);
-        Node value = b.Label("rewardValueText", Corner(0, 0.5f, 120, -44, 240, 38), "", 28, 0, "Bold", Yellow);
-        Node hint = b.Label("lockedHint", Corner(0, 0.5f, 650, -40, 180, 80), "", 22, 0, "Default", Rgba(1, 0.55f, 0.35f));
+        Node name = b.Label("name", Corner(0, 0.5f, 120, 18, 520, 46), "", 32, 0);
+        Node value = b.Label("rewardValueText", Corner(0, 0.5f, 120, -26, 240, 38), "", 28, 0, "Bold", Yellow);
+        Node hint = b.Label("lockedHint", Corner(0, 0.5f, 640, 0, 200, 80), "", 22, 0, "Default", Rgba(1, 0.55f, 0.35f));
         hint.object["components"][1]["fields"]["wrap"] = true;
-        Node takeButton = TintedButton(b, "btn_TakeOrder", Corner(1, 0.5f, -16, -42, 210, 84), "", GreenTint);
+        Node takeButton = TintedButton(b, "btn_TakeOrder", Corner(1, 0.5f, -16, 0, 210, 84), "", GreenTint);
         Node takeLabel = b.Label("rewardLabel", Centred(0.5f, 0.5f, 0, 14, 190, 40), "", 30, 1);
         Node takeAmount = b.Label("rewardAmount", Centred(0.5f, 0.5f, 0, -20, 190, 30), "", 22, 1, "Bold", Rgba(1, 0.95f, 0.7f));
         json entryRefs = {{"name", name.Of("Label")},          {"rewardLabel", takeLabel.Of("Label")},
@@ -276,7 +276,7 @@ OrderPanels MakeOrderPanels(Builder& b, json& refs, int takeOrderPanelId) {
     Node filter = b.Make("filterDropdown");
     b.Rect(filter, Corner(0, 1, 44, -112, 400, 72));
     b.Image(filter, "button_body", Rgba(0.24f, 0.26f, 0.3f), true, {{"type", 1}});
-    Node caption = b.Label("Caption", Corner(0, 0.5f, 24, -22, 310, 44), "", 28, 0);
+    Node caption = b.Label("Caption", Corner(0, 0.5f, 24, 0, 310, 44), "", 28, 0);
     Node chevron = b.Make("Arrow");
     b.Rect(chevron, Centred(1, 0.5f, -36, 0, 48, 48));
     b.Image(chevron, "icon_gear_down", Rgba(1, 1, 1), false);
@@ -288,7 +288,7 @@ OrderPanels MakeOrderPanels(Builder& b, json& refs, int takeOrderPanelId) {
     Node item = b.Make("Item", false);
     b.Rect(item, Corner(0, 1, 0, 0, 384, 72));
     b.Image(item, "white", Rgba(1, 1, 1, 0.06f));
-    Node itemText = b.Label("Text", Corner(0, 0.5f, 20, -22, 340, 44), "", 28, 0);
+    Node itemText = b.Label("Text", Corner(0, 0.5f, 20, 0, 340, 44), "", 28, 0);
     Builder::Child(item, std::move(itemText));
     const int listRect = list.Of("RectTransform"), itemRect = item.Of("RectTransform");
     Builder::Child(list, std::move(item));
