@@ -166,19 +166,6 @@ void UIController::InitInCarUI() {
     InitSteeringMode();
 }
 
-void UIController::InitSteeringMode() {
-    _useArrowSteering = engine::Preferences::GetInt("Settings_UseArrowSteering", 0) != 0;
-    if (!ui) return;
-    if (ui->btn_SteerLeft) {
-        ui->btn_SteerLeft->AddOnDown(this, &UIController::SetSteerLeftHeld, true);
-        ui->btn_SteerLeft->AddOnUp(this, &UIController::SetSteerLeftHeld, false);
-    }
-    if (ui->btn_SteerRight) {
-        ui->btn_SteerRight->AddOnDown(this, &UIController::SetSteerRightHeld, true);
-        ui->btn_SteerRight->AddOnUp(this, &UIController::SetSteerRightHeld, false);
-    }
-}
-
 void UIController::InitFPSMode() {
     if (!fpsModeUIComponents) return;
     fpsModeUIComponents->GetGameObject().SetActive(false);
@@ -206,13 +193,14 @@ void UIController::SetUnlockZoneSliderMaximums() {
 
 void UIController::InitMenu() {
     if (!ui) return;
+    BindPauseMenuButtons();
     if (ui->unlockZonePanelComponents && ui->unlockZonePanelComponents->btn_UnlockZone)
         ui->unlockZonePanelComponents->btn_UnlockZone->SetInteractable(false);
     SetUnlockZoneSliderMaximums();
+    BindPauseMenuSettings();
     LoadSettings();
+    InitPauseMenuLocalization();
 }
-
-void UIController::LoadSettings() { SetGearboxMode(0, nullptr); }
 
 void UIController::InitPopup() {
     if (!ui) return;
@@ -239,6 +227,7 @@ void UIController::Execute() {
     if (!world) return;
     ExecuteGlobalUiStateFrame();
     ExecuteGameplayUiFrame(*world);
+    SavePendingVolumes(false);
 }
 
 void UIController::ExecuteGameplayUiFrame(GameWorld& /*world*/) {
@@ -312,6 +301,7 @@ void UIController::UnsubscribeLanguageFontUpdates() {
 
 void UIController::OnLanguageUpdated(int32_t /*languageIndex*/) {
     ApplyLanguageFontToAllTexts();
+    UpdateSteeringModeToggleLabel();
     _lastPlayerUiLevel = NoValue;
     _lastPlayerUiExp = NoValue;
     _lastPlayerUiExpNeeded = NoValue;
@@ -382,32 +372,8 @@ void UIController::Dispose() {
         _subscribedOrders->OnNewOrderGenerated.Unsubscribe(_newOrderToken);
         _subscribedOrders.reset();
     }
+    SavePendingVolumes(true);
     SaveAllVehicles();
-}
-
-void UIController::SaveAllVehicles() {
-    GameWorld* world = World();
-    if (!world) return;
-    for (const engine::Ref<CarView>& car : world->allCarViews)
-        if (car) SaveVehicleData(*car);
-}
-
-void UIController::SaveVehicleData(CarView& car) {
-    GameWorld* world = World();
-    if (!world || !world->currentGameData) return;
-    for (VehicleData& record : world->currentGameData->Vehicles) {
-        if (record.vehicleID != car.id) continue;
-        const engine::Transform& transform = car.GetTransform();
-        record.lastPosition = transform.Position();
-        engine::Vector3 euler = transform.Rotation().EulerAngles();
-        for (float* angle : {&euler.x, &euler.y, &euler.z}) *angle = std::fmod(std::fmod(*angle, 360.0f) + 360.0f, 360.0f);
-        record.lastRotation = euler;
-        record.isOutside = true;
-        if (car.fuelModule) record.fuelAmount = car.fuelModule->amount;
-        break;
-    }
-    // Once per car, found or not.
-    SaveSystem::Save(*world->currentGameData);
 }
 
 } // namespace game

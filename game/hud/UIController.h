@@ -7,9 +7,13 @@
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
 #include "engine/tween/Sequence.h"
+#include "engine/time/Routine.h"
+#include "engine/time/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "game/core/BaseController.h"
+#include "game/core/eGameState.h"
 #include "game/data/ECarID.h"
+#include "game/services/SettingsRules.h"
 
 #include <climits>
 #include <cstdint>
@@ -29,6 +33,7 @@ class Graphic;
 class Image;
 class Label;
 class Sprite;
+class RectTransform;
 class Transform;
 } // namespace engine
 
@@ -261,9 +266,58 @@ public:
     void StopAllUnloadSingleCargoButtonPulseTweens();
     size_t UnloadPulseCount() const { return _unloadSingleCargoButtonTweens.size(); }
 
+    // ---- Pause menu and settings (UIControllerPause*.cpp) ----
+    static constexpr const char* ArrowSteeringPrefKey = SettingsRules::ArrowSteeringPrefKey;
+    static constexpr const char* DebugResolutionScalePrefKey = SettingsRules::ResolutionScalePrefKey;
+    static constexpr const char* CameraSensitivityPrefKey = SettingsRules::CameraSensitivityPrefKey;
+    static constexpr const char* PostProcessingEnabledPrefsKey = SettingsRules::PostProcessingEnabledPrefsKey;
+    // A dragged volume slider writes the saved game once the pointer lets
+    // go, and at most this often (real seconds) while it is held.
+    static constexpr double VolumeSaveIntervalSeconds = 0.5;
+
+    void SetQualityGraphics(int32_t level, bool raiseEvent);
+    void SetQuality(const std::string& levelName);
+    void UpdateGraphicsButtons(int32_t level);
+    void SetTargetFPS(int32_t fps, bool save);
+    void UpdateFPSButtons(int32_t fps);
+    void TogglePostProcessing();
+    void UpdatePostProcessingButton();
+    bool IsPostProcessDisabled() const { return isPostProcessDisabled; }
+    void ToggleSounds();
+    void ToggleMusic();
+    void ToggleVibration();
+    void UpdateVibrationToggleVisual();
+    void OnVolumeEnvironmentChanged(float value);
+    void OnVolumeMusicChanged(float value);
+    void OnVolumeSFXChanged(float value);
+    void ApplySfxVolumeToAllCarSounds();
+    // Writes a volume change still waiting for its save (the drag ended,
+    // the interval passed, or force).
+    void SavePendingVolumes(bool force);
+    bool VolumeSavePending() const { return _volumeSavePending; }
+    void InitResolutionScaleSlider();
+    void ApplyResolutionScale(float value);
+    void InitCameraSensitivitySlider();
+    void ApplyCameraSensitivity(float multiplier);
+    void ToggleSteeringMode();
+    void UpdateSteeringModeToggleLabel();
+    void ApplySteeringModeVisibility();
+    void ToggleMenu();
+    bool IsMenuOpen() const;
+    void InitPauseMenuLocalization();
+    void TogglePauseLocalizationPanel();
+    void SetPauseLocalizationPanelOpen(bool open);
+    engine::Routine RefreshPauseLocalizationLayoutRoutine(engine::Ref<engine::GameObject> page);
+    static void RefreshPauseLocalizationLayoutPass(engine::GameObject& page);
+    static void ForceRebuildLayoutTree(engine::RectTransform* root);
+    static void RefreshAdaptiveGrids(engine::Transform* root);
+    bool PauseLocalizationLayoutRefreshRunning() const { return _pauseLocalizationLayoutRefreshRoutine.IsRunning(); }
+    void QuitToGarage();
+    void QuitToMainMenu();
     // Every car's place, rotation and fuel into the saved game, saved once per car.
     void SaveAllVehicles();
     void SaveVehicleData(CarView& car);
+    // ---- end of pause menu and settings ----
 
 private:
     void InitInCarUI();
@@ -348,6 +402,21 @@ private:
     std::unordered_map<uint64_t, engine::Color> _uiToggleOriginalGraphicColorById;
     std::unordered_map<uint64_t, bool> _uiToggleOriginalPingPongOnById;
     std::unordered_map<uint64_t, engine::Vector3> _uiToggleOriginalInteractWithCarScaleById;
+
+    // Pause menu and settings.
+    void BindPauseMenuButtons();
+    void BindPauseMenuSettings();
+    void LeaveWorld(eGameState state);
+    void MarkVolumeChanged();
+    bool isPostProcessDisabled = false;
+    float _baseTpsYawSensitivity = 0.0f;
+    float _baseTpsPitchSensitivity = 0.0f;
+    float _baseMouseLookMultiplier = 0.0f;
+    float _baseFpsYawSensitivity = 0.0f;
+    float _baseFpsPitchSensitivity = 0.0f;
+    engine::RoutineHandle _pauseLocalizationLayoutRefreshRoutine;
+    bool _volumeSavePending = false;
+    double _lastVolumeSaveTime = -1.0e9;
 
     std::vector<engine::EventToken> _worldTokens;
     std::shared_ptr<OrdersDataModel> _subscribedOrders;

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SteeringWheel.h"
+#include "game/menu/LocalizationPageComponents.h"
 #include "game/ui/ColorPingPong.h"
 #include "game/ui/MyButton.h"
 #include "game/ui/GearboxPanelComponents.h"
@@ -74,6 +75,9 @@ public:
     engine::AssetRef<engine::Sprite> sprite_VibrationEnabled;
     engine::AssetRef<engine::Sprite> sprite_VibrationDisabled;
     engine::Ref<engine::GameObject> pauseMenuPanel;
+    // The pause menu's language page and the world's post-processing volume (optional).
+    engine::Ref<LocalizationPageComponents> localizationPageComponents;
+    engine::Ref<engine::GameObject> ppVolume;
     engine::Ref<MyButton> btn_OpenMap;
     engine::Ref<engine::GameObject> carControlsPanel;
     engine::Ref<MyButton> btn_exitVehicle;
@@ -185,6 +189,8 @@ public:
         v.Field("sprite_VibrationEnabled", sprite_VibrationEnabled);
         v.Field("sprite_VibrationDisabled", sprite_VibrationDisabled);
         v.Field("pauseMenuPanel", pauseMenuPanel);
+        v.Field("localizationPageComponents", localizationPageComponents);
+        v.Field("ppVolume", ppVolume);
         v.Field("btn_OpenMap", btn_OpenMap);
         v.Field("carControlsPanel", carControlsPanel);
         v.Field("btn_exitVehicle", btn_exitVehicle);

@@ -387,6 +387,71 @@ HudAtlas PaintHudAtlas() {
             SquareButton(l, 42);
             l.Fill(glyph, Glyph);
         });
+    // The pause menu's switches (on, and off with a red slash), the language
+    // globe and the garage, in smaller cells (96 px, glyphs at 0.75).
+    auto small = [&](const std::string& name, const std::function<void(Layer&)>& glyph) {
+        place(name, 96, 96, [&](Layer& l) {
+            RoundButton(l, 43);
+            glyph(l);
+        });
+    };
+    const float k = 0.75f;
+    auto speaker = [k](Layer& l, Color c) {
+        l.Fill([k](float x, float y) {
+            const float body = Box(x + 18 * k, y, 7 * k, 9 * k, 2 * k);
+            const float cone = std::max(std::fabs(y) - (9 * k + (x + 12 * k) * 0.9f), std::max(-12 * k - x, x - 4 * k));
+            return Union(body, cone);
+        }, c);
+    };
+    auto waves = [k](Layer& l, Color c) {
+        for (float r : {14.0f, 24.0f})
+            l.Fill([k, r](float x, float y) { return std::max(Ring(x - 2 * k, y, r * k, 2.6f * k), std::fabs(y) - (x - 2 * k) * 1.1f); }, c);
+    };
+    auto slash = [k](Layer& l) {
+        l.Fill([k](float x, float y) { return Segment(x, y, -26 * k, 26 * k, 26 * k, -26 * k, 7 * k); }, Color(0.12f, 0.13f, 0.15f, 1));
+        l.Fill([k](float x, float y) { return Segment(x, y, -26 * k, 26 * k, 26 * k, -26 * k, 4 * k); }, Red);
+    };
+    auto note = [k](Layer& l, Color c) {
+        l.Fill([k](float x, float y) {
+            const float heads = Union(Circle((x + 14 * k) * 0.85f, y + 18 * k, 8 * k), Circle((x - 16 * k) * 0.85f, y + 12 * k, 8 * k));
+            const float stems = Union(Segment(x, y, -7 * k, -18 * k, -7 * k, 20 * k, 3 * k), Segment(x, y, 23 * k, -12 * k, 23 * k, 26 * k, 3 * k));
+            return Union(Union(heads, stems), Segment(x, y, -7 * k, 20 * k, 23 * k, 26 * k, 5 * k));
+        }, c);
+    };
+    auto phone = [k](Layer& l, Color c) {
+        l.Fill([k](float x, float y) { return Cut(Box(x, y, 13 * k, 22 * k, 4 * k), Box(x, y + 2 * k, 9 * k, 15 * k, 1 * k)); }, c);
+        for (int side = -1; side <= 1; side += 2)
+            l.Fill([k, side](float x, float y) {
+                const float sx = x * side;
+                return Union(Union(Segment(sx, y, 22 * k, 14 * k, 28 * k, 6 * k, 2.4f * k), Segment(sx, y, 28 * k, 6 * k, 22 * k, -2 * k, 2.4f * k)),
+                             Segment(sx, y, 22 * k, -2 * k, 28 * k, -10 * k, 2.4f * k));
+            }, c);
+    };
+    small("icon_sound_on", [&](Layer& l) { speaker(l, Glyph); waves(l, Glyph); });
+    small("icon_sound_off", [&](Layer& l) { speaker(l, Dim); waves(l, Dim); slash(l); });
+    small("icon_music_on", [&](Layer& l) { note(l, Glyph); });
+    small("icon_music_off", [&](Layer& l) { note(l, Dim); slash(l); });
+    small("icon_vibration_on", [&](Layer& l) { phone(l, Glyph); });
+    small("icon_vibration_off", [&](Layer& l) { phone(l, Dim); slash(l); });
+    small("icon_language", [k](Layer& l) {
+        l.Fill([k](float x, float y) {
+            const float rim = Ring(x, y, 27 * k, 3 * k);
+            const float meridian = Ring(x * 2.2f, y, 27 * k, 6 * k) / 2.2f;
+            const float lines = Union(Segment(x, y, -27 * k, 0, 27 * k, 0, 2.5f * k),
+                                      Union(Segment(x, y, -22 * k, 13 * k, 22 * k, 13 * k, 2.2f * k), Segment(x, y, -22 * k, -13 * k, 22 * k, -13 * k, 2.2f * k)));
+            return Union(Union(rim, std::max(meridian, Circle(x, y, 27 * k))), std::max(lines, Circle(x, y, 27 * k)));
+        }, Blue);
+    });
+    small("icon_resume", [k](Layer& l) { l.Fill([k](float x, float y) { return Triangle(y, x + 4 * k, 24 * k, -18 * k, 22 * k); }, Glyph); });
+    small("icon_garage", [k](Layer& l) {
+        l.Fill([k](float x, float y) {
+            const float roof = Union(Segment(x, y, -32 * k, 4 * k, 0, 28 * k, 5 * k), Segment(x, y, 32 * k, 4 * k, 0, 28 * k, 5 * k));
+            const float walls = Cut(Box(x, y + 14 * k, 22 * k, 17 * k, 2 * k), Box(x, y + 17 * k, 14 * k, 15 * k, 1 * k));
+            return Union(roof, walls);
+        }, Glyph);
+        for (float gy : {-22.0f, -14.0f, -6.0f})
+            l.Fill([k, gy](float x, float y) { return Box(x, y - gy * k, 13 * k, 2.2f * k, 1 * k); }, Orange);
+    });
     place("bar", 64, 32, [](Layer& l) {
         l.Fill([](float x, float y) { return Box(x, y, 31, 13, 12); }, White);
     }, 14);

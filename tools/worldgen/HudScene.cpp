@@ -313,6 +313,265 @@ OrderPanels MakeOrderPanels(Builder& b, json& refs, int takeOrderPanelId) {
     return o;
 }
 
+// ---------------------------------------------------------------- pause menu
+
+// A text button of the pause menu: a sliced plate with its localized label.
+Node MenuTextButton(Builder& b, const std::string& name, const Place& p, const std::string& key, const std::string& plain,
+                    json tint = Rgba(1, 1, 1), float size = 30) {
+    // A light plate, so the selected (white) and the other (grey) tints read apart.
+    Node button = b.Make(name);
+    b.Rect(button, p);
+    b.Image(button, "bar", std::move(tint), true, {{"type", 1}});
+    b.Add(button, "MyButton");
+    Node label = b.Label("Text", Centred(0.5f, 0.5f, 0, 0, p.w - 16, p.h - 8), plain, size, 1, "Bold", Rgba(0.1f, 0.12f, 0.16f));
+    if (!key.empty()) b.Localized(label, key);
+    Builder::Child(button, std::move(label));
+    return button;
+}
+
+// A second layer of the card's plate, so the world does not show through.
+Node Backing(Builder& b) {
+    Node backing = b.Make("Backing");
+    b.Stretch(backing);
+    b.Image(backing, "panel", Rgba(0.85f, 0.88f, 0.95f, 1), false, {{"type", 1}});
+    return backing;
+}
+
+// A caption on the left of a settings row.
+Node MenuCaption(Builder& b, const std::string& key, float x, float y, float w = 240) {
+    Node caption = b.Label("Caption", Corner(0, 1, x, y, w, 76), key, 30, 0, "Bold", Rgba(0.78f, 0.82f, 0.88f));
+    b.Localized(caption, key);
+    return caption;
+}
+
+// A slider the finger drags: a dark track, an orange fill and a round knob.
+Node MenuSlider(Builder& b, const std::string& name, const Place& p, float minValue, float maxValue, float value) {
+    Node slider = b.Make(name);
+    b.Rect(slider, p);
+    b.Image(slider, "bar", Rgba(0, 0, 0, 0.6f), true, {{"type", 1}});
+    Node fillArea = b.Make("Fill Area");
+    b.Stretch(fillArea);
+    Node fill = b.Make("Fill");
+    b.Add(fill, "RectTransform", {{"anchorMin", V2(0, 0)}, {"anchorMax", V2(0, 1)}, {"sizeDelta", V2(0, 0)}});
+    b.Image(fill, "bar", Rgba(1, 0.62f, 0.12f), false, {{"type", 1}});
+    const int fillRect = fill.Of("RectTransform");
+    Builder::Child(fillArea, std::move(fill));
+    Node handleArea = b.Make("Handle Area");
+    b.Stretch(handleArea);
+    Node handle = b.Make("Handle");
+    b.Add(handle, "RectTransform", {{"anchorMin", V2(0, 0.5f)}, {"anchorMax", V2(0, 0.5f)}, {"sizeDelta", V2(64, 64)}});
+    b.Image(handle, "joystick_knob", Rgba(1, 1, 1), false);
+    const int handleRect = handle.Of("RectTransform");
+    Builder::Child(handleArea, std::move(handle));
+    b.Add(slider, "Slider", {{"fillRect", fillRect}, {"handleRect", handleRect}, {"minValue", minValue}, {"maxValue", maxValue}, {"value", value}});
+    Builder::Child(slider, std::move(fillArea));
+    Builder::Child(slider, std::move(handleArea));
+    return slider;
+}
+
+// The languages in the order of the game's language list, each named in itself.
+struct PauseLanguage {
+    int value;
+    const char* name;
+    const char* font;
+};
+constexpr PauseLanguage PauseLanguages[] = {
+    {0, "English", "Bold"},     {1, "Русский", "Bold"},  {2, "Polski", "Bold"},           {3, "Français", "Bold"},
+    {4, "Deutsch", "Bold"},     {5, "한국어", "Korean"}, {6, "Italiano", "Bold"},         {7, "Português", "Bold"},
+    {8, "हिन्दी", "Hindi"},      {9, "Filipino", "Bold"}, {10, "Bahasa Indonesia", "Bold"}, {11, "Español", "Bold"},
+    {12, "Türkçe", "Bold"},     {13, "اردو", "Urdu"},    {14, "Tiếng Việt", "Bold"},
+};
+
+// The pause menu over the whole screen (the dimming covers a notch too);
+// its card and the language page sit inside the safe area, centred, small
+// enough for a 16:9 screen and for a tall phone screen alike. The settings
+// are in two columns, the language, garage and continue buttons along the
+// bottom. Fills the pause menu's holder fields into refs.
+Node PauseMenu(Builder& b, json& refs) {
+    Node panel = b.Make("Pause menu", false);
+    b.Stretch(panel);
+    b.Image(panel, "white", Rgba(0.02f, 0.03f, 0.05f, 0.7f));
+    b.Add(panel, "ElementGroup");
+    refs["pauseMenuPanel"] = panel.objectId;
+    Node safe = b.Make("Pause safe area");
+    b.Stretch(safe);
+    b.Add(safe, "SafeArea");
+
+    constexpr float W = 1560, H = 840;
+    Node card = b.Make("Card");
+    b.Rect(card, Centred(0.5f, 0.5f, 0, 0, W, H));
+    b.Image(card, "panel", Rgba(1, 1, 1, 1), true, {{"type", 1}});
+    Builder::Child(card, Backing(b));
+    Node titleIcon = b.Make("Title icon");
+    b.Rect(titleIcon, Corner(0, 1, 40, -28, 84, 84));
+    b.Image(titleIcon, "icon_pause", Rgba(1, 1, 1), false);
+    Node title = b.Label("Title", Corner(0, 1, 140, -30, 700, 80), "Settings", 54, 0, "Bold", Rgba(1, 0.78f, 0.2f));
+    b.Localized(title, "ui_settings");
+    Node rule = b.Make("Rule");
+    b.Rect(rule, Corner(0.5f, 1, 0, -126, W - 80, 3));
+    rule.object["components"][0]["fields"]["pivot"] = V2(0.5f, 1);
+    b.Image(rule, "white", Rgba(1, 1, 1, 0.18f), false);
+    for (Node* n : {&titleIcon, &title, &rule}) Builder::Child(card, std::move(*n));
+
+    // Left column: quality, frame rate with the effects switch, the three
+    // switches, the steering mode.
+    const float left = 50, controls = 300;
+    float y = -160;
+    Builder::Child(card, MenuCaption(b, "ui_graphics", left, y));
+    const char* qualities[][3] = {{"btn_LowGraphics", "ui_quality_low", "Low"},
+                                  {"btn_MediumGraphics", "ui_quality_medium", "Medium"},
+                                  {"btn_UltraGraphics", "ui_quality_ultra", "Ultra"}};
+    for (int i = 0; i < 3; ++i) {
+        Node q = MenuTextButton(b, qualities[i][0], Corner(0, 1, controls + i * 150.0f, y, 140, 76), qualities[i][1], qualities[i][2]);
+        refs[qualities[i][0]] = q.Of("MyButton");
+        Builder::Child(card, std::move(q));
+    }
+    y -= 104;
+    Builder::Child(card, MenuCaption(b, "ui_frame_rate", left, y));
+    Node fps30 = MenuTextButton(b, "btn_30FPS", Corner(0, 1, controls, y, 140, 76), "", "30");
+    Node fps60 = MenuTextButton(b, "btn_60FPS", Corner(0, 1, controls + 150, y, 140, 76), "", "60");
+    Node fx = MenuTextButton(b, "btn_togglePostProcessing", Corner(0, 1, controls + 300, y, 140, 76), "ui_post_processing_short", "FX");
+    refs["btn_30FPS"] = fps30.Of("MyButton");
+    refs["btn_60FPS"] = fps60.Of("MyButton");
+    refs["btn_togglePostProcessing"] = fx.Of("MyButton");
+    for (Node* n : {&fps30, &fps60, &fx}) Builder::Child(card, std::move(*n));
+    y -= 104;
+    Builder::Child(card, MenuCaption(b, "ui_sound", left, y));
+    Node sounds = b.Button("btn_ToggleSounds", Corner(0, 1, controls + 20, y + 6, 88, 88), "icon_sound_on");
+    Node music = b.Button("btn_ToggleMusic", Corner(0, 1, controls + 170, y + 6, 88, 88), "icon_music_on");
+    Node vibration = b.Button("btn_ToggleVibration", Corner(0, 1, controls + 320, y + 6, 88, 88), "icon_vibration_on");
+    refs["btn_ToggleSounds"] = sounds.Of("MyButton");
+    refs["btn_ToggleMusic"] = music.Of("MyButton");
+    refs["btn_ToggleVibration"] = vibration.Of("MyButton");
+    for (Node* n : {&sounds, &music, &vibration}) Builder::Child(card, std::move(*n));
+    y -= 112;
+    Node steering = MenuTextButton(b, "btn_ToggleSteeringMode", Corner(0, 1, left, y, 690, 80), "", "Use arrow buttons",
+                                   Rgba(0.78f, 0.84f, 0.92f));
+    refs["btn_ToggleSteeringMode"] = steering.Of("MyButton");
+    Builder::Child(card, std::move(steering));
+
+    // Right column: the three volumes, the resolution scale and the camera
+    // sensitivity (their labels carry the value).
+    const float right = 830, rightControls = 1080, sliderWidth = 430;
+    y = -160;
+    const char* volumes[][2] = {{"slider_VolumeEnvironment", "ui_volume_environment"},
+                                {"slider_VolumeMusic", "ui_volume_music"},
+                                {"slider_VolumeSFX", "ui_volume_sfx"}};
+    for (const auto& v : volumes) {
+        Builder::Child(card, MenuCaption(b, v[1], right, y, 240));
+        Node slider = MenuSlider(b, v[0], Corner(0, 1, rightControls, y - 24, sliderWidth, 28), 0, 1, 0.5f);
+        refs[v[0]] = slider.Of("Slider");
+        Builder::Child(card, std::move(slider));
+        y -= 92;
+    }
+    y -= 8;
+    Node resolutionText = b.Label("txt_ResolutionScale", Corner(0, 1, right, y, 680, 44), "", 24, 0, "Default", Rgba(0.78f, 0.82f, 0.88f));
+    Node resolution = MenuSlider(b, "slider_ResolutionScale", Corner(0, 1, right + 10, y - 56, 660, 28), 0.5f, 1.0f, 0.75f);
+    y -= 104;
+    Node cameraText = b.Label("txt_CameraSensitivity", Corner(0, 1, right, y, 680, 44), "", 24, 0, "Default", Rgba(0.78f, 0.82f, 0.88f));
+    Node camera = MenuSlider(b, "slider_CameraSensitivity", Corner(0, 1, right + 10, y - 56, 660, 28), 0.5f, 2.0f, 1.0f);
+    refs["txt_ResolutionScale"] = resolutionText.Of("Label");
+    refs["slider_ResolutionScale"] = resolution.Of("Slider");
+    refs["txt_CameraSensitivity"] = cameraText.Of("Label");
+    refs["slider_CameraSensitivity"] = camera.Of("Slider");
+    for (Node* n : {&resolutionText, &resolution, &cameraText, &camera}) Builder::Child(card, std::move(*n));
+
+    // Along the bottom: the language page, leaving for the garage, carrying on.
+    auto iconButton = [&b](const std::string& name, const Place& p, const std::string& icon, const std::string& key,
+                           const std::string& plain, json tint) {
+        Node button = b.Make(name);
+        b.Rect(button, p);
+        b.Image(button, "bar", std::move(tint), true, {{"type", 1}});
+        b.Add(button, "MyButton");
+        Node glyph = b.Make("Icon");
+        b.Rect(glyph, Centred(0, 0.5f, 56, 0, 76, 76));
+        b.Image(glyph, icon, Rgba(1, 1, 1), false);
+        Node label = b.Label("Text", Corner(0, 0.5f, 104, 0, p.w - 120, p.h - 12), plain, 34, 1);
+        label.object["components"][0]["fields"]["pivot"] = V2(0, 0.5f);
+        b.Localized(label, key);
+        Builder::Child(button, std::move(glyph));
+        Builder::Child(button, std::move(label));
+        return button;
+    };
+    Node language = iconButton("btn_openLocalizationsPage", {0, 0, 0, 0, 50, 40, 440, 104}, "icon_language", "ui_language",
+                               "Language", Rgba(0.26f, 0.42f, 0.62f));
+    Node garage = iconButton("btn_BackToGarage", {0.5f, 0, 0.5f, 0, 0, 40, 460, 104}, "icon_garage", "ui_garage", "Garage",
+                             Rgba(0.95f, 0.5f, 0.08f));
+    Node close = iconButton("btn_CloseMenu", {1, 0, 1, 0, -50, 40, 440, 104}, "icon_resume", "ui_continue", "Continue",
+                            Rgba(0.2f, 0.64f, 0.28f));
+    const int openLanguage = language.Of("MyButton");
+    refs["btn_BackToGarage"] = garage.Of("MyButton");
+    refs["btn_CloseMenu"] = close.Of("MyButton");
+    for (Node* n : {&language, &garage, &close}) Builder::Child(card, std::move(*n));
+    Builder::Child(safe, std::move(card));
+
+    // The language page over the card: a grid of the fifteen languages.
+    Node page = b.Make("Language page", false);
+    b.Stretch(page);
+    b.Image(page, "white", Rgba(0.02f, 0.03f, 0.05f, 0.5f));
+    b.Add(page, "ElementGroup");
+    const int pageObject = page.objectId;
+    Node pageCard = b.Make("Card");
+    b.Rect(pageCard, Centred(0.5f, 0.5f, 0, 0, 1340, 820));
+    b.Image(pageCard, "panel", Rgba(1, 1, 1, 1), true, {{"type", 1}});
+    Builder::Child(pageCard, Backing(b));
+    Node pageIcon = b.Make("Title icon");
+    b.Rect(pageIcon, Corner(0, 1, 40, -28, 84, 84));
+    b.Image(pageIcon, "icon_language", Rgba(1, 1, 1), false);
+    Node pageTitle = b.Label("Title", Corner(0, 1, 140, -30, 700, 80), "Language", 54, 0, "Bold", Rgba(1, 0.78f, 0.2f));
+    b.Localized(pageTitle, "ui_language");
+    Node pageClose = b.Button("btn_closeLocalizationsPage", Corner(1, 1, -30, -26, 88, 88), "icon_close");
+    const int closeLanguage = pageClose.Of("MyButton");
+    for (Node* n : {&pageIcon, &pageTitle, &pageClose}) Builder::Child(pageCard, std::move(*n));
+    json countries = json::array();
+    for (int i = 0; i < 15; ++i) {
+        const PauseLanguage& language = PauseLanguages[i];
+        const int column = i % 3, row = i / 3;
+        Node cell = b.Make(std::string("Language") + std::to_string(language.value));
+        b.Rect(cell, Corner(0, 1, 50.0f + column * 420.0f, -150.0f - row * 130.0f, 400, 112));
+        b.Image(cell, "bar", Rgba(1, 1, 1), true, {{"type", 1}});
+        b.Add(cell, "MyButton");
+        Node name = b.Label("Label", Centred(0.5f, 0.5f, 0, 0, 380, 100), language.name, 36, 1, language.font,
+                            Rgba(0.1f, 0.12f, 0.16f));
+        Builder::Child(cell, std::move(name));
+        const int countryId = b.Id();
+        Builder::Add(cell, "LocalizationCountryButton",
+                     {{"btn", cell.Of("MyButton")}, {"img", cell.Of("Image")}, {"countryName", language.value}}, countryId);
+        countries.push_back(countryId);
+        Builder::Child(pageCard, std::move(cell));
+    }
+    Builder::Child(page, std::move(pageCard));
+    Node pageSafe = b.Make("Language safe area");
+    b.Stretch(pageSafe);
+    b.Add(pageSafe, "SafeArea");
+    // The card goes inside its own safe area, so the page's dimming covers the whole screen.
+    pageSafe.object["children"] = std::move(page.object["children"]);
+    page.object["children"] = json::array({std::move(pageSafe.object)});
+    const int holderId = b.Id();
+    Node holder = b.Make("Language page holder");
+    b.Stretch(holder);
+    Builder::Add(holder, "LocalizationPageComponents",
+                 {{"countries", countries},
+                  {"deselectedCountryColor", Rgba(0.42f, 0.46f, 0.54f)},
+                  {"localizationsPage", pageObject},
+                  {"btn_openLocalizationsPage", openLanguage},
+                  {"btn_closeLocalizationsPage", closeLanguage}},
+                 holderId);
+    refs["localizationPageComponents"] = holderId;
+
+    refs["sprite_SoundsEnabled"] = "hud/icon_sound_on";
+    refs["sprite_SoundsDisabled"] = "hud/icon_sound_off";
+    refs["sprite_MusicEnabled"] = "hud/icon_music_on";
+    refs["sprite_MusicDisabled"] = "hud/icon_music_off";
+    refs["sprite_VibrationEnabled"] = "hud/icon_vibration_on";
+    refs["sprite_VibrationDisabled"] = "hud/icon_vibration_off";
+
+    Builder::Child(panel, std::move(safe));
+    Builder::Child(panel, std::move(page));
+    Builder::Child(panel, std::move(holder));
+    return panel;
+}
+
 } // namespace
 
 json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
@@ -782,8 +1041,10 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
                     &gasStation, &wash, &unlock.root, &cargo.root, &orders.choiceHolder, &noFuel.root, &popupHolder,
                     &messageHolder, &confirmHolder, &expiredHolder, &noOrderHolder, &restore})
         Builder::Child(safe, std::move(*n));
+    Node pauseMenu = PauseMenu(b, refs);
     Builder::Add(root, "DashboardUIComponents", refs, dashboardId);
     Builder::Child(root, std::move(safe));
+    Builder::Child(root, std::move(pauseMenu));
     return json::array({std::move(root.object)});
 }
 
