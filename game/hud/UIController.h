@@ -272,7 +272,7 @@ public:
     static constexpr const char* CameraSensitivityPrefKey = SettingsRules::CameraSensitivityPrefKey;
     static constexpr const char* PostProcessingEnabledPrefsKey = SettingsRules::PostProcessingEnabledPrefsKey;
     // A dragged volume slider writes the saved game once the pointer lets
-    // go, and at most this often (real seconds) while it is held.
+    // go, and at most this often (unscaled seconds) while it is held.
     static constexpr double VolumeSaveIntervalSeconds = 0.5;
 
     void SetQualityGraphics(int32_t level, bool raiseEvent);

@@ -300,7 +300,7 @@ void UIController::MarkVolumeChanged() { _volumeSavePending = true; }
 
 void UIController::SavePendingVolumes(bool force) {
     if (!_volumeSavePending) return;
-    const double now = engine::Time::RealtimeSinceStartup();
+    const double now = engine::Time::UnscaledTimeAsDouble();
     if (!force && AnyPointerHeld() && now - _lastVolumeSaveTime < VolumeSaveIntervalSeconds) return;
     _volumeSavePending = false;
     _lastVolumeSaveTime = now;
