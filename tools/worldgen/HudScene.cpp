@@ -339,7 +339,7 @@ Node Backing(Builder& b) {
 
 // A caption on the left of a settings row.
 Node MenuCaption(Builder& b, const std::string& key, float x, float y, float w = 240) {
-    Node caption = b.Label("Caption", Corner(0, 1, x, y, w, 76), key, 30, 0, "Bold", Rgba(0.78f, 0.82f, 0.88f));
+    Node caption = b.Label("Caption", Corner(0, 1, x, y, w, 76), key, 28, 0, "Bold", Rgba(0.78f, 0.82f, 0.88f));
     b.Localized(caption, key);
     return caption;
 }
@@ -415,37 +415,38 @@ Node PauseMenu(Builder& b, json& refs) {
 
     // Left column: quality, frame rate with the effects switch, the three
     // switches, the steering mode.
-    const float left = 50, controls = 300;
+    const float left = 50, controls = 290;
     float y = -160;
     Builder::Child(card, MenuCaption(b, "ui_graphics", left, y));
     const char* qualities[][3] = {{"btn_LowGraphics", "ui_quality_low", "Low"},
                                   {"btn_MediumGraphics", "ui_quality_medium", "Medium"},
                                   {"btn_UltraGraphics", "ui_quality_ultra", "Ultra"}};
     for (int i = 0; i < 3; ++i) {
-        Node q = MenuTextButton(b, qualities[i][0], Corner(0, 1, controls + i * 150.0f, y, 140, 76), qualities[i][1], qualities[i][2]);
+        Node q = MenuTextButton(b, qualities[i][0], Corner(0, 1, controls + i * 168.0f, y, 160, 76), qualities[i][1],
+                                  qualities[i][2], Rgba(1, 1, 1), 26);
         refs[qualities[i][0]] = q.Of("MyButton");
         Builder::Child(card, std::move(q));
     }
     y -= 104;
     Builder::Child(card, MenuCaption(b, "ui_frame_rate", left, y));
-    Node fps30 = MenuTextButton(b, "btn_30FPS", Corner(0, 1, controls, y, 140, 76), "", "30");
-    Node fps60 = MenuTextButton(b, "btn_60FPS", Corner(0, 1, controls + 150, y, 140, 76), "", "60");
-    Node fx = MenuTextButton(b, "btn_togglePostProcessing", Corner(0, 1, controls + 300, y, 140, 76), "ui_post_processing_short", "FX");
+    Node fps30 = MenuTextButton(b, "btn_30FPS", Corner(0, 1, controls, y, 160, 76), "", "30");
+    Node fps60 = MenuTextButton(b, "btn_60FPS", Corner(0, 1, controls + 168, y, 160, 76), "", "60");
+    Node fx = MenuTextButton(b, "btn_togglePostProcessing", Corner(0, 1, controls + 336, y, 160, 76), "ui_post_processing_short", "FX");
     refs["btn_30FPS"] = fps30.Of("MyButton");
     refs["btn_60FPS"] = fps60.Of("MyButton");
     refs["btn_togglePostProcessing"] = fx.Of("MyButton");
     for (Node* n : {&fps30, &fps60, &fx}) Builder::Child(card, std::move(*n));
     y -= 104;
     Builder::Child(card, MenuCaption(b, "ui_sound", left, y));
-    Node sounds = b.Button("btn_ToggleSounds", Corner(0, 1, controls + 20, y + 6, 88, 88), "icon_sound_on");
-    Node music = b.Button("btn_ToggleMusic", Corner(0, 1, controls + 170, y + 6, 88, 88), "icon_music_on");
-    Node vibration = b.Button("btn_ToggleVibration", Corner(0, 1, controls + 320, y + 6, 88, 88), "icon_vibration_on");
+    Node sounds = b.Button("btn_ToggleSounds", Corner(0, 1, controls + 36, y + 6, 88, 88), "icon_sound_on");
+    Node music = b.Button("btn_ToggleMusic", Corner(0, 1, controls + 204, y + 6, 88, 88), "icon_music_on");
+    Node vibration = b.Button("btn_ToggleVibration", Corner(0, 1, controls + 372, y + 6, 88, 88), "icon_vibration_on");
     refs["btn_ToggleSounds"] = sounds.Of("MyButton");
     refs["btn_ToggleMusic"] = music.Of("MyButton");
     refs["btn_ToggleVibration"] = vibration.Of("MyButton");
     for (Node* n : {&sounds, &music, &vibration}) Builder::Child(card, std::move(*n));
     y -= 112;
-    Node steering = MenuTextButton(b, "btn_ToggleSteeringMode", Corner(0, 1, left, y, 690, 80), "", "Use arrow buttons",
+    Node steering = MenuTextButton(b, "btn_ToggleSteeringMode", Corner(0, 1, left, y, 736, 80), "", "Use arrow buttons",
                                    Rgba(0.78f, 0.84f, 0.92f));
     refs["btn_ToggleSteeringMode"] = steering.Of("MyButton");
     Builder::Child(card, std::move(steering));

@@ -5,6 +5,7 @@
 #include "engine/asset/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/device/sdl/SdlWindow.h"
+#include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/render/RenderSystem.h"
@@ -14,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
 #include "game/core/GameWorld.h"
+#include "game/menu/LocalizationPageComponents.h"
 #include "game/services/RLM.h"
 #include "game/ui/DashboardUIComponents.h"
 #include "support/EngineHarness.h"
@@ -38,6 +40,10 @@ struct Screen {
     int width, height;
     // Cut off by the notch (left) and the rounded corners (right), pixels.
     int left, right, bottom;
+    // The pause menu open over the world, pressed through its button, and
+    // its language page opened from it.
+    bool pauseMenu = false;
+    bool languagePage = false;
 };
 
 // Draws the HUD over the start base once the car stands there and the HUD
@@ -65,6 +71,22 @@ void DrawHud(const Screen& screen) {
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(harness->StepUntil([&] { return hud->FadeInPlayed(); }, 2400));
     harness->Step(10);
+    auto press = [&](const Component* control) {
+        const Rect button = control->GetComponent<RectTransform>()->ScreenRect();
+        Input::State().SetMousePosition({button.x + button.width * 0.5f, button.y + button.height * 0.5f});
+        Input::State().SetMouseButton(0, true);
+        harness->Step();
+        Input::State().SetMouseButton(0, false);
+        harness->Step(15);
+    };
+    if (screen.pauseMenu) {
+        press(hud->btn_OpenMenu.Get());
+        ASSERT_TRUE(hud->pauseMenuPanel->ActiveSelf());
+    }
+    if (screen.languagePage) {
+        press(hud->localizationPageComponents->btn_openLocalizationsPage.Get());
+        ASSERT_TRUE(hud->localizationPageComponents->localizationsPage->ActiveSelf());
+    }
 
     auto backend = GlRenderBackend::Create();
     ASSERT_TRUE(backend);
@@ -77,9 +99,17 @@ void DrawHud(const Screen& screen) {
     RgbaImage picture = *captured;
 
     // Every control inside the safe area.
-    for (const Component* control : std::initializer_list<const Component*>{
-             hud->btn_Throttle.Get(), hud->btn_Brake.Get(), hud->steeringWheel.Get(), hud->btn_OpenMenu.Get(),
-             hud->btn_toggleEngine.Get(), hud->gearboxPanelComponents.Get(), hud->slider_Fuel.Get()}) {
+    const std::initializer_list<const Component*> driving{
+        hud->btn_Throttle.Get(), hud->btn_Brake.Get(), hud->steeringWheel.Get(), hud->btn_OpenMenu.Get(),
+        hud->btn_toggleEngine.Get(), hud->gearboxPanelComponents.Get(), hud->slider_Fuel.Get()};
+    const std::initializer_list<const Component*> language{
+        hud->localizationPageComponents->countries.front().Get(), hud->localizationPageComponents->countries.back().Get(),
+        hud->localizationPageComponents->btn_closeLocalizationsPage.Get()};
+    const std::initializer_list<const Component*> pause{
+        hud->btn_LowGraphics.Get(), hud->btn_ToggleSteeringMode.Get(), hud->slider_VolumeEnvironment.Get(),
+        hud->slider_CameraSensitivity.Get(), hud->btn_BackToGarage.Get(), hud->btn_CloseMenu.Get(),
+        hud->localizationPageComponents->btn_openLocalizationsPage.Get()};
+    for (const Component* control : screen.languagePage ? language : screen.pauseMenu ? pause : driving) {
         const Rect r = control->GetComponent<RectTransform>()->ScreenRect();
         SCOPED_TRACE(control->GetGameObject().GetName());
         EXPECT_GE(r.XMin(), safe.XMin() - 0.5f);
@@ -87,16 +117,26 @@ void DrawHud(const Screen& screen) {
         EXPECT_GE(r.YMin(), safe.YMin() - 0.5f);
         EXPECT_LE(r.YMax(), screen.height + 0.5f);
     }
-    // The throttle pedal's green edge is on screen where the pedal is.
-    const Rect pedal = hud->btn_Throttle->GetComponent<RectTransform>()->ScreenRect();
+    // The throttle pedal's green edge (or, over the pause menu, the Continue
+    // button's green plate; on the language page, the white plate of the
+    // language in use) is on screen where it is.
+    const Rect pedal = (screen.languagePage ? static_cast<const Component*>(hud->localizationPageComponents->countries.front().Get())
+                        : screen.pauseMenu  ? static_cast<const Component*>(hud->btn_CloseMenu.Get())
+                                            : hud->btn_Throttle.Get())
+                           ->GetComponent<RectTransform>()
+                           ->ScreenRect();
     int green = 0;
     for (int y = static_cast<int>(pedal.YMin()); y < static_cast<int>(pedal.YMax()); ++y)
         for (int x = static_cast<int>(pedal.XMin()); x < static_cast<int>(pedal.XMax()); ++x) {
             const uint8_t* p = picture.Pixel(x, y);
-            if (p[1] > 170 && p[0] < 140 && p[2] < 140) ++green;
+            const bool white = screen.languagePage && p[0] > 200 && p[1] > 200 && p[2] > 200;
+            if (white || (p[1] > 170 && p[0] < 140 && p[2] < 140)) ++green;
         }
     EXPECT_GT(green, 100);
-    EXPECT_LE(render.Stats().drawCalls2D, 50);
+    // The driving HUD draws in few batches; a paused menu's fonts may take more.
+    if (!screen.pauseMenu) {
+        EXPECT_LE(render.Stats().drawCalls2D, 50);
+    }
     std::printf("%s: HUD draw calls %d\n", screen.file, render.Stats().drawCalls2D);
 
     // The phone's cut-outs, as the screen shows them: the notch and the corners are black.
@@ -132,3 +172,9 @@ void DrawHud(const Screen& screen) {
 TEST(HudPictures, TheDrivingHudOnA16By9Screen) { DrawHud({"hud-16x9.png", 1280, 720, 0, 0, 0}); }
 
 TEST(HudPictures, TheDrivingHudOnATallPhoneScreenWithANotch) { DrawHud({"hud-notch.png", 1280, 590, 64, 28, 18}); }
+
+TEST(HudPictures, ThePauseMenuOverTheWorld) { DrawHud({"pause-16x9.png", 1280, 720, 0, 0, 0, true}); }
+
+TEST(HudPictures, ThePauseMenuOnATallPhoneScreenWithANotch) { DrawHud({"pause-notch.png", 1280, 590, 64, 28, 18, true}); }
+
+TEST(HudPictures, ThePauseMenusLanguagePage) { DrawHud({"pause-language.png", 1280, 720, 0, 0, 0, true, true}); }
