@@ -40,6 +40,10 @@ WorldPlan::WorldPlan(const WorldSettings& settings_) : settings(settings_), nois
     roads.emplace_back(std::vector<Vector2>{{226, 1100}, {160, 1060}, {100, 985}, {78, 890}, {96, 800}});
     roads.emplace_back(std::vector<Vector2>{{300, 950}, {380, 930}, {470, 880}, {560, 850}});
     roads.emplace_back(std::vector<Vector2>{{392, 340}, {470, 300}, {540, 220}, {590, 150}});
+    // Short tracks off the main road below the gate: east across the field to
+    // the farm's yard and barn, west to the mud spot at the bog's edge.
+    roads.emplace_back(std::vector<Vector2>{{239, 1278}, {290, 1266}, {350, 1246}, {410, 1218}, {448, 1192}, {462, 1184}});
+    roads.emplace_back(std::vector<Vector2>{{239, 1290}, {200, 1293}, {160, 1294}, {127, 1291}});
 
     forests = {{90, 1200, 80, 0.75},  {520, 960, 125, 0.9}, {130, 560, 130, 0.9}, {470, 240, 110, 0.75},
                {230, 120, 90, 0.6},   {380, 870, 60, 0.55}, {560, 640, 70, 0.6}};

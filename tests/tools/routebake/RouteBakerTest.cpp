@@ -1,6 +1,8 @@
 #include "tools/routebake/RouteBaker.h"
 
 #include "tools/worldgen/OrderPlan.h"
+#include "tools/worldgen/WorldPlan.h"
+#include "tools/worldgen/WorldSettings.h"
 
 #include "engine/asset/Assets.h"
 #include "game/navigation/NavigationZoneRoutePointCache.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -156,4 +159,33 @@ TEST(RouteBaker, TheBuiltCacheHoldsARouteForEveryOrder) {
         }
     }
     for (const auto& entry : cache->entries) EXPECT_GE(entry.points.size(), 2u) << entry.sourceZoneId;
+}
+
+// The farm's and the bog's routes run along their tracks: past the zones at
+// either end, every point of the baked route lies on a track of the world
+// plan, not across the fields.
+TEST(RouteBaker, RoutesToTheFarmAndTheBogFollowTheirTracks) {
+    engine::test::EngineHarness harness;
+    auto cache = engine::Assets::Load<game::NavigationZoneRoutePointCache>("navigation/RoutePointCache");
+    ASSERT_NE(cache, nullptr);
+    const worldgen::WorldPlan plan{worldgen::WorldSettings{}};
+    auto offTrack = [&](const Vector3& p) {
+        float nearest = 1e30f;
+        for (const auto& road : plan.Roads())
+            for (const engine::Vector2& q : road.Points()) nearest = std::min(nearest, std::hypot(q.x - p.x, q.y - p.z));
+        return nearest;
+    };
+    const std::pair<const char*, const char*> pairs[] = {
+        {"pz_loc_main_base", "dz_loc_farm"}, {"loc_farm", "dz_loc_main_base"}, {"loc_farm", "dz_loc_mud_spot"}};
+    std::vector<Vector3> points;
+    for (const auto& [source, destination] : pairs) {
+        ASSERT_TRUE(cache->TryGetPoints(source, destination, &points)) << source << " to " << destination;
+        ASSERT_GE(points.size(), 4u) << source << " to " << destination;
+        for (size_t i = 1; i + 1 < points.size(); ++i)
+            EXPECT_LE(offTrack(points[i]), 12.0f)
+                << source << " to " << destination << ", point " << i << " at " << points[i].x << ", " << points[i].z;
+        // The zones themselves stand beside the tracks' ends.
+        EXPECT_LE(offTrack(points.front()), 20.0f) << source;
+        EXPECT_LE(offTrack(points.back()), 20.0f) << destination;
+    }
 }
