@@ -1,5 +1,6 @@
 #include "engine/vehicle/TrailerHitch.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -49,7 +50,9 @@ void TrailerHitch::FixedUpdate() {
             const float k = a.InverseMassAt(pa, d) + b.InverseMassAt(pb, d);
             if (k <= 1e-9f) continue;
             const float rel = Vector3::Dot(b.PointVelocity(pb) - a.PointVelocity(pa), d);
-            const float target = rel + positionCorrection * Vector3::Dot(gap, d) / dt;
+            float correction = positionCorrection * Vector3::Dot(gap, d) / dt;
+            if (maxCorrectionSpeed > 0.0f) correction = Mathf::Clamp(correction, -maxCorrectionSpeed, maxCorrectionSpeed);
+            const float target = rel + correction;
             const float j = target / k;
             a.ApplyImpulse(pa, d * j);
             b.ApplyImpulse(pb, d * -j);

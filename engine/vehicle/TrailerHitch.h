@@ -24,6 +24,9 @@ public:
     float attachRange = 1.0f;
     // Share of the gap closed in one step.
     float positionCorrection = 0.3f;
+    // Fastest the gap is closed, m/s (0: no limit), so a coupling taken at the
+    // edge of a long attachRange draws the trailer in rather than snapping it.
+    float maxCorrectionSpeed = 0.0f;
 
     bool IsInRange() const;
     bool IsAttached() const { return attached && trailer; }
@@ -41,6 +44,7 @@ public:
         v.Field("trailer", trailer);
         v.Field("trailerPoint", trailerPoint);
         v.Field("attachRange", attachRange);
+        v.Field("maxCorrectionSpeed", maxCorrectionSpeed);
     }
 
 private:

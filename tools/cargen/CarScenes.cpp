@@ -161,6 +161,7 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
     const int colliderId = ids.Take();
     const int controllerId = ids.Take();
     const int viewId = ids.Take();
+    const int hitchId = ids.Take();
 
     // The chassis box: the bounds of the body meshes, its floor kept above the
     // wheels' travel so that the tyres, not the box, meet the ground.
@@ -335,7 +336,8 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
         {"fuel", {{"capacity", 80.0}, {"amount", 80.0}}},
         {"input", {{"automaticInput", false}, {"swapInputInReverse", true}}},
         {"wheels", wheels},
-        {"dragCoefficient", t.drag}};
+        {"dragCoefficient", t.drag},
+        {"trailerHitch", hitchId}};
 
     // The engine's voice.
     const int soundObject = ids.Take(), loopId = ids.Take(), oneShotId = ids.Take(), soundId = ids.Take();
@@ -559,6 +561,14 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
                  {"lowRangeFactor", Round(t.lowRange)}};
 
     if (trunkViewId) view["trunkView"] = trunkViewId;
+    view["trailerHitchModule"] = hitchId;
+
+    // A tow ball a little behind the rear of the body at axle height: a car
+    // to tow is coupled by backing up to it, so the range is a car's length
+    // of slack, drawn in gently.
+    json hitch = {{"hitchPoint", Xyz({0.0f, smallestRadius + 0.1f, lo.z - 0.3f})},
+                  {"attachRange", 2.5},
+                  {"maxCorrectionSpeed", 1.5}};
 
     json rootObject = {
         {"name", car.id},
@@ -574,7 +584,8 @@ std::string CarSceneJson(const CarModel& car, const CarTuning& t) {
                          {"centerOfMass", Xyz(centerOfMass)}}}},
                       {{"type", "BoxCollider"}, {"id", colliderId}, {"fields", {{"center", Xyz(boxCenter)}, {"size", Xyz(boxSize)}}}},
                       {{"type", "VehicleController"}, {"id", controllerId}, {"fields", controller}},
-                      {{"type", "CarView"}, {"id", viewId}, {"fields", view}}})},
+                      {{"type", "CarView"}, {"id", viewId}, {"fields", view}},
+                      {{"type", "TrailerHitch"}, {"id", hitchId}, {"fields", hitch}}})},
         {"children", children}};
     objects.push_back(std::move(rootObject));
     return json{{"objects", objects}}.dump(1) + "\n";

@@ -50,8 +50,11 @@ json ObjectiveScene(const OrderPlan::Objective& objective) {
     const int root = ++id, body = ++id, collider = ++id, view = ++id;
     json components = json::array();
     components.push_back({{"type", "Rigidbody"}, {"id", body}, {"fields", {{"mass", Metres(shape.mass)}}}});
-    components.push_back({{"type", "BoxCollider"}, {"id", collider},
-                          {"fields", {{"center", Xyz(shape.center)}, {"size", Xyz(shape.size)}}}});
+    json colliderFields = {{"center", Xyz(shape.center)}, {"size", Xyz(shape.size)}};
+    // A car to tow rolls after the towing car rather than ploughing the ground
+    // (combined by the smaller friction: 1).
+    if (tow) colliderFields["material"] = {{"friction", 0.12}, {"frictionCombine", 1}};
+    components.push_back({{"type", "BoxCollider"}, {"id", collider}, {"fields", std::move(colliderFields)}});
     if (tow) {
         components.push_back({{"type", "TowingObjectiveView"},
                               {"id", view},
@@ -59,7 +62,8 @@ json ObjectiveScene(const OrderPlan::Objective& objective) {
                                {{"ObjectiveId", objective.id},
                                 {"rb", body},
                                 {"truckTrailer", body},
-                                {"couplingPoint", Xyz({0.0f, 0.6f, 2.2f})}}}});
+                                // The tow eye at the end of a short bar ahead of the front.
+                                {"couplingPoint", Xyz({0.0f, 0.6f, 3.0f})}}}});
     } else {
         components.push_back({{"type", "TrunkObjectiveView"}, {"id", view},
                               {"fields", {{"ObjectiveId", objective.id}, {"rb", body}}}});

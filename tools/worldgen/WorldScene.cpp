@@ -96,9 +96,14 @@ json BuildZones(const WorldLayout& layout) {
         const int region = z.region;
         const ZonePlan::Region& plan = ZonePlan::Regions()[static_cast<size_t>(region)];
         if (z.kind == "TakeOrderZoneView") {
-            // A car to tow is set down beside the zone, clear of the car taking the order.
+            // A car to tow is set down beside the zone, clear of the car taking
+            // the order, facing south as the world opens, so a car backs up to
+            // its tow eye and leads it out.
             const int point = ++next;
-            grandChildren.push_back({{"name", "ObjectiveSpawnPoint"}, {"id", point}, {"position", Xyz({8.0f, 0.0f, 0.0f})}});
+            grandChildren.push_back({{"name", "ObjectiveSpawnPoint"},
+                                     {"id", point},
+                                     {"position", Xyz({8.0f, 0.0f, 0.0f})},
+                                     {"euler", Xyz({0.0f, 180.0f, 0.0f})}});
             fields["ObjectiveSpawnPointIds"] = json::array({point});
             fields["RequiredLevel"] = plan.requiredLevel;
         } else if (z.kind == "TurnInOrderZoneView") {
