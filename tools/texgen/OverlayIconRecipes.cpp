@@ -1,7 +1,9 @@
 // The interaction overlay's icons in one atlas of 128-pixel cells: a round
 // badge to sit under every icon (a glossy dark disc with a light rim and a
 // soft shadow), and white glyphs with a dark edge, tinted by the overlay:
-// fuel can, get in, hook, attachment point, detach cross, engine start.
+// fuel can, get in, hook, attachment point, detach cross, engine start;
+// and the objective markers' glyphs: a clipboard (work on offer), a crate
+// (to pick up) and a flag (where to turn in).
 // The sheet content/ui/overlay.json names the cells.
 #include "Textures.h"
 
@@ -19,7 +21,7 @@ namespace {
 
 constexpr int Cell = 128;
 constexpr int Columns = 4;
-constexpr int Rows = 2;
+constexpr int Rows = 3;
 
 float Smooth(float edge0, float edge1, float x) {
     float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
@@ -120,10 +122,39 @@ float EngineStart(float x, float y) {
     return std::min(gap, bar);
 }
 
+float Clipboard(float x, float y) {
+    // A board with a clip at the top and three lines of writing cut out.
+    float board = Box(x, y + 4, 22, 28, 4);
+    float clip = Box(x, y - 26, 10, 6, 3);
+    float lines = std::min(std::min(Box(x, y - 10, 13, 2.5f, 1), Box(x, y + 2, 13, 2.5f, 1)), Box(x + 4, y + 14, 9, 2.5f, 1));
+    return std::min(std::max(board, -lines), clip);
+}
+
+float Crate(float x, float y) {
+    // A box seen from the front: a frame with two diagonal boards cut out between.
+    float box = Box(x, y, 26, 26, 3);
+    float inner = Box(x, y, 18, 18, 1);
+    float brace = Segment(x, y, -18, -18, 18, 18, 3.5f);
+    return std::max(box, -std::max(inner, -brace));
+}
+
+float Flag(float x, float y) {
+    // A pole and a flag waving to the right.
+    float pole = Segment(x, y, -18, -32, -18, 30, 3.5f);
+    float wave = 3.0f * std::sin((x + 18.0f) * 0.16f);
+    float cloth = (x > -18.0f && x < 24.0f) ? std::max(std::fabs(y - 16.0f - wave) - 13.0f, std::max(-18.0f - x, x - 24.0f)) : 1e3f;
+    return std::min(pole, cloth);
+}
+
 engine::RgbaImage Atlas() {
     engine::RgbaImage image(Cell * Columns, Cell * Rows);
-    // Cells from the top left, row by row: badge, fuel, get in, hook / point, cross, engine, badge ring.
+    // Cells from the top left, row by row: clipboard, crate, flag, (free) /
+    // badge, fuel, get in, hook / point, cross, engine, badge ring.
     const std::function<Color(float, float)> cells[Columns * Rows] = {
+        [](float x, float y) { return Glyph(Clipboard, x, y); },
+        [](float x, float y) { return Glyph(Crate, x, y); },
+        [](float x, float y) { return Glyph(Flag, x, y); },
+        [](float, float) { return Color(0, 0, 0, 0); },
         Badge,
         [](float x, float y) { return Glyph(FuelCan, x, y); },
         [](float x, float y) { return Glyph(GetIn, x, y); },
