@@ -223,7 +223,10 @@ void UiRenderer::Draw(std::span<const UiDrawItem> items, Batch2D& batch) {
         } else {
             // Hidden by its mask: nothing to add.
             if (item.clipped && !item.clipRect.Overlaps(item.bounds)) continue;
-            DrawImage(item, batch);
+            if (item.graphic && item.graphic->HasOwnMesh())
+                DrawMesh(item, batch);
+            else
+                DrawImage(item, batch);
         }
     }
     SyncGlyphPages();
@@ -262,6 +265,25 @@ void UiRenderer::DrawImage(const UiDrawItem& item, Batch2D& batch) {
     case ImageType::Simple: break;
     }
     AddPatch(batch, f, {0.0f, 0.0f, f.size.x, f.size.y}, uv, item.color);
+}
+
+void UiRenderer::DrawMesh(const UiDrawItem& item, Batch2D& batch) {
+    const UiMesh& mesh = item.graphic->Mesh();
+    if (mesh.indices.empty()) return;
+    // The vertices carry the graphic's colour; the groups above it fade them.
+    const Color own = item.graphic->GetColor() * item.graphic->Tint();
+    const float fade = own.a > 1e-6f ? item.color.a / own.a : 1.0f;
+    const Matrix4x4& m = item.graphic->GetTransform().LocalToWorldMatrix();
+    meshScratch.resize(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const UiVertex& v = mesh.vertices[i];
+        const Vector3 p = m.MultiplyPoint({v.position.x, v.position.y, 0.0f});
+        Color c = v.color;
+        c.a *= fade;
+        meshScratch[i] = {{p.x, p.y}, {0.0f, 0.0f}, c};
+    }
+    batch.SetTexture(nullptr);
+    batch.AddTriangles(meshScratch, mesh.indices);
 }
 
 void UiRenderer::DrawText(const UiDrawItem& item, Batch2D& batch) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Batch2D.h"
 #include "engine/render/text/GlyphAtlas.h"
 #include "engine/ui/UiDrawItem.h"
 
@@ -45,6 +46,7 @@ public:
 private:
     void DrawImage(const UiDrawItem& item, Batch2D& batch);
     void DrawText(const UiDrawItem& item, Batch2D& batch);
+    void DrawMesh(const UiDrawItem& item, Batch2D& batch);
     // The sprite's texture, loaded once; null when it cannot be.
     const Texture* SpriteTexture(const std::string& name);
     // The atlas page's texture, made when the atlas has grown a page.
@@ -55,6 +57,7 @@ private:
     AssetStore* assets;
     GlyphAtlas atlas;
     std::vector<std::shared_ptr<Texture2D>> glyphPages;
+    std::vector<Vertex2D> meshScratch;
     std::unordered_map<std::string, std::shared_ptr<Texture>> spriteTextures;
 };
 

@@ -17,6 +17,7 @@
 #include "game/ground/MudLog.h"
 #include "game/orders/OrdersController.h"
 #include "game/hud/UIController.h"
+#include "game/map/MapController.h"
 #include "game/ui/DashboardUIComponents.h"
 #include "game/ui/FPSModeUIComponents.h"
 #include "game/ui/TakeOrderPanelUIComponents.h"
@@ -156,6 +157,9 @@ engine::Routine GameManager::SpawnAndInitialize() {
 void GameManager::BuildControllers() {
     // Built in this order (the others' constructors have effects of their own);
     // run in the slot order.
+    DashboardUIComponents* dashboard = dashboardUIComponents.Get();
+    mapController = std::make_unique<MapController>(dashboard ? dashboard->mapPanelComponents.Get() : nullptr);
+    mapController->UpdateInterval = 0.05f;
     platformController = std::make_unique<PlatformController>(startEditorMobileInput);
     cameraController = std::make_unique<CameraController>(this);
     carController = std::make_unique<CarController>(carSpawner.Get());
@@ -173,6 +177,7 @@ void GameManager::BuildControllers() {
     ambientController->UpdateInterval = 0.5f;
 
     controllers.assign(ControllerCount, nullptr);
+    controllers[MapSlot] = mapController.get();
     controllers[PlatformSlot] = platformController.get();
     controllers[CameraSlot] = cameraController.get();
     controllers[CarSlot] = carController.get();

@@ -39,6 +39,7 @@ class CarController;
 class GameWorld;
 class GroundPaintPoolController;
 class LevelSpawnerController;
+class MapController;
 class RaycastController;
 class MusicController;
 class OrdersController;
@@ -117,6 +118,7 @@ public:
 
     // Run-time state.
     GameWorld* gameWorld = nullptr;
+    std::unique_ptr<MapController> mapController;
     std::unique_ptr<PlatformController> platformController;
     std::unique_ptr<CameraController> cameraController;
     std::unique_ptr<CarController> carController;
@@ -141,6 +143,8 @@ public:
     NavigationSplineController* NavigationSpline() const { return navigationSplineController.Get(); }
     // None before BuildControllers.
     game::OrdersController* OrdersController() const { return ordersController.get(); }
+    // None before BuildControllers.
+    MapController* GetMapController() const { return mapController.get(); }
 
     float TutorialLookAtOtherCarPitch() const { return tutorialLookAtOtherCarPitch; }
 

@@ -43,6 +43,8 @@
 #include "game/interaction/CarInteractionComponents.h"
 #include "game/interaction/InteractionZone.h"
 #include "game/orders/OrderObjectiveOverlayIcon.h"
+#include "game/map/MapPanelComponents.h"
+#include "game/map/MapRouteLineGraphic.h"
 #include "game/ui/OverlayIconsComponents.h"
 #include "game/util/FollowCurrentCarPosition.h"
 #include "game/util/FollowParentCustom.h"
@@ -131,6 +133,9 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<FloatAndFacePlayer>("FloatAndFacePlayer");
     ComponentRegistry::Register<InteractionZone>("InteractionZone");
     ComponentRegistry::Register<OrderObjectiveOverlayIcon>("OrderObjectiveOverlayIcon");
+    ComponentRegistry::Register<FogOfWarElement>("FogOfWarElement");
+    ComponentRegistry::Register<MapPanelComponents>("MapPanelComponents");
+    ComponentRegistry::Register<MapRouteLineGraphic>("MapRouteLineGraphic");
     ComponentRegistry::Register<OverlayIconsComponents>("OverlayIconsComponents");
     ComponentRegistry::Register<CarInteractionComponents>("CarInteractionComponents");
     RegisterOrderTypes();

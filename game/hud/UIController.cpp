@@ -52,6 +52,7 @@ void UIController::Initialize() {
     InitFPSMode();
     InitMenu();
     InitPopup();
+    InitMapPanel();
     if (ui) {
         // The debug tools stay hidden in every build that ships.
         for (MyButton* button : {ui->btn_UnloadAllChunks.Get(), ui->btn_UnloadAllDirt.Get(),

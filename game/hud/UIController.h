@@ -44,6 +44,8 @@ class CleanCarZoneView;
 class ColorPingPong;
 class DashboardUIComponents;
 class FPSModeUIComponents;
+class MapController;
+class UnlockableZoneView;
 class GameWorld;
 class MyButton;
 class Order;
@@ -265,6 +267,13 @@ public:
     void StopUnloadSingleCargoButtonPulseTween(MyButton* button);
     void StopAllUnloadSingleCargoButtonPulseTweens();
     size_t UnloadPulseCount() const { return _unloadSingleCargoButtonTweens.size(); }
+    // The world map panel: the map button opens it, its close button closes it.
+    void InitMapPanel();
+    void OpenMapPanel();
+    void CloseMapPanel();
+    bool IsMapPanelOpen() const;
+    bool TryPlayAvailableMapUnlockReveal(MapController* controller);
+    const std::vector<UnlockableZoneView*>& GetAvailableUnlockableZonesForReveal();
 
     // ---- Pause menu and settings (UIControllerPause*.cpp) ----
     static constexpr const char* ArrowSteeringPrefKey = SettingsRules::ArrowSteeringPrefKey;
@@ -417,6 +426,10 @@ private:
     engine::RoutineHandle _pauseLocalizationLayoutRefreshRoutine;
     bool _volumeSavePending = false;
     double _lastVolumeSaveTime = -1.0e9;
+    // World map.
+    bool _mapPanelOpen = false;
+    std::vector<UnlockableZoneView*> _availableUnlockRevealZonesBuffer;
+    std::set<std::string> _sessionPlayedUnlockRevealZoneIds;
 
     std::vector<engine::EventToken> _worldTokens;
     std::shared_ptr<OrdersDataModel> _subscribedOrders;

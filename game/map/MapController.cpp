@@ -1,18 +1,30 @@
 #include "game/map/MapController.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsHit.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
 #include "game/core/GameWorld.h"
 #include "game/data/GameConfig.h"
 #include "game/data/GameData.h"
+#include "game/map/MapRouteLineGraphic.h"
+#include "game/orders/CleanCarZoneView.h"
+#include "game/orders/OrdersDataModel.h"
+#include "game/orders/RepairCarZoneView.h"
 #include "game/orders/TakeOrderZoneView.h"
 #include "game/orders/UnlockableZoneView.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/ColorPingPong.h"
 #include "game/vehicles/CarView.h"
 
 namespace game {
@@ -20,10 +32,19 @@ namespace game {
 using engine::Vector2;
 using engine::Vector3;
 
-MapController::MapController(MapPanelComponents* panel) : ui(panel), gameWorld(GameWorld::Self) {}
+MapController::MapController(MapPanelComponents* panel) : ui(panel), gameWorld(GameWorld::Self) {
+    _unlockRevealValidZones.reserve(8);
+    _unlockRevealRegionIndices.reserve(8);
+    _unlockRevealFocusPoints.reserve(8);
+}
 
 const GameConfig* MapController::Config() const {
     return gameWorld && gameWorld->gameConfig ? gameWorld->gameConfig.get() : nullptr;
+}
+
+std::vector<engine::Ref<TakeOrderZoneView>>& MapController::GetTakeOrderZones() {
+    if (gameWorld && !gameWorld->takeOrderZones.empty()) return gameWorld->takeOrderZones;
+    return takeOrderZones;
 }
 
 float MapController::Zoom() const {
@@ -31,171 +52,337 @@ float MapController::Zoom() const {
     return ui->contentRect->GetTransform().LocalScale().x;
 }
 
-void MapController::SetZoom(float z) {
-    if (ui && ui->contentRect) ui->contentRect->GetTransform().SetLocalScale({z, z, z});
-}
-
 void MapController::Initialize() {
     if (UpdateInterval <= 0.0f) UpdateInterval = 0.0f;
-    SetZoom(1.0f);
-    SnapshotWorldZones();
-    InitializeWorldMapping();
-    lastPlayerLevel = gameWorld && gameWorld->currentGameData ? gameWorld->currentGameData->CurrentPlayerLevel : 0;
-}
+    if (ui && ui->contentRect) ui->contentRect->GetTransform().SetLocalScale({1, 1, 1});
 
-bool MapController::SnapshotWorldZones() {
-    if (!gameWorld || (gameWorld->takeOrderZones.empty() && gameWorld->unlockableZones.empty())) return false;
-    bool changed = false;
-    auto fill = [&changed](std::vector<map::RegionZone>& out, const auto& zones, auto region) {
-        size_t n = 0;
-        for (const auto& z : zones) {
-            if (!z) continue;
-            map::RegionZone r{z->ZoneId, region(*z), z->RequiredLevel, z->IsUnlocked, z->GetTransform().Position()};
-            if (n >= out.size()) {
-                out.push_back(r);
-                changed = true;
-            } else if (out[n].isUnlocked != r.isUnlocked || out[n].region != r.region ||
-                       out[n].requiredLevel != r.requiredLevel || out[n].zoneId != r.zoneId) {
-                out[n] = r;
-                changed = true;
-            } else {
-                out[n].position = r.position;
-            }
-            ++n;
-        }
-        if (out.size() != n) changed = true;
-        out.resize(n);
+    auto find = [](auto& out, auto tag) {
+        using T = typename decltype(tag)::type;
+        out.clear();
+        for (T* z : engine::Object::FindObjectsOfType<T>(true)) out.emplace_back(z);
     };
-    fill(takeOrderZones, gameWorld->takeOrderZones, [](const TakeOrderZoneView&) { return 0; });
-    fill(unlockableZones, gameWorld->unlockableZones, [](const UnlockableZoneView& z) { return z.region; });
-    if (changed) {
-        regions.Build(unlockableZones);
-        UpdateZoneFogVisuals();
-    }
-    return changed;
-}
+    find(takeOrderZones, std::type_identity<TakeOrderZoneView>{});
+    find(unlockableZones, std::type_identity<UnlockableZoneView>{});
+    find(repairZones, std::type_identity<RepairCarZoneView>{});
+    find(cleaningZones, std::type_identity<CleanCarZoneView>{});
+    unlockableZoneIcons.clear();
 
-void MapController::SetZones(std::vector<map::RegionZone> takeOrder, std::vector<map::RegionZone> unlockable) {
-    takeOrderZones = std::move(takeOrder);
-    unlockableZones = std::move(unlockable);
-    regions.Build(unlockableZones);
-    UpdateZoneFogVisuals();
+    unlockableZoneColliders.clear();
+    for (auto& z : unlockableZones) unlockableZoneColliders.emplace_back(z ? z->GetComponent<engine::Collider>() : nullptr);
+    BuildZonesByRegion();
+    InitializeZoneFogs();
+
+    if (gameWorld) {
+        _zoneUnlockedToken = gameWorld->OnZoneUnlocked.Subscribe([this](UnlockableZoneView* z) { HandleZoneUnlocked(z); });
+        _levelUpToken = gameWorld->OnPlayerLeveledUp.Subscribe([this](int32_t level) { HandlePlayerLeveledUp(level); });
+    }
+
+    InitializeWorldMapping();
+    CalculateTransformationMatrix();
+    InitializeStaticZoneIcons();
+
+    lastTurnInZone = CurrentTurnInZone();
+    lastUnlockableZonesStateHash = UnlockableZonesStateHash();
+    lastAvailableOrdersStateHash = AvailableOrdersStateHash();
+    lastPlayerLevel = gameWorld && gameWorld->currentGameData ? gameWorld->currentGameData->CurrentPlayerLevel : 0;
+    lastOrdersVersion = gameWorld && gameWorld->dataModelOrders ? gameWorld->dataModelOrders->Version() : -1;
+
+    _activeTakeOrderIcons.clear();
+    _debugTeleportRigidbodies.clear();
+
+    _objectiveDestinationPingPongs.clear();
+    if (ui) {
+        for (auto& icon : ui->objectiveIcons) {
+            ColorPingPong* p = icon && icon->icon ? icon->icon->GetComponent<ColorPingPong>() : nullptr;
+            _objectiveDestinationPingPongs.emplace_back(p);
+        }
+        _routeLine = ui->routeLine;
+    }
+    if (MapRouteLineGraphic* line = _routeLine.Get()) {
+        _routePoints.assign(32, Vector3());
+        if (const GameConfig* config = Config()) {
+            line->colorA = config->MapDestinationPingpongColorA;
+            line->colorB = config->MapDestinationPingpongColorB;
+            line->pingPongSpeed = std::max(0.01f, config->MapDestinationPingpongSpeed);
+        }
+        line->SetRoutePoints(_routePoints.data(), _routePoints.size(), 0);
+    }
+    CacheMapUiReferences();
+    _lastScreenWidth = engine::Screen::Width();
+    _lastScreenHeight = engine::Screen::Height();
 }
 
 void MapController::InitializeWorldMapping() {
-    std::vector<Vector3> points;
-    for (const auto& z : takeOrderZones) points.push_back(z.position);
-    for (const auto& z : unlockableZones) points.push_back(z.position);
-    if (gameWorld && gameWorld->currentCarView) points.push_back(gameWorld->currentCarView->GetTransform().Position());
-    map::ResolveWorldRect(Config(), points, frame.worldOrigin, frame.worldSize);
-    if (ui && ui->contentRect) {
-        engine::Rect r = ui->contentRect->GetRect();
-        frame.contentWidth = std::max(1.0f, r.width);
-        frame.contentHeight = std::max(1.0f, r.height);
+    const GameConfig* config = Config();
+    if (config && config->MapWorldSize.x > 0.01f && config->MapWorldSize.y > 0.01f) {
+        worldOrigin = config->MapWorldOrigin;
+        worldSize = config->MapWorldSize;
+        return;
     }
+    std::vector<Vector3> points;
+    for (auto& z : GetTakeOrderZones())
+        if (z) points.push_back(z->GetTransform().Position());
+    for (auto& z : unlockableZones)
+        if (z) points.push_back(z->GetTransform().Position());
+    for (auto& z : repairZones)
+        if (z) points.push_back(z->GetTransform().Position());
+    for (auto& z : cleaningZones)
+        if (z) points.push_back(z->GetTransform().Position());
+    if (gameWorld && gameWorld->currentCarView) {
+        points.push_back(gameWorld->currentCarView->GetTransform().Position());
+        PlayerController* player = gameWorld->Player.Get();
+        if (!gameWorld->currentCarView->isPlayerInside && player && player->GetGameObject().ActiveInHierarchy())
+            points.push_back(player->GetTransform().Position());
+    }
+    map::ResolveWorldRect(nullptr, points, worldOrigin, worldSize);
 }
 
-void MapController::UpdateZoneFogVisuals() {
-    if (!ui) return;
-    int32_t level = gameWorld && gameWorld->currentGameData ? gameWorld->currentGameData->CurrentPlayerLevel : 0;
-    const GameConfig* config = Config();
-    for (size_t i = 0; i < ui->zoneFogElements.size(); ++i) {
-        FogOfWarElement* e = ui->zoneFogElements[i].Get();
-        if (!e) continue;
-        map::RegionFogState s = regions.FogOf(unlockableZones, static_cast<int32_t>(i), level);
-        if (engine::Image* fog = e->img_FogOfWar.Get()) {
-            if (!_defaultFogColorInitialized) {
-                _defaultFogColor = fog->GetColor();
-                _defaultFogColorInitialized = true;
-            }
-            fog->GetGameObject().SetActive(s.fogged);
-            if (s.fogged && s.eligible)
-                fog->SetColor(config ? config->MapEligibleZoneFogColor : engine::Color{221 / 255.0f, 166 / 255.0f, 0, 1});
-            else if (s.fogged)
-                fog->SetColor(_defaultFogColor);
-        }
-        if (engine::Image* outline = e->img_Outline.Get()) outline->GetGameObject().SetActive(s.fogged);
-        if (engine::Label* label = e->txt_zoneLevel.Get())
-            label->SetText(s.labelLevel > 0 ? "Lv " + std::to_string(s.labelLevel) : std::string());
+void MapController::CalculateTransformationMatrix() {
+    float w = 1.0f, h = 1.0f;
+    if (ui && ui->contentRect) {
+        w = ui->contentRect->GetRect().width;
+        h = ui->contentRect->GetRect().height;
     }
+    transformationMatrix = engine::Matrix4x4::Translate({-w / 2, -h / 2, 0}) *
+                           engine::Matrix4x4::Scale({w / worldSize.x, h / worldSize.y, 1.0f});
+    inverseTransformationMatrix = transformationMatrix.Inverse();
+}
+
+Vector2 MapController::WorldToMapPosition(Vector3 p) const {
+    const Vector3 m = transformationMatrix.MultiplyPoint3x4({p.x - worldOrigin.x, p.z - worldOrigin.y, 0.0f});
+    return {m.x, m.y};
+}
+
+Vector3 MapController::MapToWorldPosition(Vector2 m) const {
+    const Vector3 w = inverseTransformationMatrix.MultiplyPoint3x4({m.x, m.y, 0.0f});
+    return {w.x + worldOrigin.x, 0.0f, w.y + worldOrigin.y};
+}
+
+void MapController::ClampToMap(Vector2& m) const {
+    if (!ui || !ui->contentRect) return;
+    const engine::Rect r = ui->contentRect->GetRect();
+    m.x = std::clamp(m.x, -r.width / 2, r.width / 2);
+    m.y = std::clamp(m.y, -r.height / 2, r.height / 2);
+}
+
+Vector2 MapController::GetMapAnchoredPosition(Vector3 p) const {
+    Vector2 m = WorldToMapPosition(p);
+    if (const GameConfig* config = Config()) m = m + config->MapObjectiveIconOffset;
+    ClampToMap(m);
+    return m;
+}
+
+void MapController::SetIconTransform(OrderObjectiveOverlayIcon* icon, Vector3 p, float scale, float rotationDegrees) {
+    if (!icon) return;
+    if (!icon->RT) icon->RT = icon->GetComponent<engine::RectTransform>();
+    engine::RectTransform* rt = icon->RT.Get();
+    if (!rt) return;
+    if (!icon->GetGameObject().ActiveSelf()) icon->GetGameObject().SetActive(true);
+    rt->SetAnchoredPosition(map::BlendIconPosition(rt->AnchoredPosition(), GetMapAnchoredPosition(p)));
+    rt->GetTransform().SetLocalScale({scale, scale, scale});
+    rt->GetTransform().SetLocalEulerAngles({0, 0, rotationDegrees});
 }
 
 Vector3 MapController::GetPlayerMapReferenceWorldPosition() const {
     if (!gameWorld || !gameWorld->currentCarView) return {};
+    PlayerController* player = gameWorld->Player.Get();
+    if (!gameWorld->currentCarView->isPlayerInside && player && player->GetGameObject().ActiveInHierarchy())
+        return player->GetTransform().Position();
     return gameWorld->currentCarView->GetTransform().Position();
 }
 
 Vector3 MapController::GetPlayerMapIconForward() const {
     if (!gameWorld || !gameWorld->currentCarView) return Vector3::Forward();
+    PlayerController* player = gameWorld->Player.Get();
+    if (!gameWorld->currentCarView->isPlayerInside && player && player->GetGameObject().ActiveInHierarchy())
+        return player->GetTransform().Forward();
     return gameWorld->currentCarView->GetTransform().Forward();
 }
 
 void MapController::UpdatePlayerIcon() {
     const GameConfig* config = Config();
     if (!ui || !ui->playerIcon || !config || !gameWorld || !gameWorld->currentCarView) return;
-    engine::RectTransform* rt = ui->playerIcon->RT.Get();
-    if (!rt) return;
-    Vector2 target = frame.AnchoredPosition(GetPlayerMapReferenceWorldPosition(), config->MapObjectiveIconOffset);
-    rt->SetAnchoredPosition(map::BlendIconPosition(rt->AnchoredPosition(), target));
-    float s = config->MapObjectiveIconScale;
-    rt->GetTransform().SetLocalScale({s, s, s});
-    float degrees = map::PlayerIconRotation(GetPlayerMapIconForward()) * 57.29578f;
-    rt->GetTransform().SetLocalEulerAngles({0, 0, degrees});
+    const float degrees = map::PlayerIconRotation(GetPlayerMapIconForward()) * 57.29578f;
+    SetIconTransform(ui->playerIcon.Get(), GetPlayerMapReferenceWorldPosition(), config->MapObjectiveIconScale, degrees);
 }
+
+engine::RectTransform* MapController::Viewport() const {
+    if (_contentViewport) return _contentViewport.Get();
+    if (!ui || !ui->contentRect) return nullptr;
+    engine::Transform* parent = ui->contentRect->GetTransform().Parent();
+    return parent ? parent->GetGameObject().GetComponent<engine::RectTransform>() : nullptr;
+}
+
+void MapController::CacheMapUiReferences() {
+    if (!ui || !ui->contentRect) return;
+    _contentScrollRect = nullptr;
+    for (engine::Transform* t = ui->contentRect->GetTransform().Parent(); t; t = t->Parent())
+        if (auto* s = t->GetGameObject().GetComponent<engine::ScrollView>()) {
+            _contentScrollRect = s;
+            break;
+        }
+    _contentViewport = nullptr;
+    if (_contentScrollRect && _contentScrollRect->Viewport()) _contentViewport = _contentScrollRect->Viewport();
+    else if (engine::Transform* parent = ui->contentRect->GetTransform().Parent())
+        _contentViewport = parent->GetGameObject().GetComponent<engine::RectTransform>();
+    _playerIconRect = nullptr;
+    if (ui->playerIcon)
+        _playerIconRect = ui->playerIcon->RT ? ui->playerIcon->RT.Get() : ui->playerIcon->GetComponent<engine::RectTransform>();
+}
+
+namespace {
+Vector3 RectCentreWorld(const engine::RectTransform& rect) {
+    const auto c = rect.WorldCorners();
+    return (c[0] + c[2]) * 0.5f;
+}
+} // namespace
 
 void MapController::CenterMapOnPlayer() {
     const GameConfig* config = Config();
-    if (!ui || !ui->contentRect || !config || !gameWorld || !gameWorld->currentCarView) return;
-    Vector2 m = frame.WorldToMap(GetPlayerMapReferenceWorldPosition()) + config->MapObjectiveIconOffset;
-    if (ui->playerIcon && ui->playerIcon->RT) ui->playerIcon->RT->SetAnchoredPosition(m);
-    SetZoom(DefaultMapOpenScale);
-    // The content's centre sits at the viewport's centre: the player's point goes there.
-    ui->contentRect->SetAnchoredPosition(-m * DefaultMapOpenScale);
+    if (!ui || !ui->contentRect || !ui->playerIcon || !config || !gameWorld || !gameWorld->currentCarView) return;
+    engine::RectTransform* content = ui->contentRect.Get();
+    if (_mapLayoutDirty) {
+        for (engine::Transform* t = &content->GetTransform(); t; t = t->Parent())
+            if (auto* canvas = t->GetGameObject().GetComponent<engine::Canvas>()) canvas->UpdateLayout();
+        CacheMapUiReferences();
+        _mapLayoutDirty = false;
+    }
+    const Vector2 m = WorldToMapPosition(GetPlayerMapReferenceWorldPosition()) + config->MapObjectiveIconOffset;
+    engine::RectTransform* iconRect = ui->playerIcon->RT ? ui->playerIcon->RT.Get() : _playerIconRect.Get();
+    if (!iconRect) {
+        iconRect = ui->playerIcon->GetComponent<engine::RectTransform>();
+        _playerIconRect = iconRect;
+    }
+    if (iconRect) iconRect->SetAnchoredPosition(m);
+    engine::RectTransform* viewport = Viewport();
+    if (!viewport) {
+        content->SetAnchoredPosition(-m);
+    } else {
+        const Vector3 target = RectCentreWorld(*viewport);
+        const Vector3 from = iconRect ? RectCentreWorld(*iconRect) : content->GetTransform().TransformPoint({m.x, m.y, 0});
+        content->GetTransform().SetPosition(content->GetTransform().Position() + (target - from));
+    }
+    if (_contentScrollRect) {
+        _contentScrollRect->StopMovement();
+        _contentScrollRect->SetVelocity({});
+    }
+    const Vector3 scale = content->GetTransform().LocalScale();
+    const Vector3 want{DefaultMapOpenScale, DefaultMapOpenScale, DefaultMapOpenScale};
+    if ((scale - want).SqrMagnitude() > 1e-6f) content->GetTransform().SetLocalScale(want);
+}
+
+Vector3 MapController::ResolveContentWorldPositionToCenterMapPos(Vector2 m) const {
+    if (!ui || !ui->contentRect) return {};
+    engine::Transform& content = ui->contentRect->GetTransform();
+    engine::RectTransform* viewport = Viewport();
+    if (!viewport) return content.Position();
+    return content.Position() + (RectCentreWorld(*viewport) - content.TransformPoint({m.x, m.y, 0}));
 }
 
 void MapController::RefreshMapStateOnOpen(bool centerOnPlayer) {
     UpdateZoneFogVisuals();
+    _mapLayoutDirty = true;
     if (centerOnPlayer) {
         CenterMapOnPlayer();
         _pendingCenterOnPlayerFrames = 6;
     } else {
         _pendingCenterOnPlayerFrames = 0;
     }
+    lastTurnInZone = nullptr;
+    lastUnlockableZonesStateHash = INT32_MIN;
+    lastAvailableOrdersStateHash = INT32_MIN;
+    lastPlayerLevel = -1;
 }
 
-void MapController::PlayUnlockRevealSequence(const std::vector<map::RegionZone>& zones) {
-    const GameConfig* config = Config();
-    if (zones.empty() || !ui || !ui->contentRect || !config) return;
-    RefreshMapStateOnOpen(false);
-    _unlockRevealRunning = false;
-    _lastReveal = map::PlanReveal(
-        zones, *config,
-        [&](int32_t r) -> std::optional<Vector2> {
-            if (r < 0 || static_cast<size_t>(r) >= ui->zoneFogElements.size()) return std::nullopt;
-            FogOfWarElement* e = ui->zoneFogElements[r].Get();
-            if (!e || !e->img_FogOfWar) return std::nullopt;
-            engine::RectTransform* rt = e->img_FogOfWar->GetGameObject().GetComponent<engine::RectTransform>();
-            if (!rt) return std::nullopt;
-            return rt->AnchoredPosition();
-        },
-        [&](const map::RegionZone& z) { return frame.AnchoredPosition(z.position, config->MapObjectiveIconOffset); });
-    SetZoom(_lastReveal.startZoom);
-    if (_lastReveal.zones.empty()) return;
-    _unlockRevealRunning = true;
+bool MapController::IsUserInteractingWithMap() const {
+    return std::fabs(engine::Input::MouseScrollDelta().y) > 0.0001f || engine::Input::TouchCount() > 0 ||
+           engine::Input::GetMouseButton(0);
 }
 
-void MapController::ResetUnlockRevealVisuals() {
-    _unlockRevealRunning = false;
-    _pendingCenterOnPlayerFrames = 0;
-    if (!ui) return;
-    for (auto& a : ui->unlockRevealArrows)
-        if (a) a->SetActive(false);
-    for (auto& t : ui->unlockRevealArrowTexts)
-        if (t) t->SetActive(false);
+void MapController::Execute() {
+    HandleFallThroughProtection();
+    if (!ui || !ui->GetGameObject().ActiveInHierarchy()) return;
+
+    const int32_t w = engine::Screen::Width(), h = engine::Screen::Height();
+    if (w != _lastScreenWidth || h != _lastScreenHeight) {
+        _lastScreenWidth = w;
+        _lastScreenHeight = h;
+        _mapLayoutDirty = true;
+        _pendingCenterOnPlayerFrames = std::max(_pendingCenterOnPlayerFrames, 2);
+        if (!RevealRunning()) {
+            CenterMapOnPlayer();
+            --_pendingCenterOnPlayerFrames;
+        }
+    } else if (_pendingCenterOnPlayerFrames > 0 && !RevealRunning()) {
+        CenterMapOnPlayer();
+        --_pendingCenterOnPlayerFrames;
+    }
+
+    if (IsUserInteractingWithMap()) HandleZoom();
+
+    _staticIconsRefreshTimer += engine::Time::UnscaledDeltaTime();
+    if (_staticIconsRefreshTimer >= StaticIconsRefreshInterval) {
+        _staticIconsRefreshTimer = 0.0f;
+        RefreshStaticIconsIfNeeded();
+    }
+    if (!_availableOrderIconsInitialized && !ui->availableOrderIcons.empty() && !GetTakeOrderZones().empty())
+        InitializeStaticZoneIcons();
+    if (gameWorld && gameWorld->dataModelOrders && gameWorld->dataModelOrders->Version() != lastOrdersVersion) {
+        lastOrdersVersion = gameWorld->dataModelOrders->Version();
+        InitializeStaticZoneIcons();
+    }
+
+    UpdateUnlockableZoneIcons();
+    UpdateAvailableOrderIcons();
+    UpdatePlayerIcon();
+
+    objectiveUpdateTimer += engine::Time::UnscaledDeltaTime();
+    if (objectiveUpdateTimer >= ObjectiveUpdateInterval) {
+        objectiveUpdateTimer = 0.0f;
+        UpdateObjectiveIcons();
+    }
+
+    const float now = engine::Time::UnscaledTime();
+    if (_teleportStatusClearTime > 0.0f && now >= _teleportStatusClearTime) {
+        SetTeleportStatus("");
+        _teleportStatusClearTime = 0.0f;
+    }
+    if (_teleportInProgress && now >= _teleportTimeoutTime) {
+        _teleportInProgress = false;
+        for (engine::Rigidbody* b : _debugTeleportRigidbodies)
+            if (b) b->SetKinematic(false);
+        SetTeleportStatus("Teleport: timeout");
+        _teleportStatusClearTime = now + 3.0f;
+    }
 }
 
-void MapController::MoveBodiesBy(engine::Transform* car, const std::vector<engine::Rigidbody*>& bodies,
-                                 Vector3 offset) {
+void MapController::Dispose() {
+    if (gameWorld) {
+        gameWorld->OnZoneUnlocked.Unsubscribe(_zoneUnlockedToken);
+        gameWorld->OnPlayerLeveledUp.Unsubscribe(_levelUpToken);
+    }
+    CancelUnlockRevealSequence();
+}
+
+// ---------------------------------------------------------------- rescue
+
+TakeOrderZoneView* MapController::GetNearestUnlockedTakeOrderZone(Vector3 p) {
+    TakeOrderZoneView* best = nullptr;
+    float bestDistance = 0.0f;
+    for (auto& ref : GetTakeOrderZones()) {
+        TakeOrderZoneView* z = ref.Get();
+        if (!z || !z->IsUnlocked) continue;
+        const Vector3 q = z->GetTransform().Position();
+        const float d = (q.x - p.x) * (q.x - p.x) + (q.z - p.z) * (q.z - p.z);
+        if (!best || d < bestDistance) {
+            best = z;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+void MapController::MoveBodiesBy(engine::Transform* car, const std::vector<engine::Rigidbody*>& bodies, Vector3 offset) {
     for (engine::Rigidbody* body : bodies) {
         if (!body) continue;
         Vector3 target = body->Position() + offset;
@@ -214,38 +401,66 @@ void MapController::MoveBodiesBy(engine::Transform* car, const std::vector<engin
 
 void MapController::HandleFallThroughProtection() {
     const GameConfig* config = Config();
-    if (!config || !gameWorld || !gameWorld->currentCarView) return;
+    if (!config || !config->FallThroughProtectionEnabled || !gameWorld || !gameWorld->currentCarView) return;
     CarView* car = gameWorld->currentCarView.Get();
-    Vector3 position = car->GetTransform().Position();
-    float now = engine::Time::UnscaledTime();
-    float sky = config->MapDebugTeleportSkyHeight;
-    uint32_t layers = config->MapDebugTeleportRaycastLayer;
-    map::RescueResult r = rescue.Check(config, position, takeOrderZones, now, [&](float x, float z) {
-        engine::PhysicsHit hit;
-        if (!engine::Physics::Raycast({x, sky, z}, {0, -1, 0}, hit, std::max(2.0f * sky, 1000.0f), layers))
-            return std::optional<float>{};
-        return std::optional<float>{hit.point.y};
-    });
-    if (r.outcome == map::RescueResult::Outcome::NoGround) {
+    const Vector3 position = car->GetTransform().Position();
+    if (position.y >= config->FallThroughProtectionMinY) return;
+    const float now = engine::Time::UnscaledTime();
+    if (now - _fallThroughLastTeleportTime < config->FallThroughProtectionCooldownSeconds) return;
+    TakeOrderZoneView* zone = GetNearestUnlockedTakeOrderZone(position);
+    if (!zone) return;
+    const Vector3 z = zone->GetTransform().Position();
+    const float sky = config->MapDebugTeleportSkyHeight;
+    engine::PhysicsHit hit;
+    if (!engine::Physics::Raycast({z.x, sky, z.z}, {0, -1, 0}, hit, std::max(2.0f * sky, 1000.0f),
+                                  config->MapDebugTeleportRaycastLayer)) {
+        // Placing the car at the offset taken as a height would put it under
+        // the ground to fall again at once: leave it, try after the cooldown.
         engine::Log::Warning("Fall-through rescue: no ground under the nearest take-order zone; trying again after the cooldown");
+        _fallThroughLastTeleportTime = now;
         return;
     }
-    if (r.outcome != map::RescueResult::Outcome::Moved) return;
+    const Vector3 landing = hit.point + Vector3{0, config->FallThroughProtectionHeightOffset, 0};
     _debugTeleportRigidbodies.clear();
     car->GetTeleportRigidbodies(_debugTeleportRigidbodies);
-    MoveBodiesBy(&car->GetTransform(), _debugTeleportRigidbodies, r.offset);
+    // One offset for every body keeps trailer and cargo where they were relative to the car.
+    MoveBodiesBy(&car->GetTransform(), _debugTeleportRigidbodies, landing - position);
+    _fallThroughLastTeleportTime = now;
+}
+
+// ---------------------------------------------------------------- teleport (switched off)
+
+void MapController::SetTeleportStatus(const std::string& text) {
+    if (!ui || !ui->teleportStatusText) return;
+    ui->teleportStatusText->SetText(text);
+    ui->teleportStatusText->GetGameObject().SetActive(!text.empty());
 }
 
 bool MapController::HandleDebugMapTeleport(Vector2 mapPoint) {
     const GameConfig* config = Config();
-    if (!config || !config->MapDebugTeleportEnabled || !gameWorld || !gameWorld->currentCarView) return false;
-    int32_t zi = map::NearestZone(takeOrderZones, frame.MapToWorld(mapPoint));
-    if (zi < 0) return false;
-    Vector3 zone = takeOrderZones[zi].position;
-    float sky = config->MapDebugTeleportSkyHeight;
+    if (!config || !config->MapDebugTeleportEnabled || !gameWorld || !gameWorld->currentCarView || _teleportInProgress) return false;
+    const Vector3 target = MapToWorldPosition(mapPoint);
+    TakeOrderZoneView* zone = nullptr;
+    float best = 0.0f;
+    for (auto& ref : GetTakeOrderZones()) {
+        if (!ref) continue;
+        const Vector3 q = ref->GetTransform().Position();
+        const float d = (q.x - target.x) * (q.x - target.x) + (q.z - target.z) * (q.z - target.z);
+        if (!zone || d < best) {
+            zone = ref.Get();
+            best = d;
+        }
+    }
+    if (!zone) {
+        SetTeleportStatus("Teleport: no take-order zones in scene");
+        _teleportStatusClearTime = engine::Time::UnscaledTime() + 2.0f;
+        return false;
+    }
+    const Vector3 z = zone->GetTransform().Position();
+    const float sky = config->MapDebugTeleportSkyHeight;
     engine::PhysicsHit hit;
-    Vector3 landing{zone.x, config->MapDebugTeleportHeightOffset, zone.z};
-    if (engine::Physics::Raycast({zone.x, sky, zone.z}, {0, -1, 0}, hit, std::max(2.0f * sky, 1000.0f),
+    Vector3 landing{z.x, config->MapDebugTeleportHeightOffset, z.z};
+    if (engine::Physics::Raycast({z.x, sky, z.z}, {0, -1, 0}, hit, std::max(2.0f * sky, 1000.0f),
                                  config->MapDebugTeleportRaycastLayer))
         landing = hit.point + Vector3{0, config->MapDebugTeleportHeightOffset, 0};
     CarView* car = gameWorld->currentCarView.Get();
@@ -254,27 +469,5 @@ bool MapController::HandleDebugMapTeleport(Vector2 mapPoint) {
     MoveBodiesBy(&car->GetTransform(), _debugTeleportRigidbodies, landing - car->GetTransform().Position());
     return true;
 }
-
-void MapController::Execute() {
-    SnapshotWorldZones();
-    HandleFallThroughProtection();
-    if (!ui || !ui->GetGameObject().ActiveInHierarchy()) return;
-    if (_pendingCenterOnPlayerFrames > 0 && !_unlockRevealRunning) {
-        CenterMapOnPlayer();
-        --_pendingCenterOnPlayerFrames;
-    }
-    _staticIconsRefreshTimer += engine::Time::UnscaledDeltaTime();
-    if (_staticIconsRefreshTimer >= StaticIconsRefreshInterval) {
-        _staticIconsRefreshTimer = 0.0f;
-        int32_t level = gameWorld && gameWorld->currentGameData ? gameWorld->currentGameData->CurrentPlayerLevel : 0;
-        if (level != lastPlayerLevel) {
-            lastPlayerLevel = level;
-            UpdateZoneFogVisuals();
-        }
-    }
-    UpdatePlayerIcon();
-}
-
-void MapController::Dispose() {}
 
 } // namespace game

@@ -1,23 +1,44 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/Event.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/tween/Sequence.h"
 #include "game/core/BaseController.h"
 #include "game/map/MapMath.h"
 #include "game/map/MapPanelComponents.h"
+
+namespace engine {
+class ScrollView;
+} // namespace engine
 
 namespace game {
 
 class GameWorld;
 struct GameConfig;
+class TakeOrderZoneView;
+class UnlockableZoneView;
+class RepairCarZoneView;
+class CleanCarZoneView;
+class TurnInOrderZoneView;
+class NavigationSplineController;
+class ColorPingPong;
+class MapRouteLineGraphic;
 
-// Runs the world map panel: the frame between world and map, the region fog,
-// zoom, the reveal of a region that opened, and on every run, open or closed,
-// the rescue of a car that fell through the ground.
+// Runs the world map panel: the frame between world and map, the region fog
+// and the zone icons, zoom and pan, the objectives and the route, the reveal
+// of a region that opened, and on every run, open or closed, the rescue of a
+// car that fell through the ground.
 class MapController : public BaseController {
 public:
     explicit MapController(MapPanelComponents* panel);
@@ -26,28 +47,61 @@ public:
     void Execute() override;
     void Dispose() override;
 
-    // The HUD's map button: opening without a reveal centres on the player.
+    // The HUD opens the map with one of these and closes it with ResetUnlockRevealVisuals.
     void RefreshMapStateOnOpen(bool centerOnPlayer);
-    void PlayUnlockRevealSequence(const std::vector<map::RegionZone>& zones);
+    void PlayUnlockRevealSequence(const std::vector<UnlockableZoneView*>& zones);
     void ResetUnlockRevealVisuals();
 
-    // The zones the map draws, fog by region included; filled from the world's
-    // zone lists at set-up and by the orders when regions change.
-    void SetZones(std::vector<map::RegionZone> takeOrder, std::vector<map::RegionZone> unlockable);
-    void UpdateZoneFogVisuals();
-    // Re-reads the world's zone lists (unlocks, levels, regions); true when the map's view changed.
-    bool SnapshotWorldZones();
+    // ---- frame and coordinates
+    const GameConfig* Config() const;
+    std::vector<engine::Ref<TakeOrderZoneView>>& GetTakeOrderZones();
+    engine::Vector2 WorldToMapPosition(engine::Vector3 p) const;
+    engine::Vector3 MapToWorldPosition(engine::Vector2 m) const;
+    engine::Vector2 GetMapAnchoredPosition(engine::Vector3 p) const;
+    void ClampToMap(engine::Vector2& m) const;
+    void SetIconTransform(OrderObjectiveOverlayIcon* icon, engine::Vector3 p, float scale, float rotationDegrees);
+    engine::Vector3 GetPlayerMapReferenceWorldPosition() const;
+    engine::Vector3 GetPlayerMapIconForward() const;
+    void CenterMapOnPlayer();
+    engine::Vector3 ResolveContentWorldPositionToCenterMapPos(engine::Vector2 m) const;
+    void CacheMapUiReferences();
+    const engine::Vector2& WorldOrigin() const { return worldOrigin; }
+    const engine::Vector2& WorldSize() const { return worldSize; }
 
+    // ---- regions, fog and zone icons
+    void UpdateZoneFogVisuals();
+    void HandlePlayerLeveledUp(int32_t level);
+    void HandleZoneUnlocked(UnlockableZoneView* zone);
+    bool IsPointInsideLockedUnlockableZone(engine::Vector3 p) const;
+    void InitializeStaticZoneIcons();
+    void RefreshStaticIconsIfNeeded();
+    void UpdateAvailableOrderIcons();
+    void UpdateUnlockableZoneIcons();
+
+    // ---- zoom and pan
+    float Zoom() const;
+    void HandleZoom();
+    void ApplyZoomAroundScreenPoint(engine::Vector2 screenPoint, float newScale);
+    float ComputeFitZoomForBounds(float minX, float maxX, float minY, float maxY, const GameConfig& config) const;
+    bool IsPinching() const { return _isPinching; }
+
+    // ---- objectives and route
+    void UpdateObjectiveIcons();
+    bool TryBuildMapRouteFromNavigationSpline(NavigationSplineController* line);
+    engine::Vector2 ConvertContentLocalToRouteLocal(engine::Vector2 m) const;
+
+    // ---- reveal
+    bool RevealRunning() const { return _unlockRevealSequence.IsActive(); }
+    const std::vector<int32_t>& RevealRegions() const { return _unlockRevealRegionIndices; }
+    const std::vector<engine::Vector2>& RevealFocusPoints() const { return _unlockRevealFocusPoints; }
+    int32_t PendingCenterOnPlayerFrames() const { return _pendingCenterOnPlayerFrames; }
+
+    // ---- rescue and teleport
     void HandleFallThroughProtection();
+    TakeOrderZoneView* GetNearestUnlockedTakeOrderZone(engine::Vector3 p);
     // A tuning aid nothing starts; it does nothing while MapDebugTeleportEnabled is false.
     bool HandleDebugMapTeleport(engine::Vector2 mapPoint);
-
-    const GameConfig* Config() const;
-    const map::MapFrame& Frame() const { return frame; }
-    float Zoom() const;
-    bool RevealRunning() const { return _unlockRevealRunning; }
-    const map::RevealPlan& LastReveal() const { return _lastReveal; }
-    int32_t PendingCenterOnPlayerFrames() const { return _pendingCenterOnPlayerFrames; }
+    void SetTeleportStatus(const std::string& text);
 
     // Moves the car's transform and every body by one offset, at rest, so the
     // trailer and the cargo keep their places relative to the car.
@@ -61,29 +115,86 @@ public:
 
 private:
     void InitializeWorldMapping();
-    void CenterMapOnPlayer();
+    void CalculateTransformationMatrix();
+    void BuildZonesByRegion();
+    void InitializeZoneFogs();
+    std::vector<map::RegionZone> RegionZones() const;
+    void InitializeAvailableOrderIcons();
+    template <class Zone>
+    void InitializeZoneIcons(std::vector<engine::Ref<Zone>>& zones, std::vector<engine::Ref<OrderObjectiveOverlayIcon>>& icons,
+                             float scale, const std::string& textKey, const engine::AssetRef<engine::Sprite>* sprite);
+    int32_t UnlockableZonesStateHash() const;
+    int32_t AvailableOrdersStateHash();
+    TurnInOrderZoneView* CurrentTurnInZone() const;
     void UpdatePlayerIcon();
-    void SetZoom(float z);
-    engine::Vector3 GetPlayerMapReferenceWorldPosition() const;
-    engine::Vector3 GetPlayerMapIconForward() const;
+    void SetText(OrderObjectiveOverlayIcon* icon, const std::string& text, bool visible, bool toggleContainer);
+    static void SetUndercoatActive(OrderObjectiveOverlayIcon* icon, bool active);
+    void ApplyTextColor(OrderObjectiveOverlayIcon* icon) const;
+    void SetTakeOrderIconActive(OrderObjectiveOverlayIcon* icon);
+    bool IsUserInteractingWithMap() const;
+    void CancelUnlockRevealSequence();
+    void HideAllUnlockRevealMarkersImmediate();
+    void PlayFogFlickerForRegions(const std::vector<int32_t>& regions, const GameConfig& config);
+    void RevealArrowsForRegions(const std::vector<int32_t>& regions, const GameConfig& config);
+    bool TryGetFogImageFocusMapPosition(int32_t region, engine::Vector2& point) const;
+    void ApplyArrowColor(engine::GameObject* object, engine::Color color);
+    void ApplyArrowTextColor(engine::GameObject* object, engine::Color color);
+    std::string CarName(const class CarView& car) const;
+    engine::RectTransform* Viewport() const;
 
     engine::Ref<MapPanelComponents> ui;
     GameWorld* gameWorld = nullptr;
-    map::MapFrame frame;
-    std::vector<map::RegionZone> takeOrderZones;
-    std::vector<map::RegionZone> unlockableZones;
-    map::RegionTable regions;
-    engine::Color _defaultFogColor{1, 1, 1, 1};
-    bool _defaultFogColorInitialized = false;
+    engine::Matrix4x4 transformationMatrix = engine::Matrix4x4::Identity();
+    engine::Matrix4x4 inverseTransformationMatrix = engine::Matrix4x4::Identity();
     float objectiveUpdateTimer = 0.0f;
     float _staticIconsRefreshTimer = 0.0f;
-    map::FallThroughRescue rescue;
-    std::vector<engine::Rigidbody*> _debugTeleportRigidbodies;
-    int32_t _pendingCenterOnPlayerFrames = 0;
-    bool _unlockRevealRunning = false;
-    map::RevealPlan _lastReveal;
-    int32_t _lastScreenWidth = 0, _lastScreenHeight = 0;
+    engine::Vector2 worldOrigin{0.0f, 0.0f};
+    engine::Vector2 worldSize{1000.0f, 1000.0f};
+    std::vector<engine::Ref<TakeOrderZoneView>> takeOrderZones;
+    std::vector<engine::Ref<UnlockableZoneView>> unlockableZones;
+    std::vector<engine::Ref<engine::Collider>> unlockableZoneColliders;
+    std::map<const UnlockableZoneView*, engine::Ref<OrderObjectiveOverlayIcon>> unlockableZoneIcons;
+    std::map<int32_t, std::vector<engine::Ref<UnlockableZoneView>>> _zonesByRegion;
+    engine::Color _defaultFogColor{1, 1, 1, 1};
+    bool _defaultFogColorInitialized = false;
+    std::vector<engine::Ref<RepairCarZoneView>> repairZones;
+    std::vector<engine::Ref<CleanCarZoneView>> cleaningZones;
+    const TurnInOrderZoneView* lastTurnInZone = nullptr;
+    int32_t lastUnlockableZonesStateHash = 0;
+    int32_t lastAvailableOrdersStateHash = 0;
     int32_t lastPlayerLevel = 0;
+    int32_t lastOrdersVersion = -1;
+    bool _availableOrderIconsInitialized = false;
+    std::vector<engine::Ref<OrderObjectiveOverlayIcon>> _activeTakeOrderIcons;
+    std::vector<engine::Rigidbody*> _debugTeleportRigidbodies;
+    float _teleportStatusClearTime = 0.0f;
+    bool _teleportInProgress = false;
+    float _teleportTimeoutTime = 0.0f;
+    float _fallThroughLastTeleportTime = -999.0f;
+    std::vector<engine::Ref<ColorPingPong>> _objectiveDestinationPingPongs;
+    engine::Ref<MapRouteLineGraphic> _routeLine;
+    std::vector<engine::Vector3> _routePoints;
+    std::vector<engine::Vector3> _navSplineWorldScratch;
+    engine::Sequence _unlockRevealSequence;
+    int32_t _pendingCenterOnPlayerFrames = 0;
+    engine::Ref<engine::ScrollView> _contentScrollRect;
+    engine::Ref<engine::RectTransform> _contentViewport;
+    engine::Ref<engine::RectTransform> _playerIconRect;
+    bool _mapLayoutDirty = true;
+    int32_t _lastScreenWidth = 0, _lastScreenHeight = 0;
+    bool _isPinching = false;
+    bool _scrollRectDisabledByPinch = false;
+    float _lastPinchDistance = 0.0f;
+    int32_t _lastPinchFingerId0 = -1, _lastPinchFingerId1 = -1;
+    std::vector<UnlockableZoneView*> _unlockRevealValidZones;
+    std::vector<int32_t> _unlockRevealRegionIndices;
+    std::set<std::string> _unlockRevealSeenZoneIds;
+    std::set<int32_t> _unlockRevealSeenRegions;
+    std::unordered_map<uint64_t, std::vector<engine::Ref<engine::Image>>> _unlockArrowImagesCache;
+    std::unordered_map<uint64_t, std::vector<engine::Ref<engine::Label>>> _unlockArrowTextsCache;
+    std::vector<engine::Vector2> _unlockRevealFocusPoints;
+    engine::EventToken _zoneUnlockedToken = 0;
+    engine::EventToken _levelUpToken = 0;
 };
 
 } // namespace game

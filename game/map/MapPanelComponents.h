@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/map/MapRouteLineGraphic.h"
 #include "game/orders/OrderObjectiveOverlayIcon.h"
 #include "game/ui/MyButton.h"
 
@@ -46,6 +47,7 @@ public:
     std::vector<engine::Ref<FogOfWarElement>> zoneFogElements;
     // The map picture; icons are its children, anchored at its centre.
     engine::Ref<engine::RectTransform> contentRect;
+    engine::Ref<MapRouteLineGraphic> routeLine;
     std::vector<engine::Ref<engine::GameObject>> unlockRevealArrows;
     std::vector<engine::Ref<engine::GameObject>> unlockRevealArrowTexts;
 
@@ -62,6 +64,7 @@ public:
         v.Field("playerIcon", playerIcon);
         v.Field("zoneFogElements", zoneFogElements);
         v.Field("contentRect", contentRect);
+        v.Field("routeLine", routeLine);
         v.Field("unlockRevealArrows", unlockRevealArrows);
         v.Field("unlockRevealArrowTexts", unlockRevealArrowTexts);
     }

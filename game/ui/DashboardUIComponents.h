@@ -27,6 +27,7 @@
 #include "game/ui/TrialTimerComponents.h"
 #include "game/ui/QuestTrackerComponents.h"
 #include "game/ui/OrderCompleteChoiceComponents.h"
+#include "game/map/MapPanelComponents.h"
 
 #include <vector>
 
@@ -79,6 +80,8 @@ public:
     engine::Ref<LocalizationPageComponents> localizationPageComponents;
     engine::Ref<engine::GameObject> ppVolume;
     engine::Ref<MyButton> btn_OpenMap;
+    // The world map panel.
+    engine::Ref<MapPanelComponents> mapPanelComponents;
     engine::Ref<engine::GameObject> carControlsPanel;
     engine::Ref<MyButton> btn_exitVehicle;
     engine::Ref<MyButton> btn_toggleEngine;
@@ -192,6 +195,7 @@ public:
         v.Field("localizationPageComponents", localizationPageComponents);
         v.Field("ppVolume", ppVolume);
         v.Field("btn_OpenMap", btn_OpenMap);
+        v.Field("mapPanelComponents", mapPanelComponents);
         v.Field("carControlsPanel", carControlsPanel);
         v.Field("btn_exitVehicle", btn_exitVehicle);
         v.Field("btn_toggleEngine", btn_toggleEngine);

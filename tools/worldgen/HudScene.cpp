@@ -1,6 +1,10 @@
 #include "tools/worldgen/HudScene.h"
 
+#include "tools/worldgen/WorldSettings.h"
+#include "tools/worldgen/ZonePlan.h"
+
 #include <map>
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -573,6 +577,204 @@ Node PauseMenu(Builder& b, json& refs) {
     return panel;
 }
 
+// ---------------------------------------------------------------- world map
+// The world map: a full-screen panel over the HUD (outside the safe area, so
+// it covers a notch too) with the map picture in a scroll view, the region
+// fog, outlines and names, the route, the icon pools and the reveal arrows;
+// its close button sits inside its own safe area. The content has one unit a
+// metre of the world and its centre is the world's centre, as the authored
+// map frame (GameConfig's MapWorldOrigin and MapWorldSize) says.
+Node MapPanel(Builder& b, int& holderId) {
+    const WorldSettings world;
+    const float width = world.WorldWidth(), length = world.WorldLength();
+    auto image = [&b](Node& n, const std::string& sprite, json color = Rgba(1, 1, 1), bool raycast = false, json extra = json::object()) {
+        json f = {{"color", std::move(color)}, {"raycastTarget", raycast}};
+        if (!sprite.empty()) f["sprite"] = sprite;
+        for (auto& [k, v] : extra.items()) f[k] = v;
+        b.Add(n, "Image", std::move(f));
+    };
+    // A point of the content from world metres.
+    auto mapY = [&](float z) { return z - length * 0.5f; };
+
+    holderId = b.Id();
+    Node panel = b.Make("Map panel", false);
+    b.Stretch(panel);
+    image(panel, "", Rgba(0.06f, 0.08f, 0.10f, 0.9f), true);
+    b.Add(panel, "ElementGroup");
+
+    Node viewport = b.Make("Viewport");
+    b.Stretch(viewport);
+    image(viewport, "", Rgba(0, 0, 0, 0.01f), true);
+    b.Add(viewport, "RectMask");
+    Node content = b.Make("Content");
+    b.Rect(content, Centred(0.5f, 0.5f, 0, 0, width, length));
+    const int contentRect = content.Of("RectTransform");
+    b.Add(viewport, "ScrollView",
+          {{"content", contentRect}, {"movementType", 2}, {"inertia", true}, {"decelerationRate", 0.135f}});
+
+    // The picture, in its south and north halves.
+    for (int part = 0; part < 2; ++part) {
+        Node half = b.Make(part == 0 ? "Picture south" : "Picture north");
+        b.Rect(half, Centred(0.5f, 0.5f, 0, (part == 0 ? -0.25f : 0.25f) * length, width, length * 0.5f));
+        image(half, "map_world_" + std::to_string(part) + "/world");
+        Builder::Child(content, std::move(half));
+    }
+
+    // Region fog, outlines and names; the element index is the region number.
+    json fogElements = json::array();
+    json arrows = json::array(), arrowTexts = json::array();
+    std::vector<Node> arrowNodes;
+    Node regionsNode = b.Make("Regions");
+    b.Stretch(regionsNode);
+    const auto& regions = ZonePlan::Regions();
+    for (size_t r = 0; r < regions.size(); ++r) {
+        const ZonePlan::Region& region = regions[r];
+        const float z0 = region.firstRow * world.chunkSize, z1 = (region.lastRow + 1) * world.chunkSize;
+        const float cy = mapY(0.5f * (z0 + z1)), band = z1 - z0;
+        const int elementId = b.Id();
+        Node element = b.Make("Region " + region.name);
+        b.Stretch(element);
+        json fields = json::object();
+        if (r > 0) {
+            Node fog = b.Make("img_FogOfWar");
+            b.Rect(fog, Centred(0.5f, 0.5f, 0, cy, width, band + 40.0f));
+            image(fog, "map_ui/fog_" + std::to_string(r), Rgba(0.80f, 0.84f, 0.90f, 0.95f));
+            Node outline = b.Make("img_Outline");
+            b.Rect(outline, Centred(0.5f, 0.5f, 0, cy, width - 10.0f, band - 6.0f));
+            image(outline, "map_ui/outline", Rgba(0.14f, 0.16f, 0.20f, 0.55f), false, {{"type", 1}});
+            fields["img_FogOfWar"] = fog.Of("Image");
+            fields["img_Outline"] = outline.Of("Image");
+            Builder::Child(element, std::move(fog));
+            Builder::Child(element, std::move(outline));
+        }
+        // The start region, always open, carries no name over the base.
+        Node name = b.Label("txt_zoneName", Centred(0.5f, 0.5f, 0, cy + 26.0f, 420, 70), r > 0 ? region.name : "", 54, 1, "Bold",
+                            Rgba(0.12f, 0.13f, 0.15f));
+        fields["txt_zoneName"] = name.Of("Label");
+        Builder::Child(element, std::move(name));
+        Node level = b.Label("txt_zoneLevel", Centred(0.5f, 0.5f, 0, cy - 30.0f, 420, 56), "", 40, 1, "Bold",
+                             Rgba(0.12f, 0.13f, 0.15f));
+        fields["txt_zoneLevel"] = level.Of("Label");
+        Builder::Child(element, std::move(level));
+        Builder::Add(element, "FogOfWarElement", fields, elementId);
+        fogElements.push_back(elementId);
+        Builder::Child(regionsNode, std::move(element));
+
+        // The reveal's arrow and its text over the region, hidden until a reveal.
+        Node arrow = b.Make("Reveal arrow " + region.name, false);
+        b.Rect(arrow, Centred(0.5f, 0.5f, 0, cy + 150.0f, 120, 120));
+        image(arrow, "map_ui/reveal_arrow");
+        b.Add(arrow, "ElementGroup", {{"alpha", 0.0f}});
+        Node arrowText = b.Make("Reveal text " + region.name, false);
+        b.Rect(arrowText, Centred(0.5f, 0.5f, 0, cy + 240.0f, 520, 64));
+        Node plate = b.Make("Plate");
+        b.Stretch(plate);
+        image(plate, "map_ui/plate", Rgba(1, 1, 1, 1), false, {{"type", 1}});
+        Node text = b.Label("Text", Centred(0.5f, 0.5f, 0, 0, 500, 60), "ui_map_region_available", 38, 1);
+        b.Localized(text, "ui_map_region_available");
+        Builder::Child(arrowText, std::move(plate));
+        Builder::Child(arrowText, std::move(text));
+        b.Add(arrowText, "ElementGroup", {{"alpha", 0.0f}});
+        arrows.push_back(arrow.objectId);
+        arrowTexts.push_back(arrowText.objectId);
+        arrowNodes.push_back(std::move(arrow));
+        arrowNodes.push_back(std::move(arrowText));
+    }
+    Builder::Child(content, std::move(regionsNode));
+
+    // The route graphic over the whole content.
+    Node route = b.Make("Route");
+    b.Stretch(route);
+    b.Add(route, "MapRouteLineGraphic", {{"raycastTarget", false}, {"lineThickness", 7.0f}});
+    const int routeId = route.Of("MapRouteLineGraphic");
+    Builder::Child(content, std::move(route));
+
+    // An icon: the pin undercoat, the tinted badge, a name or distance plate under it.
+    auto icon = [&](const std::string& name, const std::string& badge, bool flashing) {
+        const int iconId = b.Id();
+        Node n = b.Make(name, false);
+        b.Rect(n, Centred(0.5f, 0.5f, 0, 0, 40, 40));
+        Node under = b.Make("Undercoat");
+        b.Rect(under, Centred(0.5f, 0.5f, 0, -2, 48, 48));
+        image(under, "map_ui/pin");
+        Node badgeNode = b.Make("Icon");
+        b.Rect(badgeNode, Centred(0.5f, 0.5f, 0, 2, 40, 40));
+        image(badgeNode, "map_ui/" + badge);
+        if (flashing)
+            b.Add(badgeNode, "ColorPingPong", {{"targetImage", badgeNode.Of("Image")}, {"isOn", false}});
+        Node plate = b.Make("Text plate", false);
+        b.Rect(plate, Centred(0.5f, 0.5f, 0, -36, 110, 24));
+        image(plate, "map_ui/plate_light", Rgba(1, 1, 1, 1), false, {{"type", 1}});
+        Node text = b.Label("Text", Centred(0.5f, 0.5f, 0, 0, 106, 22), "", 17, 1, "Bold", Rgba(1, 1, 1));
+        json fields = {{"text", text.Of("Label")}, {"undercoat", under.Of("Image")}, {"icon", badgeNode.Of("Image")},
+                       {"RT", n.Of("RectTransform")}};
+        Builder::Child(plate, std::move(text));
+        Builder::Child(n, std::move(under));
+        Builder::Child(n, std::move(badgeNode));
+        Builder::Child(n, std::move(plate));
+        Builder::Add(n, "OrderObjectiveOverlayIcon", fields, iconId);
+        return std::make_pair(std::move(n), iconId);
+    };
+    Node icons = b.Make("Icons");
+    b.Stretch(icons);
+    int takeOrder = 0, fuel = 0, wash = 0;
+    for (const ZonePlan::Zone& z : ZonePlan::Zones()) {
+        takeOrder += z.kind == ZonePlan::Kind::TakeOrder;
+        fuel += z.kind == ZonePlan::Kind::RepairCar;
+        wash += z.kind == ZonePlan::Kind::CleanCar;
+    }
+    auto pool = [&](const std::string& name, const std::string& badge, int count, bool flashing) {
+        json list = json::array();
+        for (int i = 0; i < count; ++i) {
+            auto [n, id] = icon(name + " " + std::to_string(i + 1), badge, flashing);
+            list.push_back(id);
+            Builder::Child(icons, std::move(n));
+        }
+        return list;
+    };
+    json fields = json::object();
+    fields["repairZonesIcons"] = pool("Fuel icon", "fuel", fuel + 2, false);
+    fields["cleaningZonesIcons"] = pool("Wash icon", "wash", wash + 2, false);
+    fields["availableOrderIcons"] = pool("Take-order icon", "take_order", takeOrder + 2, false);
+    fields["objectiveIcons"] = pool("Objective icon", "cargo", 12, true);
+    fields["turnInOrderIcons"] = json::array();
+    fields["unlockableZonesIcons"] = json::array();
+
+    // The player's arrow, above every other icon.
+    const int playerId = b.Id();
+    Node player = b.Make("Player icon");
+    b.Rect(player, Centred(0.5f, 0.5f, 0, 0, 48, 48));
+    image(player, "map_ui/player");
+    Builder::Add(player, "OrderObjectiveOverlayIcon", {{"icon", player.Of("Image")}, {"RT", player.Of("RectTransform")}}, playerId);
+    Builder::Child(icons, std::move(player));
+    fields["playerIcon"] = playerId;
+    Builder::Child(content, std::move(icons));
+    for (Node& n : arrowNodes) Builder::Child(content, std::move(n));
+    Builder::Child(viewport, std::move(content));
+
+    // The close button and the teleport status line, clear of a notch.
+    Node safe = b.Make("Map safe area");
+    b.Stretch(safe);
+    b.Add(safe, "SafeArea");
+    Node close = b.Button("btn_CloseMapPanel", Corner(1, 1, -28, -28, 120, 120), "");
+    close.object["components"][1]["fields"]["sprite"] = "map_ui/close";
+    Node status = b.Label("teleportStatusText", Centred(0.5f, 0, 0, 60, 1200, 50), "", 32, 1);
+    status.object["active"] = false;
+    fields["btn_CloseMapPanel"] = close.Of("MyButton");
+    fields["teleportStatusText"] = status.Of("Label");
+    fields["zoneFogElements"] = fogElements;
+    fields["contentRect"] = contentRect;
+    fields["routeLine"] = routeId;
+    fields["unlockRevealArrows"] = arrows;
+    fields["unlockRevealArrowTexts"] = arrowTexts;
+    Builder::Child(safe, std::move(close));
+    Builder::Child(safe, std::move(status));
+    Builder::Child(panel, std::move(viewport));
+    Builder::Child(panel, std::move(safe));
+    Builder::Add(panel, "MapPanelComponents", fields, holderId);
+    return panel;
+}
+
 } // namespace
 
 json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
@@ -1043,8 +1245,12 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
                     &messageHolder, &confirmHolder, &expiredHolder, &noOrderHolder, &restore})
         Builder::Child(safe, std::move(*n));
     Node pauseMenu = PauseMenu(b, refs);
+    int mapPanelId = 0;
+    Node mapPanel = MapPanel(b, mapPanelId);
+    refs["mapPanelComponents"] = mapPanelId;
     Builder::Add(root, "DashboardUIComponents", refs, dashboardId);
     Builder::Child(root, std::move(safe));
+    Builder::Child(root, std::move(mapPanel));
     Builder::Child(root, std::move(pauseMenu));
     return json::array({std::move(root.object)});
 }

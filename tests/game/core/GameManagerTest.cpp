@@ -361,12 +361,12 @@ TEST(GameManager, DebugAccessorsCoverTheTenSlots) {
     const char* names[] = {"Map", "Platform", "Camera", "Car", "Orders", "UI", "Raycast", "GroundPaintPool", "Music", "Ambient"};
     ASSERT_EQ(f.host->GetControllerCount(), 10);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(f.host->GetControllerName(i), names[i]);
-    // The controllers of this build, at their intervals; the other slots stay empty.
+    // The controllers at their intervals.
     // The ground paint pool, up since the host started (before the chunks),
     // has its interval from its configuration; the look ray takes its own
     // when initialised.
     const float pool = f.world->gameConfig->groundPaintPool.distanceCheckInterval;
-    const float intervals[] = {-1, 0, 0, 0, 0.1f, 0, 0, pool, 1.0f, 0.5f};
+    const float intervals[] = {0.05f, 0, 0, 0, 0.1f, 0, 0, pool, 1.0f, 0.5f};
     for (int i = 0; i < 10; ++i) {
         BaseController* controller = f.host->controllers[static_cast<size_t>(i)];
         if (intervals[i] < 0) {
@@ -378,10 +378,9 @@ TEST(GameManager, DebugAccessorsCoverTheTenSlots) {
     }
     EXPECT_EQ(f.host->GetControllerName(-1), "");
     EXPECT_EQ(f.host->GetControllerName(10), "");
-    // Empty slots and indexes outside read as off and ignore the switch.
-    f.host->SetControllerEnabled(0, true);
+    // Indexes outside read as off and ignore the switch.
     f.host->SetControllerEnabled(10, true);
-    EXPECT_FALSE(f.host->GetControllerEnabled(0));
+    EXPECT_FALSE(f.host->GetControllerEnabled(10));
     EXPECT_FALSE(f.host->GetControllerEnabled(-1));
     EXPECT_TRUE(f.host->GetControllerEnabled(1));
 }
