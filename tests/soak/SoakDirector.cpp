@@ -8,6 +8,7 @@
 #include "engine/log/Log.h"
 #include "engine/object/Object.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/services/LocalAdService.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ElementGroup.h"
 #include "game/core/GameWorld.h"
@@ -63,6 +64,11 @@ bool WorldReady() {
     return dashboard && dashboard->FadeInPlayed() && LoadingScreenGone();
 }
 
+bool AdvertOnScreen() {
+    engine::LocalAdService* ads = engine::LocalAdService::Current();
+    return ads && ads->Advert();
+}
+
 // The last frame a script's input acts on.
 int64_t LastFrameOf(const engine::InputScript& script) {
     int64_t last = 0;
@@ -91,47 +97,56 @@ std::string SoakDirector::GesturesThen(const ScreenArea& area, const std::string
 std::vector<SoakDirector::Step> SoakDirector::RoundSteps() {
     std::vector<Step> round;
     // The menu as it comes up: at the start of the game on its main page, back
-    // from the world with the garage open.
     // from the world with the garage open. After the last round only the
     // sample is taken.
-    round.push_back({"menu", MenuSettled, 15, [this] {
+    round.push_back({"menu", MenuSettled, 15,
+                     [this] {
                          menuSamples.Add(this->round == 1 ? "the start" : "after round " + std::to_string(this->round - 1),
                                          HeapBytesInUse());
-                         if (this->round > options.rounds) {
-                             Finish();
-                             return std::string();
-                         }
-                         return GarageOpen() ? std::string() : std::string("1 ") + kTapGarage + "\n";
-                     }});
-    round.push_back({"garage", GarageOpen, 5, [this] { return GesturesThen(kShowroomArea, kTapDrive); }});
-    round.push_back({"world", WorldReady, 30, [this] {
-                         worldSamples.Add("round " + std::to_string(this->round), HeapBytesInUse());
-                         return GesturesThen(kWorldArea, "");
-                     }});
+                         if (this->round > options.rounds) Finish();
+                     },
+                     [] { return GarageOpen() ? std::string() : std::string("1 ") + kTapGarage + "\n"; }});
+    round.push_back({"garage", GarageOpen, 5, {}, [this] { return GesturesThen(kShowroomArea, kTapDrive); }});
+    round.push_back({"world", WorldReady, 30, [this] { worldSamples.Add("round " + std::to_string(this->round), HeapBytesInUse()); },
+                     [this] { return GesturesThen(kWorldArea, ""); }});
     // Until the pause menu can leave for the garage, what it will do, from here.
-    round.push_back({"leave", WorldReady, 1, [] {
+    round.push_back({"leave", WorldReady, 1,
+                     [] {
                          game::GameWorld* world = game::GameWorld::Self;
                          engine::Time::SetTimeScale(1.0f);
                          world->currentGameState = game::eGameState::Garage;
                          world->LoadingManager->LoadScene("Menu");
-                         return std::string();
-                     }});
+                     },
+                     {}});
     return round;
 }
 
 void SoakDirector::OnFrameBegin() {
     if (done) return;
     ++frame;
+    const bool advert = AdvertOnScreen();
     if (player) {
+        advertCame = advertCame || advert;
         player->PlayFrame();
         if (player->Frame() >= playerLastFrame) {
             player.reset();
-            NextStep();
+            if (!advertCame) NextStep();
         }
         return;
     }
     const Step& step = steps[stepIndex];
-    if (!step.ready()) {
+    if (advertCame) {
+        // The step played under an advert: again once it is gone, if it still can.
+        if (advert) return;
+        advertCame = false;
+        if (step.ready()) {
+            StartStep(step, true);
+            return;
+        }
+        NextStep();
+        return;
+    }
+    if (advert || !step.ready()) {
         readyFrames = 0;
         if (frame - waitingSince > options.stepTimeoutFrames)
             Fail("round " + std::to_string(round) + ": the step \"" + step.name + "\" did not come in " +
@@ -139,13 +154,15 @@ void SoakDirector::OnFrameBegin() {
         return;
     }
     if (++readyFrames < step.settleFrames) return;
-    StartStep(step);
+    StartStep(step, false);
 }
 
-void SoakDirector::StartStep(const Step& step) {
-    const std::string text = step.start();
+void SoakDirector::StartStep(const Step& step, bool again) {
+    if (!again && step.begin) step.begin();
     if (done) return;
-    engine::Log::Info("soak: round " + std::to_string(round) + ": " + step.name + " at frame " + std::to_string(frame));
+    engine::Log::Info("soak: round " + std::to_string(round) + ": " + step.name + (again ? " again, after an advert" : "") +
+                      " at frame " + std::to_string(frame));
+    const std::string text = step.script ? step.script() : std::string();
     if (text.empty()) {
         NextStep();
         return;

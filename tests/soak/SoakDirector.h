@@ -16,15 +16,20 @@
 namespace soak {
 
 struct SoakOptions {
-    int rounds = 4;
+    int rounds = 6;
     // The first rounds fill the caches that last the whole run (assets,
     // glyphs, pools); the memory check starts after them.
     int warmupRounds = 1;
     uint32_t seed = 1;
     // Gestures in each random section.
     int gestures = 12;
-    // How far a later round's sample may lie above the first one after the warm-up.
-    size_t allowanceBytes = 4u << 20;
+    // How far a later round's sample may lie above the first one after the
+    // warm-up. A round of the world as it stands adds about 2 KiB to the heap
+    // for good (an advert once about 10 KiB more), while a world scene that
+    // is not freed keeps about 4 MiB and a car a few hundred KiB: half a MiB
+    // passes the first many times over and catches the others within a few
+    // rounds.
+    size_t allowanceBytes = 512u << 10;
     // A step that does not come within this many frames fails the run.
     int64_t stepTimeoutFrames = 6000;
 };
@@ -37,6 +42,11 @@ struct SoakOptions {
 // same two points of every round (the menu settled, the HUD faded in); after
 // the last round the run quits with 0 when no sample grew past the allowance,
 // else with 1 after an error line. A step that never comes fails at once.
+//
+// A full-screen advert (the periodic interstitial) takes the input while it
+// is up: no step starts under one, and a step it came over is played again
+// once it is gone, when the game is still where that step starts (else what
+// the step did got through before the advert came).
 class SoakDirector : public engine::FrameSystem {
 public:
     // `finished` is set once the last round was judged (the game may also
@@ -54,13 +64,16 @@ private:
         std::function<bool()> ready;
         // Frames the game must stay ready before the step starts.
         int settleFrames = 0;
-        // Called as the step starts; gives the step's input script (frames
-        // from 1), empty for none.
-        std::function<std::string()> start;
+        // Called once as the step first starts (samples, or what the game
+        // does by itself); may be empty.
+        std::function<void()> begin;
+        // The step's input script (frames from 1), made each time it plays;
+        // empty for none.
+        std::function<std::string()> script;
     };
 
     std::vector<Step> RoundSteps();
-    void StartStep(const Step& step);
+    void StartStep(const Step& step, bool again);
     void NextStep();
     void Fail(const std::string& message);
     void Finish();
@@ -78,6 +91,8 @@ private:
     int readyFrames = 0;
     std::optional<engine::ScriptedInput> player;
     int64_t playerLastFrame = 0;
+    // An advert was on screen while the current step played.
+    bool advertCame = false;
     HeapSamples menuSamples{"in the menu"};
     HeapSamples worldSamples{"in the world"};
     bool done = false;

@@ -1,5 +1,5 @@
 // The whole game, headless, played round after round by SoakDirector:
-//   offroad_soak --data-dir DIR [--rounds N] [--warmup N] [--seed N] [--gestures N] [--allowance-mib N]
+//   offroad_soak --data-dir DIR [--rounds N] [--warmup N] [--seed N] [--gestures N] [--allowance-kib N]
 // It runs the game's own loop and content, as `offroad --headless` does, with
 // the director in place of an input script. Exit 0 when every round was
 // played and memory did not grow, 1 when a step never came or memory grew,
@@ -22,7 +22,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: offroad_soak --data-dir DIR [--rounds N] [--warmup N] [--seed N] [--gestures N] [--allowance-mib N]";
+    "usage: offroad_soak --data-dir DIR [--rounds N] [--warmup N] [--seed N] [--gestures N] [--allowance-kib N]";
 
 bool ReadWhole(std::string_view text, long long low, long long high, long long& out) {
     auto result = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -54,8 +54,8 @@ int main(int argc, char** argv) {
             soak.seed = static_cast<uint32_t>(number);
         else if (flag == "--gestures" && (ok = ReadWhole(value, 0, 10000, number)))
             soak.gestures = static_cast<int>(number);
-        else if (flag == "--allowance-mib" && (ok = ReadWhole(value, 0, 1 << 20, number)))
-            soak.allowanceBytes = static_cast<size_t>(number) << 20;
+        else if (flag == "--allowance-kib" && (ok = ReadWhole(value, 0, 1 << 30, number)))
+            soak.allowanceBytes = static_cast<size_t>(number) << 10;
         else
             ok = false;
         if (!ok) {

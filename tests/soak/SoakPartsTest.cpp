@@ -1,4 +1,5 @@
 #include "soak/HeapSamples.h"
+#include "soak/HeapUsage.h"
 #include "soak/RandomGestures.h"
 
 #include "engine/input/script/InputScript.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace soak {
 namespace {
@@ -63,6 +65,22 @@ TEST(RandomGestures, StayInsideTheirAreaAndReplayFromTheirSeed) {
     int64_t unused = 0;
     EXPECT_EQ(RandomGestures(7).Script(area, 400, 5, kWidth, unused), text);
     EXPECT_NE(RandomGestures(8).Script(area, 400, 5, kWidth, unused), text);
+}
+
+// The counter sees a block the program holds, small blocks and large ones
+// alike (the C library maps large ones apart from its arenas), and sees it go.
+TEST(HeapUsage, CountsWhatIsHeldAndNotWhatWasGivenBack) {
+    constexpr size_t kBlock = 8u << 20;
+    const size_t before = HeapBytesInUse();
+    auto large = std::make_unique<char[]>(kBlock);
+    std::vector<std::unique_ptr<char[]>> small;
+    for (int i = 0; i < 4096; ++i) small.push_back(std::make_unique<char[]>(256));
+    const size_t holding = HeapBytesInUse();
+    EXPECT_GE(holding, before + kBlock + 4096 * 256);
+    EXPECT_LT(holding, before + kBlock + 4096 * 256 + (1u << 20));
+    large.reset();
+    small.clear();
+    EXPECT_LT(HeapBytesInUse(), before + (1u << 20));
 }
 
 TEST(HeapSamples, GrowthPastTheAllowanceAfterTheWarmUpFails) {
