@@ -26,13 +26,17 @@ namespace {
 // docs/garage-controls.md), so they look, zoom and orbit and press nothing.
 // The world: right of the steering wheel, left of the pedals and the
 // leave-the-car button, above the gearbox row, below the top buttons.
-constexpr ScreenArea kWorldArea{0.28f, 0.68f, 0.20f, 0.84f};
+// Clear of the zone's context button too (take an order, unload), right of it.
+constexpr ScreenArea kWorldArea{0.28f, 0.66f, 0.20f, 0.84f};
 // The garage's showroom stand: between the previous and next car buttons,
 // above the drive button, below the top row.
 constexpr ScreenArea kShowroomArea{0.48f, 0.90f, 0.32f, 0.82f};
 
 constexpr const char* kTapGarage = "tap 22.4% 45.8%";
 constexpr const char* kTapDrive = "tap 85.9% 10.2%";
+// In a run that starts in the world, the HUD is up on frame 296 and the order
+// script's first command comes on frame 320: it comes as long after here.
+constexpr int64_t kOrderScriptLead = 24;
 
 bool ActiveScene(const char* name) { return engine::SceneManager::GetActiveScene().Name() == name; }
 
@@ -94,23 +98,52 @@ std::string SoakDirector::GesturesThen(const ScreenArea& area, const std::string
     return script;
 }
 
+bool SoakDirector::OrderPaidOut() const {
+    game::GameWorld* world = game::GameWorld::Self;
+    if (!world || !world->currentGameData || !startingGame) return false;
+    const game::GameData& now = *world->currentGameData;
+    return now.CurrentPlayerLevel > startingGame->CurrentPlayerLevel ||
+           (now.CurrentPlayerLevel == startingGame->CurrentPlayerLevel &&
+            now.CurrentPlayerExperience > startingGame->CurrentPlayerExperience);
+}
+
 std::vector<SoakDirector::Step> SoakDirector::RoundSteps() {
     std::vector<Step> round;
     // The menu as it comes up: at the start of the game on its main page, back
     // from the world with the garage open. After the last round only the
     // sample is taken.
-    round.push_back({"menu", MenuSettled, 15,
+    round.push_back({"menu", MenuSettled, "the menu", 15,
                      [this] {
                          menuSamples.Add(this->round == 1 ? "the start" : "after round " + std::to_string(this->round - 1),
                                          HeapBytesInUse());
-                         if (this->round > options.rounds) Finish();
+                         if (this->round > options.rounds) {
+                             Finish();
+                             return;
+                         }
+                         // Nothing keeps a pointer into the saved game from
+                         // frame to frame: it is put back in place.
+                         game::GameData& saved = *game::GameWorld::Self->currentGameData;
+                         if (startingGame)
+                             saved = *startingGame;
+                         else
+                             startingGame = saved;
                      },
                      [] { return GarageOpen() ? std::string() : std::string("1 ") + kTapGarage + "\n"; }});
-    round.push_back({"garage", GarageOpen, 5, {}, [this] { return GesturesThen(kShowroomArea, kTapDrive); }});
-    round.push_back({"world", WorldReady, 30, [this] { worldSamples.Add("round " + std::to_string(this->round), HeapBytesInUse()); },
+    round.push_back({"garage", GarageOpen, "the garage", 5, {}, [this] { return GesturesThen(kShowroomArea, kTapDrive); }});
+    round.push_back({"world", WorldReady, "the world's HUD", 30,
+                     [this] { worldSamples.Add("round " + std::to_string(this->round), HeapBytesInUse()); },
                      [this] { return GesturesThen(kWorldArea, ""); }});
+    if (options.orderScript) {
+        Step order{"order", WorldReady, "the world's HUD", 1, {}, {}};
+        order.given = &*options.orderScript;
+        order.lead = kOrderScriptLead;
+        order.playsAgain = false;
+        round.push_back(order);
+        round.push_back({"after the order", [this] { return WorldReady() && OrderPaidOut(); },
+                         "the order's reward", 1, {}, [this] { return GesturesThen(kWorldArea, ""); }});
+    }
     // Until the pause menu can leave for the garage, what it will do, from here.
-    round.push_back({"leave", WorldReady, 1,
+    round.push_back({"leave", WorldReady, "the world's HUD", 1,
                      [] {
                          game::GameWorld* world = game::GameWorld::Self;
                          engine::Time::SetTimeScale(1.0f);
@@ -139,7 +172,7 @@ void SoakDirector::OnFrameBegin() {
         // The step played under an advert: again once it is gone, if it still can.
         if (advert) return;
         advertCame = false;
-        if (step.ready()) {
+        if (step.playsAgain && step.ready()) {
             StartStep(step, true);
             return;
         }
@@ -149,8 +182,8 @@ void SoakDirector::OnFrameBegin() {
     if (advert || !step.ready()) {
         readyFrames = 0;
         if (frame - waitingSince > options.stepTimeoutFrames)
-            Fail("round " + std::to_string(round) + ": the step \"" + step.name + "\" did not come in " +
-                 std::to_string(options.stepTimeoutFrames) + " frames");
+            Fail("round " + std::to_string(round) + ": the step \"" + step.name + "\" waited " +
+                 std::to_string(options.stepTimeoutFrames) + " frames for " + step.waitsFor + " in vain");
         return;
     }
     if (++readyFrames < step.settleFrames) return;
@@ -162,6 +195,16 @@ void SoakDirector::StartStep(const Step& step, bool again) {
     if (done) return;
     engine::Log::Info("soak: round " + std::to_string(round) + ": " + step.name + (again ? " again, after an advert" : "") +
                       " at frame " + std::to_string(frame));
+    if (step.given) {
+        const auto& commands = step.given->Commands();
+        playerLastFrame = LastFrameOf(*step.given);
+        player.emplace(*step.given);
+        // Frames before its first command play nothing: passed at once.
+        const int64_t skip = commands.empty() ? 0 : std::max<int64_t>(0, commands.front().frame - step.lead);
+        for (int64_t i = 0; i < skip; ++i) player->PlayFrame();
+        player->PlayFrame();
+        return;
+    }
     const std::string text = step.script ? step.script() : std::string();
     if (text.empty()) {
         NextStep();

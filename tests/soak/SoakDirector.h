@@ -3,8 +3,10 @@
 #include "HeapSamples.h"
 #include "RandomGestures.h"
 
+#include "engine/input/script/InputScript.h"
 #include "engine/input/script/ScriptedInput.h"
 #include "engine/time/FrameSystem.h"
+#include "game/data/GameData.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,11 +34,17 @@ struct SoakOptions {
     size_t allowanceBytes = 512u << 10;
     // A step that does not come within this many frames fails the run.
     int64_t stepTimeoutFrames = 6000;
+    // The example order script (docs/first-order.input), written for a run
+    // that starts in the world (`--scene GameWorld`); none leaves it out.
+    std::optional<engine::InputScript> orderScript;
 };
 
 // Plays whole rounds of the game from the frame loop: each round goes from
-// the menu into the garage, drives into the world and leaves for the garage
-// again, with random taps, drags and pinches between. A step waits for the
+// the menu into the garage, drives into the world, plays the example order
+// script there (it must pay out) and leaves for the garage again, with
+// random taps, drags and pinches between. Before each round the saved game
+// is put back as it was at the start, so every round plays the same order
+// from the same pad. A step waits for the
 // game to be where it starts (the menu settled, the garage open, the world's
 // HUD faded in), then plays its input as a script. The heap is sampled at the
 // same two points of every round (the menu settled, the HUD faded in); after
@@ -46,7 +54,10 @@ struct SoakOptions {
 // A full-screen advert (the periodic interstitial) takes the input while it
 // is up: no step starts under one, and a step it came over is played again
 // once it is gone, when the game is still where that step starts (else what
-// the step did got through before the advert came).
+// the step did got through before the advert came). The order script is not
+// played again: an advert over it (one every 600 s of play, so only in runs
+// of more than about 12 rounds) can keep it from paying out, and the run
+// then fails waiting for the reward.
 class SoakDirector : public engine::FrameSystem {
 public:
     // `finished` is set once the last round was judged (the game may also
@@ -60,8 +71,10 @@ public:
 private:
     struct Step {
         std::string name;
-        // Where the game must be for the step to start.
+        // Where the game must be for the step to start, and those words for
+        // a step that does not come.
         std::function<bool()> ready;
+        std::string waitsFor;
         // Frames the game must stay ready before the step starts.
         int settleFrames = 0;
         // Called once as the step first starts (samples, or what the game
@@ -70,9 +83,18 @@ private:
         // The step's input script (frames from 1), made each time it plays;
         // empty for none.
         std::function<std::string()> script;
+        // Or a given script, played so that its first command comes on the
+        // step's frame `lead`.
+        const engine::InputScript* given = nullptr;
+        int64_t lead = 1;
+        // Played again when an advert came over it (see above); not for a
+        // script whose second play would start from where the first left
+        // the game.
+        bool playsAgain = true;
     };
 
     std::vector<Step> RoundSteps();
+    bool OrderPaidOut() const;
     void StartStep(const Step& step, bool again);
     void NextStep();
     void Fail(const std::string& message);
@@ -93,6 +115,8 @@ private:
     int64_t playerLastFrame = 0;
     // An advert was on screen while the current step played.
     bool advertCame = false;
+    // The saved game as the first round found it.
+    std::optional<game::GameData> startingGame;
     HeapSamples menuSamples{"in the menu"};
     HeapSamples worldSamples{"in the world"};
     bool done = false;

@@ -1,5 +1,6 @@
 // The whole game, headless, played round after round by SoakDirector:
-//   offroad_soak --data-dir DIR [--rounds N] [--warmup N] [--seed N] [--gestures N] [--allowance-kib N]
+//   offroad_soak --data-dir DIR [--order-script FILE] [--rounds N] [--warmup N] [--seed N] [--gestures N]
+//                [--allowance-kib N]
 // It runs the game's own loop and content, as `offroad --headless` does, with
 // the director in place of an input script. Exit 0 when every round was
 // played and memory did not grow, 1 when a step never came or memory grew,
@@ -7,6 +8,7 @@
 // on any sanitizer report (tests/soak/CMakeLists.txt).
 #include "SoakDirector.h"
 
+#include "engine/input/script/InputScript.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/CommandLine.h"
 #include "engine/runtime/EngineTypes.h"
@@ -22,7 +24,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: offroad_soak --data-dir DIR [--rounds N] [--warmup N] [--seed N] [--gestures N] [--allowance-kib N]";
+    "usage: offroad_soak --data-dir DIR [--order-script FILE] [--rounds N] [--warmup N] [--seed N] [--gestures N]"
+    " [--allowance-kib N]";
 
 bool ReadWhole(std::string_view text, long long low, long long high, long long& out) {
     auto result = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -46,6 +49,14 @@ int main(int argc, char** argv) {
         bool ok = true;
         if (flag == "--data-dir")
             options.dataDir = std::string(value);
+        else if (flag == "--order-script") {
+            engine::Result<engine::InputScript> script = engine::InputScript::Load(std::string(value));
+            if (!script) {
+                engine::Log::Error(script.Error());
+                return engine::CommandLine::UsageExitCode;
+            }
+            soak.orderScript = std::move(script).Value();
+        }
         else if (flag == "--rounds" && (ok = ReadWhole(value, 1, 1000, number)))
             soak.rounds = static_cast<int>(number);
         else if (flag == "--warmup" && (ok = ReadWhole(value, 0, 1000, number)))
