@@ -9,7 +9,6 @@
 #include "engine/object/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/services/LocalAdService.h"
-#include "engine/time/Time.h"
 #include "engine/ui/ElementGroup.h"
 #include "game/core/GameWorld.h"
 #include "game/menu/MainMenuController.h"
@@ -34,6 +33,8 @@ constexpr ScreenArea kShowroomArea{0.48f, 0.90f, 0.32f, 0.82f};
 
 constexpr const char* kTapGarage = "tap 22.4% 45.8%";
 constexpr const char* kTapDrive = "tap 85.9% 10.2%";
+constexpr const char* kTapPause = "tap 94.8% 90.7%";
+constexpr const char* kTapBackToGarage = "tap 50% 19.6%";
 // In a run that starts in the world, the HUD is up on frame 296 and the order
 // script's first command comes on frame 320: it comes as long after here.
 constexpr int64_t kOrderScriptLead = 24;
@@ -142,15 +143,9 @@ std::vector<SoakDirector::Step> SoakDirector::RoundSteps() {
         round.push_back({"after the order", [this] { return WorldReady() && OrderPaidOut(); },
                          "the order's reward", 1, {}, [this] { return GesturesThen(kWorldArea, ""); }});
     }
-    // Until the pause menu can leave for the garage, what it will do, from here.
-    round.push_back({"leave", WorldReady, "the world's HUD", 1,
-                     [] {
-                         game::GameWorld* world = game::GameWorld::Self;
-                         engine::Time::SetTimeScale(1.0f);
-                         world->currentGameState = game::eGameState::Garage;
-                         world->LoadingManager->LoadScene("Menu");
-                     },
-                     {}});
+    // The pause menu opens over the world; its garage button leaves.
+    round.push_back({"leave", WorldReady, "the world's HUD", 1, {},
+                     [] { return std::string("1 ") + kTapPause + "\n41 " + kTapBackToGarage + "\n"; }});
     return round;
 }
 
