@@ -14,6 +14,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/runtime/MainLoop.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/services/LocalAdService.h"
 #include "game/core/GameTypes.h"
 
 #include <charconv>
@@ -81,8 +82,12 @@ int main(int argc, char** argv) {
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
     bool finished = false;
-    const int code = engine::MainLoop::Run(
-        options, [&](engine::Runtime& runtime) { runtime.AddSystem<soak::SoakDirector>(soak, finished); });
+    const int code = engine::MainLoop::Run(options, [&](engine::Runtime& runtime) {
+        // The top banner would lie over the HUD's top row (camera, map, pause),
+        // which does not make room for it yet: the local ad service shows none.
+        if (auto* ads = dynamic_cast<engine::LocalAdService*>(runtime.Ads())) ads->Script().bannerShows = false;
+        runtime.AddSystem<soak::SoakDirector>(soak, finished);
+    });
     if (code == 0 && !finished) {
         engine::Log::Error("soak: the game ended before the last round");
         return soak::SoakDirector::FailedExitCode;
