@@ -373,7 +373,7 @@ void UIController::Dispose() {
         _subscribedOrders->OnNewOrderGenerated.Unsubscribe(_newOrderToken);
         _subscribedOrders.reset();
     }
-    SavePendingVolumes(true);
+    DisposePauseMenu();
     SaveAllVehicles();
 }
 

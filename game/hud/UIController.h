@@ -323,6 +323,10 @@ public:
     bool PauseLocalizationLayoutRefreshRunning() const { return _pauseLocalizationLayoutRefreshRoutine.IsRunning(); }
     void QuitToGarage();
     void QuitToMainMenu();
+    // The HUD's end: a volume still unsaved is saved, the language page's
+    // layout refresh stops, and a world that goes while paused gives the
+    // time back.
+    void DisposePauseMenu();
     // Every car's place, rotation and fuel into the saved game, saved once per car.
     void SaveAllVehicles();
     void SaveVehicleData(CarView& car);

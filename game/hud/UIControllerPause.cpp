@@ -184,6 +184,17 @@ void UIController::RefreshAdaptiveGrids(engine::Transform* root) {
 
 // ------------------------------------------------------------------ leaving
 
+void UIController::DisposePauseMenu() {
+    SavePendingVolumes(true);
+    if (_pauseLocalizationLayoutRefreshRoutine.IsRunning()) {
+        GameWorld* world = World();
+        if (GameManager* host = world ? world->CurrentGameManager.Get() : nullptr)
+            host->StopCoroutine(_pauseLocalizationLayoutRefreshRoutine);
+        _pauseLocalizationLayoutRefreshRoutine = {};
+    }
+    if (IsMenuOpen()) engine::Time::SetTimeScale(1.0f);
+}
+
 void UIController::QuitToGarage() {
     const GameWorld* world = World();
     const bool tutorialPassed = world && world->currentGameData && world->currentGameData->TutorialPassed;

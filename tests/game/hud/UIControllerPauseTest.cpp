@@ -173,6 +173,12 @@ TEST(PauseMenu, OpensWithTheGameTimeStoppedAndClosesWithTheLanguagePage) {
     EXPECT_FALSE(panel->ActiveSelf());
     EXPECT_FALSE(language->localizationsPage->ActiveSelf());
     EXPECT_FALSE(f.hud->IsMenuOpen());
+
+    // A world that goes while paused gives the time back.
+    f.OpenMenu();
+    ASSERT_EQ(Time::TimeScale(), 0.0f);
+    f.Release();
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 
 // Saved values out of range fall back; post-processing switched off in the
