@@ -28,7 +28,8 @@ const char* CommandLine::Help() {
            "  -h, --help         print this help and exit\n"
            "  --headless         run without window and sound on a virtual clock\n"
            "  --frames N         stop after N frames\n"
-           "  --dt SECONDS       headless frame time, above 0 and at most 1 (default 1/30)\n"
+           "  --dt SECONDS       frame time, above 0 and at most 1 (headless default 1/30; in a window it fixes\n"
+           "                     the frame time on a virtual clock, as headless)\n"
            "  --data-dir DIR     the data folder (default $XDG_DATA_HOME/offroad or ~/.local/share/offroad)\n"
            "  --input FILE       play scripted input from FILE\n"
            "  --screenshot FILE  write the last frame as a PNG (window only)\n"
@@ -61,6 +62,7 @@ Result<CommandLineOptions> CommandLine::Parse(const std::vector<std::string>& ar
                 seconds > MaxFrameDelta)
                 return Failure{"--dt needs a number of seconds above 0 and at most 1"};
             options.frameDelta = seconds;
+            options.frameDeltaGiven = true;
         } else if (option == "--data-dir" || option == "--input" || option == "--screenshot") {
             const std::string* text = value();
             if (!text || text->empty()) return Failure{option + " needs a path"};

@@ -16,8 +16,11 @@ struct CommandLineOptions {
     bool headless = false;
     // Stop after this many frames; none: run until quit.
     std::optional<int64_t> frames;
-    // Headless frame delta in seconds, above 0 and at most MaxFrameDelta.
+    // Frame delta in seconds, above 0 and at most MaxFrameDelta.
     double frameDelta = 1.0 / 30.0;
+    // --dt was given: a window run then steps that frame time on the virtual
+    // clock too, so a scripted window run plays as the headless one does.
+    bool frameDeltaGiven = false;
     std::filesystem::path dataDir;
     // An input script (InputScript), played from the first frame.
     std::filesystem::path inputFile;

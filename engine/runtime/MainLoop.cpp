@@ -65,6 +65,7 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
     RuntimeOptions runtimeOptions;
     runtimeOptions.headless = options.headless;
     runtimeOptions.frameDelta = options.frameDelta;
+    runtimeOptions.fixedFrameTime = options.frameDeltaGiven;
     runtimeOptions.dataDir = options.dataDir;
     runtimeOptions.startScene = options.scene;
     // Tests of the program itself put broken content in a folder searched first.

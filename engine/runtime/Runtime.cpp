@@ -28,7 +28,7 @@ Runtime::Runtime(RuntimeOptions options_)
       previous(g_current),
       device(std::make_unique<Device>(options.dataDir)),
       deviceInstall(*device),
-      clock(options.headless),
+      clock(options.headless || options.fixedFrameTime),
       content(options.contentRoots.empty() ? ContentFiles::DefaultRoots() : options.contentRoots),
       assets(content),
       routines(clock),
@@ -140,7 +140,7 @@ Runtime& Runtime::Current() {
 Runtime* Runtime::CurrentOrNull() { return g_current; }
 
 void Runtime::RunFrame() {
-    if (options.headless) {
+    if (options.headless || options.fixedFrameTime) {
         RunFrame(options.frameDelta);
         return;
     }

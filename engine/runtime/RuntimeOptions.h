@@ -11,6 +11,8 @@ struct RuntimeOptions {
     // frameDelta; window runs read the wall clock.
     bool headless = true;
     double frameDelta = 1.0 / 30.0;
+    // A window run on the virtual clock, frameDelta a frame, as headless.
+    bool fixedFrameTime = false;
     // The persistent data folder; empty: $XDG_DATA_HOME/offroad, else
     // ~/.local/share/offroad. Made when missing.
     std::filesystem::path dataDir;

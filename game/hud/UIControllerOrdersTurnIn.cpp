@@ -269,12 +269,13 @@ void UIController::ToggleUnloadCargoPanel() {
         row->GetGameObject().SetActive(true);
         if (row->txt_CargoName) row->txt_CargoName->SetText(RLM::Translate(view->ObjectiveId));
         if (row->Icon) {
-            row->Icon->SetSprite(view->Icon);
+            // An objective without pictures keeps the row's own.
+            if (view->Icon) row->Icon->SetSprite(view->Icon);
             engine::Color c = row->Icon->GetColor();
             c.a = 1.0f;
             row->Icon->SetColor(c);
         }
-        if (row->IconCargoType) row->IconCargoType->SetSprite(view->IconCargoType);
+        if (row->IconCargoType && view->IconCargoType) row->IconCargoType->SetSprite(view->IconCargoType);
         if (row->txt_CargoAmount) row->txt_CargoAmount->SetText("./.");
         MyButton* unload = row->btn_UnloadSingleCargo.Get();
         if (!unload) continue;

@@ -27,3 +27,20 @@ if(NOT level EQUAL 1 OR NOT experience EQUAL 0 OR NOT applied)
     message(FATAL_ERROR "the saved game holds level ${level}, experience ${experience}, first order done: ${applied}")
 endif()
 message(STATUS "the first order paid out: level ${level}, experience ${experience}")
+
+# In a window (under Xvfb) with a fixed frame time the same script stops on
+# the order-complete choice and leaves its picture.
+if(DEFINED WINDOW_SHOT)
+    file(REMOVE ${WINDOW_SHOT})
+    get_filename_component(folder ${WINDOW_SHOT} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(REMOVE_RECURSE ${DATA}-window)
+    execute_process(COMMAND xvfb-run -a ${OFFROAD} --scene GameWorld --dt 0.0333333 --input ${SCRIPT} --frames 815
+                            --data-dir ${DATA}-window --screenshot ${WINDOW_SHOT}
+                    RESULT_VARIABLE code OUTPUT_VARIABLE stdout ERROR_VARIABLE log)
+    if(NOT code EQUAL 0 OR NOT EXISTS ${WINDOW_SHOT})
+        message(FATAL_ERROR "the window run left no picture (exit ${code}):\n${log}")
+    endif()
+    file(SIZE ${WINDOW_SHOT} bytes)
+    message(STATUS "the order-complete choice: ${WINDOW_SHOT} (${bytes} bytes)")
+endif()

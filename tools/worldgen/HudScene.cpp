@@ -183,7 +183,7 @@ OrderPanels MakeOrderPanels(Builder& b, json& refs, int takeOrderPanelId) {
     Node badge = b.Make("Order icon");
     b.Rect(badge, Centred(0, 1, 44, -40, 60, 60));
     b.Image(badge, "icon_take_order", Rgba(1, 1, 1), false);
-    Node questName = b.Label("txt_QuestName", Corner(0, 1, 84, -14, 320, 46), "", 28, 0);
+    Node questName = b.Label("txt_QuestName", Corner(0, 1, 84, -16, 330, 42), "", 24, 0);
     Node reward = b.Label("txt_RewardAmount", Corner(1, 1, -16, -58, 110, 36), "", 26, 2, "Bold", Yellow);
     Node where = b.Label("txt_ObjectiveName", Corner(0, 1, 84, -58, 270, 36), "", 22, 0, "Default", DimText);
     json lines = json::array();
@@ -205,21 +205,21 @@ OrderPanels MakeOrderPanels(Builder& b, json& refs, int takeOrderPanelId) {
 
     // The order-complete choice: collect once, or watch an advert for twice.
     const int choiceId = b.Id();
-    Popup choice = MakePopup(b, "Order complete choice", 940, 600);
+    Popup choice = MakePopup(b, "Order complete choice", 980, 680);
     Node star = b.Make("Star");
-    b.Rect(star, Centred(0.5f, 1, 0, -70, 120, 120));
+    b.Rect(star, Centred(0.5f, 1, 0, -90, 130, 130));
     b.Image(star, "icon_level", Rgba(1, 1, 1), false);
-    Node title = b.Label("Title", Centred(0.5f, 1, 0, -165, 860, 70), "ui_order_complete_title", 50, 1, "Bold", Yellow);
+    Node title = b.Label("Title", Centred(0.5f, 1, 0, -195, 860, 70), "ui_order_complete_title", 52, 1, "Bold", Yellow);
     b.Localized(title, "ui_order_complete_title");
-    Node rewardLine = b.Label("txt_Reward", Centred(0.5f, 1, 0, -235, 860, 52), "", 34, 1, "Default");
-    Node collect = TintedButton(b, "btn_Collect", Centred(0.5f, 0, -215, 150, 380, 210), "", GreenTint);
+    Node rewardLine = b.Label("txt_Reward", Centred(0.5f, 1, 0, -265, 860, 52), "", 34, 1, "Default");
+    Node collect = TintedButton(b, "btn_Collect", Centred(0.5f, 0, -215, 160, 380, 210), "", GreenTint);
     Node collectText = b.Label("Text", Centred(0.5f, 0.5f, 0, 52, 340, 50), "ui_collect", 34, 1);
     b.Localized(collectText, "ui_collect");
     Node single = b.Label("txt_og_Reward", Centred(0.5f, 0.5f, 0, -28, 340, 90), "", 64, 1);
     const int singleLabel = single.Of("Label");
     Builder::Child(collect, std::move(collectText));
     Builder::Child(collect, std::move(single));
-    Node twice = TintedButton(b, "btn_DoubleReward", Centred(0.5f, 0, 215, 150, 380, 210), "", OrangeTint);
+    Node twice = TintedButton(b, "btn_DoubleReward", Centred(0.5f, 0, 215, 160, 380, 210), "", OrangeTint);
     Node adIcon = b.Make("Advert icon");
     b.Rect(adIcon, Centred(0, 1, 52, -44, 64, 64));
     b.Image(adIcon, "icon_ad", Rgba(1, 1, 1), false);
@@ -232,7 +232,11 @@ OrderPanels MakeOrderPanels(Builder& b, json& refs, int takeOrderPanelId) {
     json choiceRefs = {{"root", choice.root.objectId},   {"txt_Reward", rewardLine.Of("Label")},
                        {"txt_og_Reward", singleLabel}, {"txt_final_Reward", doubledLabel},
                        {"btn_Collect", collectButton},   {"btn_DoubleReward", twiceButton}};
-    for (Node* n : {&star, &title, &rewardLine, &collect, &twice}) Builder::Child(choice.card, std::move(*n));
+    // An opaque backing: the cargo panel under the choice does not show through.
+    Node backing = b.Make("Backing");
+    b.Add(backing, "RectTransform", {{"anchorMin", V2(0, 0)}, {"anchorMax", V2(1, 1)}, {"sizeDelta", V2(-12, -12)}});
+    b.Image(backing, "button_body", Rgba(0.15f, 0.16f, 0.19f), false, {{"type", 1}});
+    for (Node* n : {&backing, &star, &title, &rewardLine, &collect, &twice}) Builder::Child(choice.card, std::move(*n));
     Builder::Child(choice.root, std::move(choice.card));
     b.Stretch(o.choiceHolder);
     Builder::Add(o.choiceHolder, "OrderCompleteChoiceComponents", choiceRefs, choiceId);
@@ -1181,7 +1185,7 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     b.Image(row, "panel", Rgba(1, 1, 1, 0.8f), false, {{"type", 1}});
     Node rowIcon = b.Make("Icon");
     b.Rect(rowIcon, Centred(0, 0.5f, 54, 0, 76, 76));
-    b.Image(rowIcon, "icon_level", Rgba(1, 1, 1), false);
+    b.Image(rowIcon, "icon_cargo", Rgba(1, 1, 1), false);
     Node rowType = b.Make("IconCargoType");
     b.Rect(rowType, Centred(0, 0.5f, 130, 0, 56, 56));
     b.Image(rowType, "icon_towing", Rgba(1, 1, 1), false);

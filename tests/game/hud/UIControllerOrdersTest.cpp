@@ -12,9 +12,11 @@
 #include "engine/object/Object.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/services/LocalAdService.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/ElementGroup.h"
 #include "engine/vehicle/VehicleController.h"
+#include "game/ads/AdsManager.h"
 #include "game/core/GameTypes.h"
 #include "game/core/GameWorld.h"
 #include "game/data/PlayerConfig.h"
@@ -482,4 +484,46 @@ TEST(HudOrders, TheDoubleButtonWithoutAdvertsAndALevelUpTurnIn) {
     EXPECT_EQ(f.world->currentGameData->CurrentPlayerLevel, 1);
     EXPECT_FALSE(f.hud->OrderCompletePopupPlaying());
     EXPECT_EQ(f.Played("order_completed"), 0u);
+}
+
+// The doubled reward: a watched advert turns the order in twice over and the
+// notice says so; an advert that fails to show leaves the choice open and
+// grants nothing.
+TEST(HudOrders, TheDoubleRewardFollowsTheAdvertsAnswer) {
+    for (const bool watched : {true, false}) {
+        SCOPED_TRACE(watched ? "watched" : "failed to show");
+        OrdersHud f;
+        auto& service = *LocalAdService::Current();
+        service.Script().rewarded = watched ? AdViewerAction::Watch : AdViewerAction::FailToShow;
+        service.Script().advertSeconds = 1.0f;
+        auto config = std::make_shared<game::GameConfig>();
+        config->appKey = "test-key";
+        auto* ads = GameObject::Create("Ads")->AddComponent<game::AdsManager>();
+        ads->config = AssetRef<game::GameConfig>("config/GameConfig", config);
+        ads->Init({});
+        f.harness.Step(3);
+        ASSERT_EQ(game::AdsManager::Instance.Get(), ads);
+
+        const auto cfg = Config("order_near", 120, "pz_loc_main_base", "dz_loc_main_base");
+        f.config->Orders = {cfg};
+        const auto order = f.Offer(cfg);
+        ASSERT_TRUE(f.model->Take(order));
+        order->Start();
+        f.hud->ShowOrderCompleteChoicePanel(order);
+        game::OrderCompleteChoiceComponents& choice = *f.ui->orderCompleteChoiceComponents;
+        f.Click(choice.btn_DoubleReward.Get());
+        f.harness.StepSeconds(2.5);
+        f.Settle();
+        if (watched) {
+            EXPECT_TRUE(f.model->ActiveOrders.empty());
+            EXPECT_EQ(f.world->currentGameData->CurrentPlayerExperience, 240);
+            EXPECT_EQ(f.PopupSub(), "240 (x2)");
+            EXPECT_FALSE(choice.root->ActiveSelf());
+        } else {
+            EXPECT_EQ(f.model->ActiveOrders.size(), 1u);
+            EXPECT_EQ(f.world->currentGameData->CurrentPlayerExperience, 0);
+            EXPECT_TRUE(choice.root->ActiveSelf()) << "the choice stays for the single reward";
+            EXPECT_TRUE(choice.btn_Collect->Interactable());
+        }
+    }
 }
