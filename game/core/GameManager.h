@@ -20,6 +20,7 @@
 #include "game/ui/TakeOrderPanelUIComponents.h"
 #include "game/world/ChunkStreamingSystem.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -183,6 +184,30 @@ public:
     std::string GetControllerName(int index) const;
     bool GetControllerEnabled(int index) const;
     void SetControllerEnabled(int index, bool enabled);
+
+    // Developer switch builders and handlers. Nothing in play calls them:
+    // CreateControllerDebugUI and ApplyOrRestorePerfToggles are kept empty.
+    void CreateControllerDebugUI() {}
+    void ApplyOrRestorePerfToggles() {}
+    // A button "Btn_" + name under the container whose press flips the switch;
+    // its label reads name + " [OFF]" while the switch is on, else " [ON]".
+    MyButton* AddHardDisableButton(engine::Transform* container, const std::string& name, std::function<bool()> getter,
+                                   std::function<void(bool)> setter);
+    // A 0.01..2 slider of the rendering resolution scale, kept in the
+    // preference "Debug_ResolutionScale".
+    engine::Slider* AddResolutionScaleSlider(engine::Transform* container);
+    // The switch handlers: a controller's IsEnabled with its button's label
+    // and tint, the world state's eight hard-disable switches, and streaming
+    // (off while its component is missing or disabled).
+    void ToggleControllerFromDebug(int index, MyButton* button);
+    static void ShowDebugSwitch(MyButton* button, const std::string& name, bool on);
+    struct DebugWorldSwitch {
+        const char* name;
+        bool GameWorld::*flag;
+    };
+    static const std::vector<DebugWorldSwitch>& DebugWorldSwitches();
+    bool IsStreamingEnabledForDebug() const;
+    void SetStreamingEnabledForDebug(bool enabled);
 
     void Start() override;
     void Update() override;

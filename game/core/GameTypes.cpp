@@ -1,4 +1,5 @@
 #include "game/core/GameTypes.h"
+#include "game/debug/DebugTypes.h"
 
 #include "engine/object/ComponentRegistry.h"
 #include "engine/ui/UiMethods.h"
@@ -169,6 +170,7 @@ void RegisterGameTypes() {
     ComponentRegistry::Register<CarSpawner>("CarSpawner");
     ComponentRegistry::Register<HighlightEffect>("HighlightEffect");
     RegisterCameraTypes();
+    RegisterDebugTypes();
     GroundPaintTypes::Register();
     RegisterPlayerTypes();
     RegisterWinchTypes();

@@ -53,14 +53,8 @@ void UIController::Initialize() {
     InitMenu();
     InitPopup();
     InitMapPanel();
-    if (ui) {
-        // The debug tools stay hidden in every build that ships.
-        for (MyButton* button : {ui->btn_UnloadAllChunks.Get(), ui->btn_UnloadAllDirt.Get(),
-                                 ui->btn_UnloadAllEnvironments.Get(), ui->btn_UnloadAllTrees.Get(),
-                                 ui->btn_OpenDebugPanel.Get(), ui->btn_OpenControllerDebug.Get()})
-            if (button) button->GetGameObject().SetActive(false);
-        if (ui->controllerDebugPanel) ui->controllerDebugPanel->SetActive(false);
-    }
+    // The debug tools stay hidden in every build that ships.
+    DisableDebugUiForReleaseBuild();
     SubscribeLanguageFontUpdates();
     ApplyLanguageFontToAllTexts();
     SetUiHiddenRestoreIconVisible(false);

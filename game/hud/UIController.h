@@ -13,6 +13,7 @@
 #include "game/core/BaseController.h"
 #include "game/core/eGameState.h"
 #include "game/data/ECarID.h"
+#include "game/debug/DebugVehicleSettingsData.h"
 #include "game/services/SettingsRules.h"
 
 #include <climits>
@@ -43,11 +44,13 @@ class CarView;
 class CleanCarZoneView;
 class ColorPingPong;
 class DashboardUIComponents;
+class DebugVehiclePanelComponents;
 class FPSModeUIComponents;
 class MapController;
 class UnlockableZoneView;
 class GameWorld;
 class MyButton;
+struct MudSettings;
 class Order;
 struct OrderConfig;
 class OrderObjectiveView;
@@ -332,6 +335,28 @@ public:
     void SaveVehicleData(CarView& car);
     // ---- end of pause menu and settings ----
 
+    // Developer tuning panel and debug buttons: hidden at every
+    // initialisation, bound only where a developer calls the two Init steps.
+    void DisableDebugUiForReleaseBuild();
+    void InitDebugVehiclePanel();
+    void InitDebugButtons();
+    void ToggleDebugVehiclePanel();
+    void ToggleControllerDebugPanel();
+    void PopulateDebugVehiclePanelFromCar();
+    void ApplyDebugVehicleSettingsFromUI();
+    std::optional<DebugVehicleSettingsData> BuildDebugVehicleDataFromCar();
+    void ApplyDebugVehicleDataToCar(const DebugVehicleSettingsData* data);
+    void ExportDebugVehicleSettingsToJson();
+    void ImportDebugVehicleSettingsFromJson();
+    static void SetJsonStatus(DebugVehiclePanelComponents* panel, const std::string& message);
+    void GrantDebugOneLevel();
+    void GrantDebugProgressionBundle();
+    void GrantDebugLevels(int32_t levelsToGrant, bool unlockAllZones);
+    static void UnlockAllZonesForDebug(GameWorld& world);
+    void OnDebugResetCarPosition();
+    // The mud settings the panel showed last; none once their car is gone.
+    MudSettings* DebugMudSettings() const;
+
 private:
     void InitInCarUI();
     void InitFPSMode();
@@ -473,6 +498,9 @@ private:
     engine::EventToken _filterDropdownToken = 0;
     bool _filterDropdownBound = false;
     std::vector<std::pair<engine::Ref<OrderUIEntry>, engine::EventToken>> _takeOrderEntryTokens;
+
+    // Developer tuning panel: the car whose mud settings it showed last.
+    engine::Ref<CarView> _debugMudSettingsCar;
 };
 
 } // namespace game

@@ -28,6 +28,7 @@
 #include "game/ui/QuestTrackerComponents.h"
 #include "game/ui/OrderCompleteChoiceComponents.h"
 #include "game/map/MapPanelComponents.h"
+#include "game/debug/DebugVehiclePanelComponents.h"
 
 #include <vector>
 
@@ -145,6 +146,7 @@ public:
     // Orders: the quest tracker and the order-complete choice.
     engine::Ref<QuestTrackerComponents> questTrackerComponents;
     engine::Ref<OrderCompleteChoiceComponents> orderCompleteChoiceComponents;
+    engine::Ref<DebugVehiclePanelComponents> debugVehiclePanelComponents;
     float tutorialSpotlightDimAlpha = 0.86f;
     float tutorialSpotlightFeather = 0.06f;
     float tutorialSpotlightAnimationDuration = 0.35f;
@@ -258,6 +260,7 @@ public:
         v.Field("btn_OpenControllerDebug", btn_OpenControllerDebug);
         v.Field("questTrackerComponents", questTrackerComponents);
         v.Field("orderCompleteChoiceComponents", orderCompleteChoiceComponents);
+        v.Field("debugVehiclePanelComponents", debugVehiclePanelComponents);
         v.Field("tutorialSpotlightDimAlpha", tutorialSpotlightDimAlpha);
         v.Field("tutorialSpotlightFeather", tutorialSpotlightFeather);
         v.Field("tutorialSpotlightAnimationDuration", tutorialSpotlightAnimationDuration);

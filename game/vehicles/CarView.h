@@ -14,6 +14,7 @@
 #include "engine/vehicle/VehicleSound.h"
 #include "game/data/CarConfig.h"
 #include "game/data/ECarID.h"
+#include "game/debug/DebugVehicleSettingsData.h"
 #include "game/mud/DecalView.h"
 #include "game/mud/MudSettings.h"
 #include "game/vehicles/CarCompanions.h"
@@ -231,6 +232,14 @@ public:
     // host. False when nothing was captured (not outdoors, or already done).
     bool CaptureForWorldEnd();
     static void ResetSaveClock();
+
+    // Authoring tools of one car's tuning (nothing in play calls them): the
+    // record built from this car and applied to it, and its JSON through
+    // debugExportJson / debugImportJson and the clipboard.
+    std::optional<DebugVehicleSettingsData> BuildDebugVehicleSettingsDataFromThisCar();
+    void ApplyDebugVehicleSettingsDataToThisCar(const DebugVehicleSettingsData* data);
+    void ContextExportDebugVehicleSettingsToJson();
+    void ContextImportDebugVehicleSettingsFromJson();
 
     // The gearbox state last applied (for tests and the debug panel).
     int32_t LastAppliedGearboxMode() const { return _lastAppliedGearboxMode; }

@@ -100,6 +100,12 @@ public:
     // Runs the mud set-up on the loaded dirt layer of the chunk at the
     // position and marks that layer in place.
     static void ForceInitMudAtPosition(engine::Vector3 worldPos);
+    // Developer unload buttons' targets (bound only by the HUD's debug
+    // binding, which nothing calls): they do nothing.
+    static void DebugUnloadAllChunks() {}
+    static void DebugUnloadAllDirt() {}
+    static void DebugUnloadAllEnvironments() {}
+    static void DebugUnloadAllTrees() {}
     // Runs the mud set-up on the active scene's roots.
     void InitAllMudInActiveScene();
 

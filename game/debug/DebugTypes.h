@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the developer panels' scene components.
+void RegisterDebugTypes();
+
+} // namespace game
