@@ -86,6 +86,8 @@ Node Input(Builder& b, json& refs, const std::string& name, float x, float y, fl
     Node field = b.Make(name);
     b.TopLeft(field, x, y, w, h);
     b.Image(field, Rgba(0.08f, 0.1f, 0.13f, 0.95f));
+    // A long JSON text stays inside its box.
+    b.Add(field, "RectMask");
     Node text = b.Make("Text");
     b.Stretch(text, 6);
     const bool multiline = h > 60;
@@ -124,8 +126,8 @@ Node Page(Builder& b, json& refs, const std::string& name, const std::vector<Val
         const float x = 40 + ColumnWidth * static_cast<float>(i / rowsPerColumn);
         const float y = firstRowY + RowHeight * static_cast<float>(i % rowsPerColumn);
         const std::string caption = values[i].input.substr(6); // after "input_"
-        Builder::Child(page, Label(b, refs, "", caption, x, y, 300, 26, 19, false, Rgba(1, 0.85f, 0.5f)));
-        Builder::Child(page, Input(b, refs, values[i].input, x + 310, y, 250, 28, 19));
+        Builder::Child(page, Label(b, refs, "", caption, x, y, 390, 26, 17, false, Rgba(1, 0.85f, 0.5f)));
+        Builder::Child(page, Input(b, refs, values[i].input, x + 395, y, 165, 28, 19));
         if (!values[i].description.empty())
             Builder::Child(page, Label(b, refs, values[i].description, "", x, y + 28, ColumnWidth - 40, 30, 12, true,
                                        Rgba(0.8f, 0.84f, 0.9f)));
