@@ -337,7 +337,7 @@ void DebugVehicleTuning::ApplyFromPanel(const DebugVehiclePanelComponents& p, Ca
     if (engine::Rigidbody* body = car->GetVehicleRigidbody())
         if (std::optional<float> mass = Read(p.input_VehicleMass)) body->SetMass(AtLeast(*mass, 100.0f));
 
-    if (engine::vehicle::FuelModule* fuel = car->fuelModule) {
+    if (engine::vehicle::FuelModule* fuel = FuelOf(*car)) {
         if (std::optional<float> capacity = Read(p.input_FuelCapacity)) {
             fuel->capacity = AtLeast(*capacity, 1.0f);
             fuel->amount = Limit(fuel->amount, 0.0f, fuel->capacity);

@@ -132,6 +132,11 @@ void UIController::PopulateDebugVehiclePanelFromCar() {
     if (DebugVehicleTuning::Populate(*panel, car)) _debugMudSettingsCar = car;
 }
 
+void UIController::RefreshDebugVehiclePanelIfOpen() {
+    DebugVehiclePanelComponents* panel = ui ? ui->debugVehiclePanelComponents.Get() : nullptr;
+    if (panel && panel->root && panel->root->ActiveSelf()) PopulateDebugVehiclePanelFromCar();
+}
+
 void UIController::ApplyDebugVehicleSettingsFromUI() {
     DebugVehiclePanelComponents* panel = ui ? ui->debugVehiclePanelComponents.Get() : nullptr;
     if (!panel) return;

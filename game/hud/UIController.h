@@ -354,6 +354,8 @@ public:
     void GrantDebugLevels(int32_t levelsToGrant, bool unlockAllZones);
     static void UnlockAllZonesForDebug(GameWorld& world);
     void OnDebugResetCarPosition();
+    // For the end of entering a car: an open panel shows the new car.
+    void RefreshDebugVehiclePanelIfOpen();
     // The mud settings the panel showed last; none once their car is gone.
     MudSettings* DebugMudSettings() const;
 

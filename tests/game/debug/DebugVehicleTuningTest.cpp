@@ -22,6 +22,7 @@
 #include "game/vehicles/CarView.h"
 #include "support/EngineHarness.h"
 #include "tools/worldgen/DebugPanelScene.h"
+#include "tools/worldgen/HudScene.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,7 @@ TEST(DebugVehicleTuning, TheInputsWriteBackWhatTheyHold) {
     f.panel->input_MaxSteerAngle->SetText(" +4.5e1 ");
     f.panel->input_WheelDamperRate->SetText("NaN"); // would slip past the limits: unchanged
     f.panel->input_MudSlipBuildRate->SetText("-2");
+    f.panel->input_FuelCapacity->SetText("20"); // the 60 l in the tank are cut to 20
     const float brakes = f.vehicle->brakes.maxTorque;
     const float damper = f.vehicle->wheels[0].damperBump;
     f.Press(f.panel->btn_Apply.Get());
@@ -344,6 +346,8 @@ TEST(DebugVehicleTuning, TheInputsWriteBackWhatTheyHold) {
     EXPECT_FLOAT_EQ(f.vehicle->steering.maxSteerAngle, 45.0f);
     EXPECT_FLOAT_EQ(f.vehicle->wheels[3].damperBump, damper);
     EXPECT_FLOAT_EQ(f.car->mudSettings.slipBuildRate, 0.0f);
+    EXPECT_FLOAT_EQ(f.vehicle->fuel.capacity, 20.0f);
+    EXPECT_FLOAT_EQ(f.vehicle->fuel.amount, 20.0f);
 
     // A rev limiter below 1.2 x the idle before the apply becomes 1.2 x idle;
     // a gear text without a number keeps the list.
@@ -353,6 +357,16 @@ TEST(DebugVehicleTuning, TheInputsWriteBackWhatTheyHold) {
     f.Press(f.panel->btn_Apply.Get());
     EXPECT_FLOAT_EQ(engine.limiterRpm, 3000.0f);
     EXPECT_EQ(gearbox.Gears().size(), 4u);
+
+    // Entering another car while the panel is open shows that car.
+    GameObject* other = GameObject::Create("Other car");
+    other->AddComponent<Rigidbody>()->SetMass(3300);
+    auto* otherCar = other->AddComponent<game::CarView>();
+    otherCar->carController = other->AddComponent<vehicle::VehicleController>();
+    f.world->currentCarView = otherCar;
+    f.hud->RefreshDebugVehiclePanelIfOpen();
+    EXPECT_EQ(f.panel->input_VehicleMass->Text(), "3300");
+    EXPECT_EQ(f.hud->DebugMudSettings(), &otherCar->mudSettings);
 }
 
 TEST(DebugVehicleTuning, PagesShowOneAtATime) {
@@ -440,6 +454,9 @@ TEST(DebugVehicleTuning, AsShippedThePanelIsHiddenAndUnbound) {
     game::UIController hud(ui, nullptr, nullptr);
     hud.Initialize();
     EXPECT_FALSE(panel->root->ActiveSelf());
+    // The shipped HUD holds no tuning panel at all.
+    worldgen::HudScene::Ids hudIds;
+    EXPECT_EQ(worldgen::HudScene::Build(100, 0, hudIds).dump().find("DebugVehiclePanelComponents"), std::string::npos);
     EXPECT_FALSE(ui->controllerDebugPanel->ActiveSelf());
     EXPECT_FALSE(ui->btn_OpenDebugPanel->GetGameObject().ActiveSelf());
     EXPECT_FALSE(ui->btn_OpenControllerDebug->GetGameObject().ActiveSelf());
