@@ -25,7 +25,7 @@ float RandomGestures::Between(float low, float high) {
 }
 
 std::string RandomGestures::Script(const ScreenArea& area, int count, int64_t firstFrame, int screenWidth,
-                                   int64_t& lastFrame) {
+                                   int64_t& lastFrame, bool pinches) {
     std::string script;
     int64_t frame = firstFrame;
     lastFrame = firstFrame;
@@ -39,7 +39,7 @@ std::string RandomGestures::Script(const ScreenArea& area, int count, int64_t fi
         if (kind < 40) {
             line += " tap " + x() + " " + y();
             end = frame + 1;
-        } else if (kind < 75 || areaWidth < 80.0f) {
+        } else if (kind < 75 || areaWidth < 80.0f || !pinches) {
             const int frames = Between(3, 30);
             line += " drag " + x() + " " + y() + " " + x() + " " + y() + " " + std::to_string(frames);
             end = frame + frames + 1;

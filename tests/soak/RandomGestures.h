@@ -25,7 +25,9 @@ public:
     // `count` gestures, the first on `firstFrame`, for a screen `screenWidth`
     // pixels wide (a pinch's fingers are that many pixels apart). `lastFrame`
     // is the last frame a finger of them is on the screen.
-    std::string Script(const ScreenArea& area, int count, int64_t firstFrame, int screenWidth, int64_t& lastFrame);
+    // Without `pinches` only taps and drags.
+    std::string Script(const ScreenArea& area, int count, int64_t firstFrame, int screenWidth, int64_t& lastFrame,
+                       bool pinches = true);
 
 private:
     int Between(int low, int high);        // both included

@@ -10,7 +10,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/services/LocalAdService.h"
 #include "engine/ui/ElementGroup.h"
+#include "game/core/GameManager.h"
 #include "game/core/GameWorld.h"
+#include "game/hud/UIController.h"
 #include "game/menu/MainMenuController.h"
 #include "game/ui/DashboardUIComponents.h"
 #include "game/world/LoadingManager.h"
@@ -30,10 +32,14 @@ constexpr ScreenArea kWorldArea{0.28f, 0.66f, 0.20f, 0.84f};
 // The garage's showroom stand: between the previous and next car buttons,
 // above the drive button, below the top row.
 constexpr ScreenArea kShowroomArea{0.48f, 0.90f, 0.32f, 0.82f};
+// The map's picture in the middle of the screen, clear of its close button.
+constexpr ScreenArea kMapArea{0.22f, 0.78f, 0.05f, 0.95f};
 
 constexpr const char* kTapGarage = "tap 22.4% 45.8%";
 constexpr const char* kTapDrive = "tap 85.9% 10.2%";
 constexpr const char* kTapPause = "tap 94.8% 90.7%";
+constexpr const char* kTapMap = "tap 87.5% 90.7%";
+constexpr const char* kTapCloseMap = "tap 95.4% 91.9%";
 constexpr const char* kTapBackToGarage = "tap 50% 19.6%";
 // In a run that starts in the world, the HUD is up on frame 296 and the order
 // script's first command comes on frame 320: it comes as long after here.
@@ -60,6 +66,18 @@ bool GarageOpen() {
     if (!menu || menu->isTransitioning || !LoadingScreenGone()) return false;
     engine::ElementGroup* garage = menu->garageCanvas.Get();
     return garage && garage->GetGameObject().ActiveInHierarchy() && garage->Alpha() >= 0.99f && garage->Interactable();
+}
+
+bool MapOpen() {
+    game::GameWorld* world = game::GameWorld::Self;
+    game::GameManager* host = world ? world->CurrentGameManager.Get() : nullptr;
+    return host && host->uiController && host->uiController->IsMapPanelOpen();
+}
+
+bool PauseMenuOpen() {
+    game::GameWorld* world = game::GameWorld::Self;
+    game::GameManager* host = world ? world->CurrentGameManager.Get() : nullptr;
+    return host && host->uiController && host->uiController->IsMenuOpen();
 }
 
 bool WorldReady() {
@@ -92,10 +110,10 @@ SoakDirector::SoakDirector(SoakOptions options_, bool& finished_)
     steps = RoundSteps();
 }
 
-std::string SoakDirector::GesturesThen(const ScreenArea& area, const std::string& after) {
-    int64_t last = 0;
-    std::string script = gestures.Script(area, options.gestures, 1, engine::Screen::Width(), last);
-    if (!after.empty()) script += std::to_string(last + 1) + " " + after + "\n";
+std::string SoakDirector::GesturesThen(const ScreenArea& area, const std::string& after, int64_t first, bool pinches) {
+    int64_t last = first;
+    std::string script = gestures.Script(area, options.gestures, first, engine::Screen::Width(), last, pinches);
+    if (!after.empty()) script += std::to_string(last + 5) + " " + after + "\n";
     return script;
 }
 
@@ -140,12 +158,30 @@ std::vector<SoakDirector::Step> SoakDirector::RoundSteps() {
         order.lead = kOrderScriptLead;
         order.playsAgain = false;
         round.push_back(order);
-        round.push_back({"after the order", [this] { return WorldReady() && OrderPaidOut(); },
-                         "the order's reward", 1, {}, [this] { return GesturesThen(kWorldArea, ""); }});
+        round.push_back({"after the order", [this] { return WorldReady() && (OrderPaidOut() || lastStepCut); },
+                         "the order's reward", 1,
+                         [this] {
+                             if (lastStepCut)
+                                 engine::Log::Info("soak: round " + std::to_string(this->round) +
+                                                   ": an advert came over the order script; its reward is not awaited");
+                         },
+                         [this] { return GesturesThen(kWorldArea, ""); }});
     }
+    // The map, opened from the HUD, panned, and closed. Not zoomed: the UI
+    // draws a label's glyphs at its size on screen and its glyph atlas keeps
+    // every size it drew, without end (engine/render/text/GlyphAtlas), so each
+    // new zoom of the map's names and distances adds to the heap for good,
+    // about a 2 MiB page every other round.
+    round.push_back({"map", WorldReady, "the world's HUD", 10, {},
+                     [] { return MapOpen() ? std::string() : std::string("1 ") + kTapMap + "\n"; }});
+    round.push_back({"on the map", MapOpen, "the map to open", 15, {},
+                     [this] { return GesturesThen(kMapArea, kTapCloseMap, 1, false); }});
     // The pause menu opens over the world; its garage button leaves.
-    round.push_back({"leave", WorldReady, "the world's HUD", 1, {},
-                     [] { return std::string("1 ") + kTapPause + "\n41 " + kTapBackToGarage + "\n"; }});
+    round.push_back({"leave", [] { return WorldReady() && !MapOpen(); }, "the map to close", 10, {},
+                     [] {
+                         return PauseMenuOpen() ? std::string("1 ") + kTapBackToGarage + "\n"
+                                                : std::string("1 ") + kTapPause + "\n41 " + kTapBackToGarage + "\n";
+                     }});
     return round;
 }
 
@@ -172,6 +208,7 @@ void SoakDirector::OnFrameBegin() {
             return;
         }
         NextStep();
+        lastStepCut = !step.playsAgain;
         return;
     }
     if (advert || !step.ready()) {
@@ -187,6 +224,7 @@ void SoakDirector::OnFrameBegin() {
 
 void SoakDirector::StartStep(const Step& step, bool again) {
     if (!again && step.begin) step.begin();
+    lastStepCut = false;
     if (done) return;
     engine::Log::Info("soak: round " + std::to_string(round) + ": " + step.name + (again ? " again, after an advert" : "") +
                       " at frame " + std::to_string(frame));

@@ -41,8 +41,8 @@ struct SoakOptions {
 
 // Plays whole rounds of the game from the frame loop: each round goes from
 // the menu into the garage, drives into the world, plays the example order
-// script there (it must pay out) and leaves for the garage again, with
-// random taps, drags and pinches between. Before each round the saved game
+// script there (it must pay out), opens the map, pans it, closes it, and leaves for the garage through the pause menu, with random taps,
+// drags and pinches between. Before each round the saved game
 // is put back as it was at the start, so every round plays the same order
 // from the same pad. A step waits for the
 // game to be where it starts (the menu settled, the garage open, the world's
@@ -55,9 +55,9 @@ struct SoakOptions {
 // is up: no step starts under one, and a step it came over is played again
 // once it is gone, when the game is still where that step starts (else what
 // the step did got through before the advert came). The order script is not
-// played again: an advert over it (one every 600 s of play, so only in runs
-// of more than about 12 rounds) can keep it from paying out, and the run
-// then fails waiting for the reward.
+// played again (its second play would start where the first left the car):
+// an advert over it (one every 600 s of play, every nine rounds or so) keeps
+// that round from waiting for the reward.
 class SoakDirector : public engine::FrameSystem {
 public:
     // `finished` is set once the last round was judged (the game may also
@@ -99,9 +99,10 @@ private:
     void NextStep();
     void Fail(const std::string& message);
     void Finish();
-    // The gestures of a random section over the area, then `after` at the
-    // frame after them (a script line without its frame, or empty).
-    std::string GesturesThen(const ScreenArea& area, const std::string& after);
+    // The gestures of a random section over the area from frame `first`,
+    // then `after` a few frames after them (a script line without its frame,
+    // or empty).
+    std::string GesturesThen(const ScreenArea& area, const std::string& after, int64_t first = 1, bool pinches = true);
 
     SoakOptions options;
     RandomGestures gestures;
@@ -115,6 +116,8 @@ private:
     int64_t playerLastFrame = 0;
     // An advert was on screen while the current step played.
     bool advertCame = false;
+    // The step before came under an advert and was not played again.
+    bool lastStepCut = false;
     // The saved game as the first round found it.
     std::optional<game::GameData> startingGame;
     HeapSamples menuSamples{"in the menu"};
