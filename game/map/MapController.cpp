@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/device/DeviceInfo.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/Touch.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsHit.h"
+#include "engine/text/TextFormat.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
@@ -26,6 +29,7 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/ColorPingPong.h"
 #include "game/vehicles/CarView.h"
+#include "game/world/ChunkStreamingSystem.h"
 
 namespace game {
 
@@ -347,13 +351,7 @@ void MapController::Execute() {
         SetTeleportStatus("");
         _teleportStatusClearTime = 0.0f;
     }
-    if (_teleportInProgress && now >= _teleportTimeoutTime) {
-        _teleportInProgress = false;
-        for (engine::Rigidbody* b : _debugTeleportRigidbodies)
-            if (b) b->SetKinematic(false);
-        SetTeleportStatus("Teleport: timeout");
-        _teleportStatusClearTime = now + 3.0f;
-    }
+    if (_teleportInProgress && now >= _teleportTimeoutTime) RestoreTeleportRigidbodiesAndClearState("Teleport: timeout");
 }
 
 void MapController::Dispose() {
@@ -421,14 +419,33 @@ void MapController::HandleFallThroughProtection() {
         return;
     }
     const Vector3 landing = hit.point + Vector3{0, config->FallThroughProtectionHeightOffset, 0};
-    _debugTeleportRigidbodies.clear();
-    car->GetTeleportRigidbodies(_debugTeleportRigidbodies);
+    // Its own scratch list: a teleport waiting for its chunk keeps its bodies.
+    _teleportBodiesScratch.clear();
+    car->GetTeleportRigidbodies(_teleportBodiesScratch);
     // One offset for every body keeps trailer and cargo where they were relative to the car.
-    MoveBodiesBy(&car->GetTransform(), _debugTeleportRigidbodies, landing - position);
+    MoveBodiesBy(&car->GetTransform(), _teleportBodiesScratch, landing - position);
     _fallThroughLastTeleportTime = now;
 }
 
 // ---------------------------------------------------------------- teleport (switched off)
+
+namespace {
+std::string PointText(Vector2 p) { return engine::TextFormat::Format("({0:F2}, {1:F2})", p.x, p.y); }
+
+float ScreenShorterSide() {
+    return static_cast<float>(std::min(engine::Screen::Width(), engine::Screen::Height()));
+}
+
+map::TapLimits CurrentTapLimits() {
+    return map::MapTeleportTapLimits(MapController::IsMobileTouchDevice(), ScreenShorterSide());
+}
+} // namespace
+
+bool MapController::IsMobileTouchDevice() { return engine::DeviceInfo::IsMobile() || engine::DeviceInfo::TouchSupported(); }
+float MapController::GetMapTeleportSingleTapMaxDuration() { return CurrentTapLimits().singleTapMaxDuration; }
+float MapController::GetMapTeleportMaxTapMovementPx() { return CurrentTapLimits().maxTapMovementPx; }
+float MapController::GetMapTeleportDoubleTapMaxTime() { return CurrentTapLimits().doubleTapMaxTime; }
+float MapController::GetMapTeleportMaxTapDistancePx() { return CurrentTapLimits().maxTapDistancePx; }
 
 void MapController::SetTeleportStatus(const std::string& text) {
     if (!ui || !ui->teleportStatusText) return;
@@ -436,38 +453,194 @@ void MapController::SetTeleportStatus(const std::string& text) {
     ui->teleportStatusText->GetGameObject().SetActive(!text.empty());
 }
 
-bool MapController::HandleDebugMapTeleport(Vector2 mapPoint) {
-    const GameConfig* config = Config();
-    if (!config || !config->MapDebugTeleportEnabled || !gameWorld || !gameWorld->currentCarView || _teleportInProgress) return false;
-    const Vector3 target = MapToWorldPosition(mapPoint);
-    TakeOrderZoneView* zone = nullptr;
-    float best = 0.0f;
+void MapController::ScheduleClearTeleportStatus(float delay) {
+    _teleportStatusClearTime = engine::Time::UnscaledTime() + delay;
+}
+
+std::vector<engine::Rigidbody*>& MapController::LiveTeleportBodies() {
+    _teleportBodiesScratch.clear();
+    for (auto& b : _debugTeleportRigidbodies)
+        if (b) _teleportBodiesScratch.push_back(b.Get());
+    return _teleportBodiesScratch;
+}
+
+void MapController::CollectTeleportBodies(CarView& car) {
+    _teleportBodiesScratch.clear();
+    car.GetTeleportRigidbodies(_teleportBodiesScratch);
+    _debugTeleportRigidbodies.clear();
+    for (engine::Rigidbody* b : _teleportBodiesScratch) _debugTeleportRigidbodies.emplace_back(b);
+}
+
+void MapController::RestoreTeleportRigidbodiesAndClearState(const std::string& statusText) {
+    _teleportInProgress = false;
+    for (engine::Rigidbody* b : LiveTeleportBodies()) b->SetKinematic(false);
+    if (statusText.empty()) return;
+    SetTeleportStatus(statusText);
+    ScheduleClearTeleportStatus(3.0f);
+}
+
+TakeOrderZoneView* MapController::GetNearestTakeOrderZone(Vector3 p) {
+    TakeOrderZoneView* best = nullptr;
+    float bestDistance = 0.0f;
     for (auto& ref : GetTakeOrderZones()) {
-        if (!ref) continue;
-        const Vector3 q = ref->GetTransform().Position();
-        const float d = (q.x - target.x) * (q.x - target.x) + (q.z - target.z) * (q.z - target.z);
-        if (!zone || d < best) {
-            zone = ref.Get();
-            best = d;
+        TakeOrderZoneView* z = ref.Get();
+        if (!z) continue;
+        const Vector3 q = z->GetTransform().Position();
+        const float d = (q.x - p.x) * (q.x - p.x) + (q.z - p.z) * (q.z - p.z);
+        if (!best || d < bestDistance) {
+            best = z;
+            bestDistance = d;
         }
     }
+    return best;
+}
+
+bool MapController::TryGetMapTap(Vector2& screenPosition) {
+    screenPosition = Vector2();
+    const int count = engine::Input::TouchCount();
+    if (count == 0) {
+        if (!engine::Input::GetMouseButtonDown(0)) return false;
+        screenPosition = engine::Input::MousePosition();
+        return true;
+    }
+    const float now = engine::Time::UnscaledTime();
+    _touchIdsToRemove.clear();
+    for (const auto& [finger, start] : _touchStartByFingerId)
+        if (now - start.time > 1.0f) _touchIdsToRemove.push_back(finger);
+    for (int32_t finger : _touchIdsToRemove) _touchStartByFingerId.erase(finger);
+    const float maxDuration = GetMapTeleportSingleTapMaxDuration();
+    const float maxMove = GetMapTeleportMaxTapMovementPx();
+    for (int i = 0; i < count; ++i) {
+        const engine::Touch& touch = engine::Input::GetTouch(i);
+        if (touch.phase == engine::TouchPhase::Began) {
+            _touchStartByFingerId[touch.fingerId] = {touch.position, now};
+            continue;
+        }
+        if (touch.phase != engine::TouchPhase::Ended && touch.phase != engine::TouchPhase::Canceled) continue;
+        const auto found = _touchStartByFingerId.find(touch.fingerId);
+        if (found == _touchStartByFingerId.end()) continue;
+        const TouchStart start = found->second;
+        _touchStartByFingerId.erase(found);
+        if (now - start.time <= maxDuration && (touch.position - start.position).Magnitude() <= maxMove) {
+            screenPosition = touch.position;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MapController::FindTeleportLanding(Vector3 zone, const GameConfig& config, Vector3& landing) const {
+    const float sky = config.MapDebugTeleportSkyHeight;
+    engine::PhysicsHit hit;
+    if (!engine::Physics::Raycast({zone.x, sky, zone.z}, {0, -1, 0}, hit, std::max(2.0f * sky, 1000.0f),
+                                  config.MapDebugTeleportRaycastLayer))
+        return false;
+    landing = hit.point + Vector3{0, config.MapDebugTeleportHeightOffset, 0};
+    return true;
+}
+
+void MapController::HandleDebugMapTeleport() {
+    const GameConfig* config = Config();
+    if (!config || !config->MapDebugTeleportEnabled || !gameWorld || !gameWorld->currentCarView) return;
+    if (!ui || !ui->contentRect || _teleportInProgress) return;
+    Vector2 screen;
+    if (!TryGetMapTap(screen)) return;
+
+    const float now = engine::Time::UnscaledTime();
+    const bool doubleTap = now - _lastMapTapTime <= GetMapTeleportDoubleTapMaxTime() &&
+                           (screen - _lastMapTapScreenPos).Magnitude() <= GetMapTeleportMaxTapDistancePx();
+    engine::RectTransform* content = ui->contentRect.Get();
+    const engine::Rect rect = content->GetRect();
+    // The map's canvases draw over the screen, so there is never a camera to convert with.
+    Vector2 local;
+    if (!content->ScreenPointToLocalPoint(screen, local)) {
+        SetTeleportStatus("Teleport: click failed (rect transform)");
+        ScheduleClearTeleportStatus(2.0f);
+        engine::Log::Warning(engine::TextFormat::Format(
+            "[MapTeleport] ScreenPointToLocalPointInRectangle FAILED. ScreenPos={0}, contentRect={1}, canvasCam={2}",
+            PointText(screen), content->GetGameObject().GetName(), "null"));
+        return;
+    }
+    if (local.x < rect.XMin() || local.x > rect.XMax() || local.y < rect.YMin() || local.y > rect.YMax()) {
+        SetTeleportStatus("Teleport: click outside map");
+        ScheduleClearTeleportStatus(2.0f);
+        engine::Log::Warning(engine::TextFormat::Format(
+            "[MapTeleport] Click OUTSIDE content rect. localPoint={0}, rect=[{1:F0},{2:F0}] size={3}, pivot={4}",
+            PointText(local), rect.x, rect.y, PointText(rect.Size()), PointText(content->Pivot())));
+        return;
+    }
+    if (!doubleTap) {
+        _lastMapTapTime = now;
+        _lastMapTapScreenPos = screen;
+        SetTeleportStatus("Tap again to teleport");
+        ScheduleClearTeleportStatus(1.5f);
+        return;
+    }
+    _lastMapTapTime = -999.0f;
+    const Vector3 tapped = MapToWorldPosition(local - rect.Center());
+    TakeOrderZoneView* zone = GetNearestTakeOrderZone(tapped);
     if (!zone) {
         SetTeleportStatus("Teleport: no take-order zones in scene");
-        _teleportStatusClearTime = engine::Time::UnscaledTime() + 2.0f;
-        return false;
+        ScheduleClearTeleportStatus(2.0f);
+        return;
+    }
+    CarView* car = gameWorld->currentCarView.Get();
+    if (!car) {
+        SetTeleportStatus("Teleport: no car");
+        ScheduleClearTeleportStatus(2.0f);
+        return;
     }
     const Vector3 z = zone->GetTransform().Position();
-    const float sky = config->MapDebugTeleportSkyHeight;
-    engine::PhysicsHit hit;
+    SetTeleportStatus(engine::TextFormat::Format("1. Teleporting to take-order zone ({0:F0}, {1:F0})", z.x, z.z));
+    engine::Log::Info(engine::TextFormat::Format(
+        "[MapTeleport] Click at world XZ=({0:F1}, {1:F1}) → nearest take-order zone at ({2:F1}, {3:F1})", tapped.x,
+        tapped.z, z.x, z.z));
+    CollectTeleportBodies(*car);
+    for (engine::Rigidbody* b : LiveTeleportBodies()) b->SetKinematic(true);
+    // Without ground yet (the chunk may not be in) the offset is taken as a
+    // height; the bodies stay kinematic there until the chunk callback.
     Vector3 landing{z.x, config->MapDebugTeleportHeightOffset, z.z};
-    if (engine::Physics::Raycast({z.x, sky, z.z}, {0, -1, 0}, hit, std::max(2.0f * sky, 1000.0f),
-                                 config->MapDebugTeleportRaycastLayer))
-        landing = hit.point + Vector3{0, config->MapDebugTeleportHeightOffset, 0};
-    CarView* car = gameWorld->currentCarView.Get();
-    _debugTeleportRigidbodies.clear();
-    car->GetTeleportRigidbodies(_debugTeleportRigidbodies);
-    MoveBodiesBy(&car->GetTransform(), _debugTeleportRigidbodies, landing - car->GetTransform().Position());
-    return true;
+    FindTeleportLanding(z, *config, landing);
+    // Every body by one offset, so the trailer and the cargo keep their places.
+    MoveBodiesBy(&car->GetTransform(), LiveTeleportBodies(), landing - car->GetTransform().Position());
+    _teleportInProgress = true;
+    _teleportTimeoutTime = now + MapTeleportTimeoutSeconds;
+    SetTeleportStatus(engine::TextFormat::Format("2. Moved. Waiting for chunk at ({0:F0}, {1:F0})...", z.x, z.z));
+
+    const uint64_t id = ++_teleportId;
+    std::weak_ptr<int> alive = _aliveToken;
+    engine::Ref<CarView> carRef(car);
+    auto onLoaded = [this, alive, id, carRef, z, landing] {
+        if (alive.expired()) return;
+        TeleportChunkLoaded(id, carRef, z, landing);
+    };
+    if (ChunkStreamingSystem* streamer = ChunkStreamingSystem::Instance)
+        streamer->EnsureChunkLoadedAtPosition(z, onLoaded, config->MapDebugTeleportChunkLoadDelay);
+    else
+        onLoaded();
+}
+
+void MapController::TeleportChunkLoaded(uint64_t id, engine::Ref<CarView> car, Vector3 zone, Vector3 landing) {
+    // A late answer for a teleport that already timed out is ignored.
+    if (id != _teleportId || !_teleportInProgress) return;
+    RestoreTeleportRigidbodiesAndClearState("");
+    if (!car || !car->GetGameObject().ActiveInHierarchy()) {
+        SetTeleportStatus("Teleport: car no longer valid");
+        ScheduleClearTeleportStatus(2.0f);
+        return;
+    }
+    const GameConfig* config = Config();
+    Vector3 ground;
+    if (config && FindTeleportLanding(zone, *config, ground)) {
+        MoveBodiesBy(&car->GetTransform(), LiveTeleportBodies(), ground - car->GetTransform().Position());
+        SetTeleportStatus(
+            engine::TextFormat::Format("3. Done. Teleported to ({0:F0}, {1:F1}, {2:F0})", ground.x, ground.y, ground.z));
+    } else {
+        SetTeleportStatus(engine::TextFormat::Format("3. Done. Physics enabled at ({0:F0}, {1:F1}, {2:F0})", landing.x,
+                                                     landing.y, landing.z));
+    }
+    ScheduleClearTeleportStatus(4.0f);
+    if (ChunkStreamingSystem::Instance) ChunkStreamingSystem::ForceInitMudAtPosition(car->GetTransform().Position());
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -34,6 +35,7 @@ class TurnInOrderZoneView;
 class NavigationSplineController;
 class ColorPingPong;
 class MapRouteLineGraphic;
+class CarView;
 
 // Runs the world map panel: the frame between world and map, the region fog
 // and the zone icons, zoom and pan, the objectives and the route, the reveal
@@ -99,9 +101,24 @@ public:
     // ---- rescue and teleport
     void HandleFallThroughProtection();
     TakeOrderZoneView* GetNearestUnlockedTakeOrderZone(engine::Vector3 p);
-    // A tuning aid nothing starts; it does nothing while MapDebugTeleportEnabled is false.
-    bool HandleDebugMapTeleport(engine::Vector2 mapPoint);
+    // A tuning aid nothing in the game calls, and it does nothing while
+    // MapDebugTeleportEnabled is false: a double tap on the map moves the car
+    // to the take-order zone nearest the tapped point, waits for the chunk
+    // there and settles the car on the ground.
+    void HandleDebugMapTeleport();
+    bool TryGetMapTap(engine::Vector2& screenPosition);
+    TakeOrderZoneView* GetNearestTakeOrderZone(engine::Vector3 p);
     void SetTeleportStatus(const std::string& text);
+    void RestoreTeleportRigidbodiesAndClearState(const std::string& statusText);
+    void ScheduleClearTeleportStatus(float delay);
+    bool TeleportInProgress() const { return _teleportInProgress; }
+    // Whether a first tap is waiting for its second.
+    bool TeleportTapNoted() const { return _lastMapTapTime > -999.0f; }
+    static bool IsMobileTouchDevice();
+    static float GetMapTeleportSingleTapMaxDuration();
+    static float GetMapTeleportMaxTapMovementPx();
+    static float GetMapTeleportDoubleTapMaxTime();
+    static float GetMapTeleportMaxTapDistancePx();
 
     // Moves the car's transform and every body by one offset, at rest, so the
     // trailer and the cargo keep their places relative to the car.
@@ -166,10 +183,28 @@ private:
     int32_t lastOrdersVersion = -1;
     bool _availableOrderIconsInitialized = false;
     std::vector<engine::Ref<OrderObjectiveOverlayIcon>> _activeTakeOrderIcons;
-    std::vector<engine::Rigidbody*> _debugTeleportRigidbodies;
+    // Held as references: a body may be destroyed while a teleport waits.
+    std::vector<engine::Ref<engine::Rigidbody>> _debugTeleportRigidbodies;
+    std::vector<engine::Rigidbody*> _teleportBodiesScratch;
     float _teleportStatusClearTime = 0.0f;
+    float _lastMapTapTime = -999.0f;
+    engine::Vector2 _lastMapTapScreenPos{0.0f, 0.0f};
+    struct TouchStart {
+        engine::Vector2 position;
+        float time = 0.0f;
+    };
+    std::map<int32_t, TouchStart> _touchStartByFingerId;
+    std::vector<int32_t> _touchIdsToRemove;
     bool _teleportInProgress = false;
     float _teleportTimeoutTime = 0.0f;
+    // Numbers each teleport, so a chunk callback arriving after its timeout
+    // (or after the controller is gone) does nothing.
+    uint64_t _teleportId = 0;
+    std::shared_ptr<int> _aliveToken = std::make_shared<int>(0);
+    void TeleportChunkLoaded(uint64_t id, engine::Ref<CarView> car, engine::Vector3 zone, engine::Vector3 landing);
+    bool FindTeleportLanding(engine::Vector3 zone, const GameConfig& config, engine::Vector3& landing) const;
+    void CollectTeleportBodies(CarView& car);
+    std::vector<engine::Rigidbody*>& LiveTeleportBodies();
     float _fallThroughLastTeleportTime = -999.0f;
     std::vector<engine::Ref<ColorPingPong>> _objectiveDestinationPingPongs;
     engine::Ref<MapRouteLineGraphic> _routeLine;

@@ -1,9 +1,13 @@
 // The map controller over the world scene's generated map panel: the frame
 // between world and map, fog and labels by level, zoom about the pointer,
-// the static and objective icons, the route graphic, the reveal and the rescue.
+// the static and objective icons, the route graphic, the reveal, the rescue
+// and the switched-off map teleport.
 #include "engine/asset/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
+#include "engine/math/Rect.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,6 +30,7 @@
 #include "game/ui/ColorPingPong.h"
 #include "game/ui/DashboardUIComponents.h"
 #include "game/vehicles/CarView.h"
+#include "game/world/ChunkStreamingSystem.h"
 #include "support/EngineHarness.h"
 #include "tools/worldgen/HudScene.h"
 
@@ -396,4 +401,184 @@ TEST(MapController, TheRescueLandsOnTheGroundAtTheNearestOpenZoneAndWaitsWithout
     f.map->Execute();
     EXPECT_FLOAT_EQ(car->GetTransform().Position().y, -60.0f);
     f.world->gameConfig->FallThroughProtectionEnabled = true;
+}
+
+namespace {
+
+// The map open over a car at the world's centre, a take-order zone far from
+// it on a floor of the ground layer and a second zone near the car; the
+// teleport switched on unless asked otherwise.
+struct TeleportFixture : MapFixture {
+    game::TakeOrderZoneView* far = nullptr;
+    Rigidbody* body = nullptr;
+
+    explicit TeleportFixture(bool enabled = true) {
+        world->gameConfig = std::make_shared<game::GameConfig>(*world->gameConfig);
+        world->gameConfig->MapDebugTeleportEnabled = enabled;
+        GameObject* floor = GameObject::Create("Floor");
+        floor->GetTransform().SetPosition({500, 9, 1200});
+        floor->AddComponent<BoxCollider>()->SetSize({40, 2, 40});
+        floor->SetLayer(8);
+        far = MakeZone<game::TakeOrderZoneView>("Far", {500, 10, 1200}); // locked: the teleport takes it all the same
+        auto* near = MakeZone<game::TakeOrderZoneView>("Near", {300, 0, 700});
+        world->takeOrderZones.emplace_back(near);
+        world->takeOrderZones.emplace_back(far);
+        MakeCar({320, 0, 720});
+        body = car->GetComponent<Rigidbody>();
+        body->SetUseGravity(false);
+        Start();
+        Open();
+        Run(8);
+    }
+    // Where a world point's map point lies on the screen.
+    Vector2 ScreenOf(Vector3 p) {
+        RectTransform& content = *panel->contentRect;
+        const Vector2 local = map->WorldToMapPosition(p) + content.GetRect().Center();
+        const Vector3 s = content.GetTransform().TransformPoint({local.x, local.y, 0});
+        return {s.x, s.y};
+    }
+    void Click(Vector2 at) {
+        Input::State().SetMousePosition(at);
+        Input::State().SetMouseButton(0, true);
+        map->HandleDebugMapTeleport();
+        harness.Step();
+        Input::State().SetMouseButton(0, false);
+        harness.Step();
+    }
+    std::string Status() const {
+        Label* label = panel->teleportStatusText.Get();
+        return label->GetGameObject().ActiveSelf() ? label->Text() : "";
+    }
+    Vector3 CarAt() const { return car->GetTransform().Position(); }
+};
+
+} // namespace
+
+TEST(MapTeleport, ADoubleTapMovesTheCarToTheZoneNearestThePointAndOneTapOrAnOffSwitchDoNot) {
+    {
+        TeleportFixture off(false);
+        const Vector2 at = off.ScreenOf({490, 0, 1190});
+        off.Click(at);
+        off.Click(at);
+        EXPECT_EQ(off.Status(), "") << "switched off: nothing happens";
+        EXPECT_NEAR(off.CarAt().x, 320.0f, 1e-3f);
+    }
+    struct Case {
+        const char* what;
+        double gap;     // seconds between the taps
+        float apartPx;  // distance between them on the screen
+        bool moved;
+    } cases[] = {
+        {"a quick second tap close by", 0.3, 20.0f, true},
+        {"a second tap too late", 1.0, 0.0f, false},
+        {"a second tap too far away", 0.3, 200.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        TeleportFixture f;
+        const Vector2 at = f.ScreenOf({490, 0, 1190});
+        f.Click(at);
+        EXPECT_EQ(f.Status(), "Tap again to teleport");
+        EXPECT_TRUE(f.map->TeleportTapNoted());
+        f.harness.StepSeconds(c.gap);
+        f.Click(at + Vector2{0, c.apartPx});
+        if (c.moved) {
+            // No chunk streamer: the chunk callback runs at once and the car is settled on the floor.
+            EXPECT_EQ(f.Status(), "3. Done. Teleported to (500, 10.5, 1200)");
+            EXPECT_TRUE(log.Has(LogLevel::Info, "nearest take-order zone at (500.0, 1200.0)"));
+            EXPECT_NEAR(f.CarAt().x, 500.0f, 1e-3f);
+            EXPECT_NEAR(f.CarAt().y, 10.5f, 1e-3f);
+            EXPECT_FALSE(f.body->IsKinematic());
+            EXPECT_FALSE(f.map->TeleportInProgress());
+            EXPECT_FALSE(f.map->TeleportTapNoted());
+        } else {
+            EXPECT_EQ(f.Status(), "Tap again to teleport") << "the second tap is a new first one";
+            EXPECT_NEAR(f.CarAt().x, 320.0f, 1e-3f);
+        }
+    }
+}
+
+TEST(MapTeleport, TapsOutsideTheMapAndTouchesHeldTooLongAreNoTeleport) {
+    LogCapture log;
+    TeleportFixture f;
+    f.panel->contentRect->GetTransform().SetLocalScale({1, 1, 1});
+    const Rect screen = f.panel->contentRect->ScreenRect();
+    f.Click({screen.XMax() + 5, screen.Center().y});
+    EXPECT_EQ(f.Status(), "Teleport: click outside map");
+    EXPECT_TRUE(log.Has(LogLevel::Warning, "[MapTeleport] Click OUTSIDE content rect."));
+    EXPECT_FALSE(f.map->TeleportTapNoted());
+
+    // A touch held for 0.6 s is no tap; a quick one is.
+    const Vector2 at = f.ScreenOf({490, 0, 1190});
+    auto touch = [&](double held) {
+        Input::State().BeginTouch(7, at);
+        f.map->HandleDebugMapTeleport();
+        f.harness.StepSeconds(held);
+        Input::State().EndTouch(7);
+        f.map->HandleDebugMapTeleport();
+        f.harness.Step();
+    };
+    touch(0.6);
+    EXPECT_FALSE(f.map->TeleportTapNoted());
+    touch(0.1);
+    EXPECT_TRUE(f.map->TeleportTapNoted());
+}
+
+TEST(MapTeleport, TheWaitForTheChunkEndsOnItsCallbackOrAfterFifteenSeconds) {
+    struct Case {
+        const char* what;
+        bool chunkLoads;
+        bool carLeaves;
+        const char* status;
+    } cases[] = {
+        {"the chunk loads", true, false, "3. Done. Teleported to (500, 10.5, 1200)"},
+        {"the car is gone when it does", true, true, "Teleport: car no longer valid"},
+        {"it never loads", false, false, "Teleport: timeout"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        TeleportFixture f;
+        f.world->gameConfig->chunkStreamingChunksPerRow = 1;
+        f.world->gameConfig->chunkStreamingInitialChunkIndex = 0;
+        auto* streamer = GameObject::Create("Streamer")->AddComponent<game::ChunkStreamingSystem>();
+        streamer->chunkSceneNames = {"C0"};
+        streamer->chunkCenters = {{320, 0, 720}};
+        streamer->debugDisableChunks = true; // held back until the case lets it load
+        f.harness.DefineScene("C0", [](Scene) {});
+        streamer->Init();
+        f.harness.Step(3);
+
+        const Vector2 at = f.ScreenOf({490, 0, 1190});
+        f.Click(at);
+        f.Click(at);
+        EXPECT_EQ(f.Status(), "2. Moved. Waiting for chunk at (500, 1200)...");
+        EXPECT_TRUE(f.map->TeleportInProgress());
+        EXPECT_TRUE(f.body->IsKinematic());
+        EXPECT_NEAR(f.CarAt().y, 10.5f, 1e-3f) << "moved at once, held still";
+
+        f.harness.StepSeconds(14.0);
+        f.map->Execute();
+        EXPECT_TRUE(f.map->TeleportInProgress()) << "14 s: still waiting";
+        if (c.carLeaves) f.car->GetGameObject().SetActive(false);
+        if (c.chunkLoads) {
+            streamer->debugDisableChunks = false;
+            streamer->UpdateTargetMask();
+            ASSERT_TRUE(f.harness.StepUntil([&] { return !f.map->TeleportInProgress(); }, 200));
+        } else {
+            f.harness.StepSeconds(1.1);
+            f.map->Execute();
+        }
+        EXPECT_FALSE(f.map->TeleportInProgress());
+        EXPECT_EQ(f.Status(), c.status);
+        EXPECT_FALSE(f.body->IsKinematic());
+        if (!c.chunkLoads) {
+            // The streamer's own answer, long after: the ended teleport ignores it.
+            f.harness.AdvanceRealtime(60.0);
+            ASSERT_TRUE(f.harness.StepUntil([&] { return log.Has(LogLevel::Warning, "did not load within"); }, 20));
+            f.harness.StepSeconds(1.0);
+            EXPECT_EQ(f.Status(), c.status);
+        }
+    }
 }
