@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     }
     if (options.Value().help) {
         std::printf("%s\n", engine::CommandLine::Help());
+        // The game's development switches for --dev.
+        std::printf("%s\n", "                     NAME tutorial: the guided first drive (spotlight, camera guides), shipped off");
         return 0;
     }
     engine::RegisterEngineTypes();

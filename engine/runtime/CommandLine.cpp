@@ -17,7 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 }
 
 constexpr const char* UsageLine = "usage: offroad [--help] [--headless] [--frames N] [--dt SECONDS] "
-                                  "[--data-dir DIR] [--input FILE] [--screenshot FILE] [--scene NAME]";
+                                  "[--data-dir DIR] [--input FILE] [--screenshot FILE] [--scene NAME] [--dev NAME]...";
 
 } // namespace
 
@@ -33,7 +33,8 @@ const char* CommandLine::Help() {
            "  --data-dir DIR     the data folder (default $XDG_DATA_HOME/offroad or ~/.local/share/offroad)\n"
            "  --input FILE       play scripted input from FILE\n"
            "  --screenshot FILE  write the last frame as a PNG (window only)\n"
-           "  --scene NAME       start in the scene NAME in place of the menu (letters, digits, _ and -)";
+           "  --scene NAME       start in the scene NAME in place of the menu (letters, digits, _ and -)\n"
+           "  --dev NAME         development: switch on the game's feature NAME, shipped off (repeatable)";
     return help.c_str();
 }
 
@@ -77,6 +78,11 @@ Result<CommandLineOptions> CommandLine::Parse(const std::vector<std::string>& ar
             if (!text || !SceneSystem::IsValidName(*text))
                 return Failure{"--scene needs a scene name (letters, digits, _ and - only)"};
             options.scene = *text;
+        } else if (option == "--dev") {
+            const std::string* text = value();
+            if (!text || !SceneSystem::IsValidName(*text))
+                return Failure{"--dev needs a switch name (letters, digits, _ and - only)"};
+            options.devSwitches.push_back(*text);
         } else {
             return Failure{"unknown option " + option};
         }

@@ -27,11 +27,14 @@ struct CommandLineOptions {
     std::filesystem::path screenshotFile;
     // Development: the scene the game's start-up goes to in place of its first menu.
     std::string scene;
+    // Development (--dev NAME, repeatable): switches the game reads by name to
+    // turn on what it ships switched off. Names are letters, digits, _ and -.
+    std::vector<std::string> devSwitches;
 };
 
 // The game's command line:
 //   offroad [--help] [--headless] [--frames N] [--dt SECONDS] [--data-dir DIR] [--input FILE]
-//           [--screenshot FILE] [--scene NAME]
+//           [--screenshot FILE] [--scene NAME] [--dev NAME]...
 class CommandLine {
 public:
     // The arguments after the program name. A failure names the bad argument.

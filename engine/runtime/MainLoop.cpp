@@ -68,6 +68,7 @@ int MainLoop::Run(const CommandLineOptions& options, const Setup& setup) {
     runtimeOptions.fixedFrameTime = options.frameDeltaGiven;
     runtimeOptions.dataDir = options.dataDir;
     runtimeOptions.startScene = options.scene;
+    runtimeOptions.devSwitches = options.devSwitches;
     // Tests of the program itself put broken content in a folder searched first.
     if (const char* overrideDir = std::getenv("OFFROAD_CONTENT_OVERRIDE"); overrideDir && *overrideDir) {
         runtimeOptions.contentRoots = ContentFiles::DefaultRoots();

@@ -22,6 +22,14 @@ struct RuntimeOptions {
     // Development (--scene): the scene the game's start-up goes to in place of
     // its first menu. The engine only keeps it for the game to read.
     std::string startScene;
+    // Development (--dev): switches the game reads by name. The engine only
+    // keeps them; it gives them no meaning.
+    std::vector<std::string> devSwitches;
+    bool HasDevSwitch(const std::string& name) const {
+        for (const std::string& s : devSwitches)
+            if (s == name) return true;
+        return false;
+    }
 };
 
 } // namespace engine

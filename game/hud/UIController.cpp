@@ -16,6 +16,7 @@
 #include "game/ui/DashboardUIComponents.h"
 #include "game/ui/FPSModeUIComponents.h"
 #include "game/ui/TakeOrderPanelUIComponents.h"
+#include "game/tutorial/TutorialScenario.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,7 @@ UIController::UIController(DashboardUIComponents* ui_, FPSModeUIComponents* fpsM
     fpsModeUIComponents = fpsMode;
     takeOrderPanelUIComponents = takeOrder;
     gameWorld = GameWorld::Self;
+    _tutorial = std::make_unique<TutorialScenario>(*this);
 }
 
 UIController::~UIController() = default;
@@ -223,6 +225,8 @@ void UIController::Execute() {
     ExecuteGlobalUiStateFrame();
     ExecuteGameplayUiFrame(*world);
     SavePendingVolumes(false);
+    // Switched off as shipped: the guided drive runs only with --dev tutorial.
+    if (_tutorial->IsTutorialActive()) _tutorial->ExecuteTutorialFrame(*world);
 }
 
 void UIController::ExecuteGameplayUiFrame(GameWorld& /*world*/) {
@@ -351,6 +355,7 @@ void UIController::Dispose() {
     if (GameWorld* world = World(); world && world->audioManager) world->audioManager->StopDynamicSfxClip();
     _engineStoppedByClickThisPress = false;
     popupSequence.Kill(false);
+    _tutorial->Dispose();
     if (_subscribedWorld && _subscribedWorld == GameWorld::Self) {
         GameWorld& w = *_subscribedWorld;
         if (_worldTokens.size() == 4) {

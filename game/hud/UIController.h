@@ -59,6 +59,7 @@ class OrdersDataModel;
 class RepairCarZoneView;
 class TakeOrderPanelUIComponents;
 class TurnInOrderZoneView;
+class TutorialScenario;
 
 // The in-game HUD controller of the world scene: binds the HUD's buttons in
 // Initialize, runs the HUD's per-frame beats in Execute (every frame, even
@@ -160,7 +161,7 @@ public:
     void StopRopeExtension();
     void TrySetRopeParentPingPong(MyButton* button, bool enable);
     void SetShortenRopeParentPingPong(bool enable);
-    void RefreshTutorialPullRopePingPong() { SetShortenRopeParentPingPong(false); }
+    void RefreshTutorialPullRopePingPong();
     bool EngineHoldCompleted() const { return _engineHoldCompleted; }
 
     // Popups.
@@ -359,7 +360,13 @@ public:
     // The mud settings the panel showed last; none once their car is gone.
     MudSettings* DebugMudSettings() const;
 
+    // The guided first drive, shipped switched off (game/tutorial).
+    TutorialScenario& Tutorial() const { return *_tutorial; }
+
 private:
+    friend class TutorialScenario;
+    std::unique_ptr<TutorialScenario> _tutorial;
+
     void InitInCarUI();
     void InitFPSMode();
     void InitMenu();

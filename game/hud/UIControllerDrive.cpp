@@ -2,6 +2,7 @@
 // the gearbox panel, the drive-mode and differential buttons, the engine
 // button's hold, the camera button and the rope buttons.
 #include "game/hud/UIController.h"
+#include "game/tutorial/TutorialScenario.h"
 
 #include "engine/asset/Assets.h"
 #include "engine/audio/AudioClip.h"
@@ -460,6 +461,7 @@ void UIController::StopEngineButtonHold() {
 }
 
 void UIController::ToggleEngine() {
+    if (_tutorial->IsTutorialInputLocked()) return;
     CarView* car = CurrentCar();
     auto* controller = ControllerOf(car);
     if (!controller) return;
@@ -517,9 +519,11 @@ void UIController::ShowRopeButtons(bool show) {
 }
 
 void UIController::StartRopePulling() {
+    if (_tutorial->IsTutorialInputLocked()) return;
     GameWorld* world = World();
     const CarView* car = CurrentCar();
     if (!world || !car || !car->isPlayerInside) return;
+    _tutorial->OnPullRopePressed();
     world->PlayerInputs.tryRopePulling = true;
 }
 
@@ -529,6 +533,7 @@ void UIController::StopRopePulling() {
 }
 
 void UIController::StartRopeExtension() {
+    if (_tutorial->IsTutorialInputLocked()) return;
     GameWorld* world = World();
     const CarView* car = CurrentCar();
     if (!world || !car || !car->isPlayerInside) return;

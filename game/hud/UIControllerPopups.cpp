@@ -1,6 +1,7 @@
 // The HUD's popups: the notification card, the level-up card, the message
 // popup, the confirm popup and the close animation they all share.
 #include "game/hud/UIController.h"
+#include "game/tutorial/TutorialScenario.h"
 
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -269,7 +270,8 @@ void UIController::CloseNoTrunkStylePopup() {
     if (FrostkarrCameraView::IsStartupAnimationPendingOrPlaying()) return;
     CompleteCurrentOrderPopupComponents* popup = ui ? ui->completeCurrentOrderPopupComponents.Get() : nullptr;
     if (!popup) return;
-    AnimateClosePopup(popup->root ? popup->root.Get() : &popup->GetGameObject(), POPUP_CLOSE_DURATION, nullptr);
+    AnimateClosePopup(popup->root ? popup->root.Get() : &popup->GetGameObject(), POPUP_CLOSE_DURATION,
+                      [this] { _tutorial->TryShowQueuedTutorialPopupAfterClose(); });
 }
 
 bool UIController::IsNoTrunkStylePopupOpen() const {

@@ -1,7 +1,9 @@
 // Paints the HUD's sprite atlas: uigen OUTPUT_FOLDER writes
-// OUTPUT_FOLDER/textures/hud.png and OUTPUT_FOLDER/ui/hud.json. The output
+// OUTPUT_FOLDER/textures/hud.png and OUTPUT_FOLDER/ui/hud.json, and the
+// tutorial spotlight's textures/tutorial.png and ui/tutorial.json. The output
 // is the same on every run.
 #include "tools/uigen/HudSprites.h"
+#include "tools/uigen/TutorialSprites.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -26,6 +28,14 @@ int main(int argc, char** argv) {
     sheet << uigen::SpriteSheetJson(atlas);
     if (!sheet) {
         std::fprintf(stderr, "error: cannot write '%s'\n", (out / "ui" / "hud.json").string().c_str());
+        return 1;
+    }
+    const uigen::HudAtlas tutorial = uigen::PaintTutorialSprites();
+    if (!tutorial.image.SavePng((out / "textures" / "tutorial.png").string(), engine::RgbaImage::PngPacking::FastToRead)) return 1;
+    std::ofstream tutorialSheet(out / "ui" / "tutorial.json", std::ios::binary);
+    tutorialSheet << uigen::TutorialSheetJson(tutorial);
+    if (!tutorialSheet) {
+        std::fprintf(stderr, "error: cannot write '%s'\n", (out / "ui" / "tutorial.json").string().c_str());
         return 1;
     }
     return 0;

@@ -12,7 +12,7 @@ namespace {
 TEST(CommandLine, ReadsEveryOption) {
     Result<CommandLineOptions> parsed = CommandLine::Parse(
         {"--headless", "--frames", "60", "--dt", "0.02", "--data-dir", "/tmp/x", "--input", "in.json", "--screenshot",
-         "shot.png", "--scene", "GameWorld"});
+         "shot.png", "--scene", "GameWorld", "--dev", "one", "--dev", "two"});
     ASSERT_TRUE(parsed) << parsed.Error();
     const CommandLineOptions& o = parsed.Value();
     EXPECT_TRUE(o.headless);
@@ -22,6 +22,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.inputFile, "in.json");
     EXPECT_EQ(o.screenshotFile, "shot.png");
     EXPECT_EQ(o.scene, "GameWorld");
+    EXPECT_EQ(o.devSwitches, (std::vector<std::string>{"one", "two"}));
 
     Result<CommandLineOptions> defaults = CommandLine::Parse({});
     ASSERT_TRUE(defaults);
@@ -36,7 +37,7 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         {"--dt", "0"}, {"--dt", "nan"}, {"--dt", "inf"}, {"--dt", "-0.5"}, {"--dt", "1.0001"}, {"--dt", "10"},
         {"--dt", "1e308"}, {"--data-dir"}, {"headless"}, {"-help"},
         {"--scene"}, {"--scene", ""}, {"--scene", "../../x"}, {"--scene", "scenes/Menu"}, {"--scene", "Menu.json"},
-        {"--scene", "Game World"},
+        {"--scene", "Game World"}, {"--dev"}, {"--dev", ""}, {"--dev", "a b"},
     };
     for (const auto& arguments : bad) EXPECT_FALSE(CommandLine::Parse(arguments)) << arguments[0];
     EXPECT_EQ(CommandLine::Parse({"--bogus"}).Error(), "unknown option --bogus");
@@ -63,7 +64,7 @@ TEST(CommandLine, HelpWinsOverTheRestOfTheLine) {
     EXPECT_EQ(help.rfind(CommandLine::Usage(), 0), 0u) << "starts with the usage line";
     // A line of its own for each option.
     for (const char* option : {"-h, --help", "--headless", "--frames", "--dt", "--data-dir", "--input",
-                               "--screenshot", "--scene"})
+                               "--screenshot", "--scene", "--dev"})
         EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 
