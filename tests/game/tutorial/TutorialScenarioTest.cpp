@@ -333,4 +333,147 @@ TEST(TutorialScenario, SwitchedOnItRunsEveryStageInOrderToItsEnd) {
     EXPECT_TRUE(f.world->currentGameData->TutorialPassed);
 }
 
+// A HUD element of the given size at the screen's middle, for the spotlight's target.
+RectTransform* Element(Vector2 size) {
+    GameObject* object = GameObject::Create("Element");
+    auto* rect = object->AddComponent<RectTransform>();
+    if (Canvas* canvas = Object::FindObjectOfType<Canvas>()) object->GetTransform().SetParent(&canvas->GetTransform(), false);
+    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+TEST(TutorialSpotlight, TargetRadiusKeepsWithinItsLimits) {
+    TutorialFixture f(false);
+    TutorialScenario& t = f.T();
+    struct Case {
+        Vector2 size;
+        float maxRadius;  // authored
+        float expected;
+    };
+    const float shorter = static_cast<float>(std::min(engine::Screen::Width(), engine::Screen::Height()));
+    const Case cases[] = {
+        {{4, 4}, 0.38f, 0.06f},                                  // tiny: the minimum
+        {{5000, 5000}, 0.38f, 0.38f},                            // larger than the screen: the maximum
+        {{200, 100}, 0.38f, (100.0f + 26.0f) / shorter},         // half the longer side plus the padding
+        {{5000, 5000}, 0.01f, 0.06f},                            // a maximum below the minimum acts as the minimum
+    };
+    for (const Case& c : cases) {
+        f.ui->tutorialSpotlightMaxRadius = c.maxRadius;
+        Vector2 centre;
+        float radius = 0.0f;
+        ASSERT_TRUE(t.TryComputeSpotlightTarget(Element(c.size)->GetTransform(), centre, radius));
+        EXPECT_NEAR(radius, c.expected, 1e-4f) << c.size.x << " max " << c.maxRadius;
+        EXPECT_NEAR(centre.x, 0.5f, 0.01f);
+    }
+}
+
+TEST(TutorialSpotlight, ShowsFadesAndHidesOnlyWhatIsThere) {
+    TutorialFixture f(false);
+    TutorialScenario& t = f.T();
+    t.FadeOutTutorialSpotlight(0.2f); // nothing there yet
+    EXPECT_FALSE(t.SpotlightImage());
+
+    RectTransform* target = Element({120, 120});
+    t.AnimateTutorialSpotlightTo(&target->GetTransform());
+    ASSERT_TRUE(t.SpotlightVisible());
+    EXPECT_FLOAT_EQ(t.SpotlightRadiusUv(), TutorialScenario::TutorialSpotlightAppearStartRadius) << "closes in from wide";
+    f.harness.StepSeconds(0.5);
+    EXPECT_NEAR(t.SpotlightMaterial()->GetFloat("_DimAlpha"), 0.86f, 1e-3f);
+    EXPECT_LT(t.SpotlightRadiusUv(), 0.2f);
+
+    // Restoring focus that was never applied leaves the spotlight up.
+    t.RestoreTutorialUiFocusDimming(true);
+    EXPECT_TRUE(t.SpotlightVisible());
+
+    // A fade shorter than 0.05 s still takes 0.05 s.
+    t.FadeOutTutorialSpotlight(0.001f);
+    f.harness.Step();
+    EXPECT_TRUE(t.SpotlightVisible());
+    f.harness.Step(2);
+    EXPECT_FALSE(t.SpotlightVisible());
+    const float radius = t.SpotlightRadiusUv();
+    t.FadeOutTutorialSpotlight(0.2f); // hidden: nothing
+    f.harness.Step(10);
+    EXPECT_FLOAT_EQ(t.SpotlightRadiusUv(), radius);
+}
+
+TEST(TutorialSpotlight, FocusDimsEveryOtherButtonAndGivesTheirStateBack) {
+    TutorialFixture f(false);
+    TutorialScenario& t = f.T();
+    game::MyButton* engineButton = f.ui->btn_toggleEngine.Get();
+    game::MyButton* brake = f.ui->btn_Brake.Get();
+    game::MyButton* throttle = f.ui->btn_Throttle.Get();
+    brake->SetInteractable(false); // off before the focus: stays off after it
+    t.ApplyTutorialUiFocusDimming(&engineButton->GetTransform());
+    EXPECT_TRUE(engineButton->Interactable());
+    EXPECT_FALSE(throttle->Interactable());
+    // A button made after the first gathering is never dimmed; one destroyed meanwhile is skipped.
+    GameObject* late = GameObject::Create("Late button");
+    late->GetTransform().SetParent(&f.ui->GetTransform(), false);
+    auto* lateButton = late->AddComponent<game::MyButton>();
+    t.ApplyTutorialUiFocusDimming(&throttle->GetTransform());
+    EXPECT_TRUE(lateButton->Interactable());
+    EXPECT_TRUE(throttle->Interactable());
+    EXPECT_FALSE(engineButton->Interactable());
+    Object::Destroy(&f.ui->btn_Handbrake->GetGameObject());
+    f.harness.Step();
+    t.RestoreTutorialUiFocusDimming(true);
+    EXPECT_TRUE(engineButton->Interactable());
+    EXPECT_FALSE(brake->Interactable());
+    EXPECT_FALSE(t.FocusApplied());
+    EXPECT_FALSE(t.SpotlightVisible());
+}
+
+TEST(TutorialSpotlight, LookLockGivesBackOnlyWhatItTook) {
+    for (const bool enabledAtLock : {true, false}) {
+        TutorialFixture f(false);
+        TutorialScenario& t = f.T();
+        f.harness.Step();
+        f.rotation->SetEnabled(enabledAtLock);
+        t.AnimateTutorialSpotlightTo(&Element({80, 80})->GetTransform());
+        t.UpdateTutorialCameraLookLock();
+        EXPECT_TRUE(t.CameraLookLockApplied());
+        EXPECT_FALSE(f.rotation->IsEnabled());
+        t.HideTutorialSpotlight();
+        t.UpdateTutorialCameraLookLock();
+        EXPECT_FALSE(t.CameraLookLockApplied());
+        EXPECT_EQ(f.rotation->IsEnabled(), enabledAtLock);
+    }
+}
+
+TEST(TutorialGuides, AnglesAndAimTakeTheShorterWayAndTheFallbacks) {
+    EXPECT_FLOAT_EQ(TutorialScenario::LerpAngleShortest(170, -170, 1), 190);  // through 180, not back through 0
+    EXPECT_FLOAT_EQ(TutorialScenario::LerpAngleShortest(0, 180, 0.5f), 90);   // exactly 180: the positive way
+    EXPECT_FLOAT_EQ(TutorialScenario::LerpAngleShortest(10, -10, 2), -10);    // t kept within 0..1
+    float yaw = 1, pitch = 1;
+    // At the aim point the camera aims from the fallback origin.
+    TutorialScenario::ComputeTutorialOnFootLookYawPitchFullAim({0, 0, 0}, {0, 0, 0}, {0, 0, -5}, nullptr, yaw, pitch);
+    EXPECT_NEAR(yaw, 0, 1e-4f);
+    TutorialScenario::ComputeTutorialOnFootLookYawPitchFullAim({0, 0, 0}, {0, 0, 0}, {-5, 0, 0}, nullptr, yaw, pitch);
+    EXPECT_NEAR(yaw, 90, 1e-3f);
+    // All three at one point: on foot yaw 0 and pitch 0; the follow camera keeps its yaw.
+    TutorialScenario::ComputeTutorialOnFootLookYawPitchFullAim({1, 1, 1}, {1, 1, 1}, {1, 1, 1}, nullptr, yaw, pitch);
+    EXPECT_EQ(yaw, 0);
+    EXPECT_EQ(pitch, 0);
+    test::EngineHarness harness;
+    GameObject* cam = GameObject::Create("Camera");
+    cam->GetTransform().SetRotation(Quaternion::Euler(0, 40, 0));
+    TutorialScenario::ComputeTutorialFrostkarrYawPitchFullAim(&cam->GetTransform(), {0, 0, 0}, {0, 0, 0}, -15, 35, yaw, pitch);
+    EXPECT_NEAR(yaw, 40, 1e-3f);
+    EXPECT_EQ(pitch, 0);
+    // Pitch is positive downward and kept within the limits.
+    TutorialScenario::ComputeTutorialFrostkarrYawPitchFullAim(&cam->GetTransform(), {0, -10, 1}, {}, -15, 35, yaw, pitch);
+    EXPECT_FLOAT_EQ(pitch, 35);
+    // A point behind the camera gives no spotlight target; radii are kept within 0.04..0.7.
+    auto* camera = cam->AddComponent<Camera>();
+    cam->GetTransform().SetRotation(Quaternion::Euler(0, 0, 0));
+    Vector2 centre;
+    float radius = 0;
+    EXPECT_FALSE(TutorialScenario::TryComputeWorldSpotlightTarget(camera, {0, 0, -5}, 0.2f, centre, radius));
+    EXPECT_TRUE(TutorialScenario::TryComputeWorldSpotlightTarget(camera, {0, 0, 5}, 0.9f, centre, radius));
+    EXPECT_FLOAT_EQ(radius, 0.7f);
+    EXPECT_NEAR(centre.x, 0.5f, 1e-3f);
+}
+
 } // namespace
