@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "game/core/GameWorld.h"
 #include "game/data/SaveSystem.h"
+#include "game/interaction/CarInteractionOverlayController.h"
 #include "game/orders/OrdersDataModel.h"
 #include "game/services/AudioManager.h"
 #include "game/services/RLM.h"
@@ -55,6 +56,8 @@ void UIController::Initialize() {
     InitMenu();
     InitPopup();
     InitMapPanel();
+    InitCarInteractionPanel();
+    InitServicePanels();
     // The debug tools stay hidden in every build that ships.
     DisableDebugUiForReleaseBuild();
     SubscribeLanguageFontUpdates();
@@ -243,6 +246,7 @@ void UIController::ExecuteGameplayUiFrame(GameWorld& /*world*/) {
         UpdateOrderProgressIfDirty();
         UpdateRopeButtons();
     }
+    ExecuteCarAndServicesFrame();
 }
 
 void UIController::UpdatePlayerData() {
@@ -301,6 +305,7 @@ void UIController::UnsubscribeLanguageFontUpdates() {
 void UIController::OnLanguageUpdated(int32_t /*languageIndex*/) {
     ApplyLanguageFontToAllTexts();
     UpdateSteeringModeToggleLabel();
+    ApplyCarInteractionButtonLocalization();
     _lastPlayerUiLevel = NoValue;
     _lastPlayerUiExp = NoValue;
     _lastPlayerUiExpNeeded = NoValue;
@@ -356,6 +361,7 @@ void UIController::Dispose() {
     _engineStoppedByClickThisPress = false;
     popupSequence.Kill(false);
     _tutorial->Dispose();
+    DisposeCarAndServices();
     if (_subscribedWorld && _subscribedWorld == GameWorld::Self) {
         GameWorld& w = *_subscribedWorld;
         if (_worldTokens.size() == 4) {

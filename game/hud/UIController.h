@@ -32,6 +32,7 @@ class ElementGroup;
 class GameObject;
 class Graphic;
 class Image;
+class Collider;
 class Label;
 class Sprite;
 class RectTransform;
@@ -40,9 +41,15 @@ class Transform;
 
 namespace game {
 
+class CarInteractionOverlayController;
+class CarPartOpenable;
 class CarView;
 class CleanCarZoneView;
 class ColorPingPong;
+class MapController;
+class UnlockableZoneView;
+class WinchController;
+enum class MovementType : int32_t;
 class DashboardUIComponents;
 class DebugVehiclePanelComponents;
 class FPSModeUIComponents;
@@ -510,6 +517,114 @@ private:
 
     // Developer tuning panel: the car whose mud settings it showed last.
     engine::Ref<CarView> _debugMudSettingsCar;
+    // ------------------------------------------------------------ cars and services
+    // Entering and leaving cars, the car interaction panel, the test drive,
+    // fuel, the gas station, the wash, region unlocks and the map button.
+public:
+    static constexpr float INTERACT_COG_ROTATION_SPEED = 180.0f;
+    static constexpr float ExitVehicleMaxAllowedSpeedMps = 0.5f;
+    static constexpr float HOLD_DURATION = 1.0f;
+
+    CarInteractionOverlayController* CarInteractionOverlay() const { return _carInteractionOverlay.get(); }
+
+    void InitCarInteractionPanel();
+    void ApplyCarInteractionButtonLocalization();
+    void SetActionButtonHighlight(MyButton* button, bool on);
+    void HandleOverlaySelectionStarted(int32_t overlayMode);
+    void HandleOverlaySelectionEnded();
+    void HandleFuelTransferSelected(CarView* car);
+    void HandleCarEnterSelected(CarView* car);
+    void CloseCarInteractPanel();
+    // The interaction panel's cancel button: asks, then fails the running orders.
+    void ConfirmCancelOrderFromInteractionPanel();
+    void ToggleCarInteractPanel();
+    void ForceCloseCarInteractionUiFully();
+    void UpdateInteractionButtonState();
+    void UpdateInteractionCogs();
+    void EnsureFpsInteractButtonAlwaysEnabled();
+    void RunCarInteractionCheck();
+    void ToggleEnterVehicle(CarView* car);
+    void ResetVehicleDriveInputsAfterEnter(CarView* car);
+    void ToggleExitVehicle(MovementType movementType);
+    bool IsCurrentVehicleMovingForExit() const;
+    void OnInteractButton();
+    bool ShouldTryOnFootWinchInteract() const;
+    bool TryInteractWinchFromWorldRaycast();
+    bool TryDropCarriedWinchOnFoot();
+    void TryOpenDoor(CarPartOpenable* door);
+    bool TryEnterVehicleFromRaycastHit(engine::Collider* hit, bool enforceTapDistance);
+    void HandleWorldTapForEnterVehicle(engine::Vector2 screenPosition);
+    bool IsTapOverInteractionUi(engine::Vector2 screenPosition) const;
+    static bool IsScreenPointInsideRect(const engine::RectTransform* rect, engine::Vector2 screenPosition);
+    bool HasNearbyInteractableCar() const { return _hasNearbyInteractableCar; }
+    CarView* LastExitedCarForOnFootWinch() const;
+    WinchController* OnFootWinch() const;
+
+    // Test drive.
+    void UpdateTrialTimer();
+    void OnTrialExpiredWatchAd();
+    void OnTrialCarNoOrderClose();
+    void OnTrialSwitchConfirm();
+    void OnTrialSwitchCancel();
+    CarView* PendingTrialSwitchCar() const;
+    static std::string FormatTrialRemaining(double remainingSeconds);
+
+    // Fuel, gas station, wash.
+    void InitServicePanels();
+    void UpdateNoFuelPopup();
+    void WatchAdForFuel();
+    void FuelUpCarFully();
+    void ToggleGasStationPanel();
+    void StartFuelUpButtonHold();
+    void StopFuelUpButtonHold();
+    void ToggleCleanPanel();
+    void StartCleanButtonHold();
+    void StopCleanButtonHold();
+    void UpdateCleanButtonsInteractable();
+    void WatchAdForWash();
+    void CleanCarFully();
+    std::string GetLocalizedCurrentCarName() const;
+
+    // Regions and the map.
+    void ToggleUnlockZonePanel();
+    void UnlockZone();
+    void CloseUnlockZonePanelImmediate();
+    void UpdateUnlockableZonePopup();
+    void DismissUnlockableZonePopup();
+    void OpenMapFromUnlockableZonePopup();
+    bool IsUnlockableZonePopupDismissed() const { return _unlockableZonePopupDismissed; }
+
+private:
+    void ExecuteCarAndServicesFrame();
+    void DisposeCarAndServices();
+    void StartHold(bool wash);
+    void StopHold(bool wash);
+    void ShowInCarControls(bool inCar);
+
+    std::unique_ptr<CarInteractionOverlayController> _carInteractionOverlay;
+    std::vector<engine::EventToken> _overlayTokens;
+    engine::EventToken _pointerClickToken = 0;
+    GameWorld* _pointerClickWorld = nullptr;
+    bool _hasNearbyInteractableCar = false;
+    bool _hasNearbyCraneAttachmentPoint = false;
+    engine::Ref<engine::Transform> _interactCogChild1;
+    engine::Ref<engine::Transform> _interactCogChild2;
+    engine::Ref<engine::Image> _interactCogImage1;
+    engine::Ref<engine::Image> _interactCogImage2;
+    engine::Ref<CarView> _lastExitedCarForOnFootWinch;
+    bool _tutorialScenarioInputLocked = false;
+    engine::Tween _closeInteractPanelDelay;
+
+    std::string _trialTimerSb;
+    engine::Ref<CarView> _pendingTrialSwitchCar;
+
+    engine::Tween _fuelFillTween;
+    engine::Tween _cleanFillTween;
+    bool _fuelCompleted = false;
+    bool _cleanCompleted = false;
+    bool _unlockableZonePopupDismissed = false;
+    bool _lastUnlockableZoneAvailable = false;
+    // ------------------------------------------------------------ end of cars and services
 };
 
 } // namespace game

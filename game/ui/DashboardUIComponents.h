@@ -29,6 +29,8 @@
 #include "game/ui/OrderCompleteChoiceComponents.h"
 #include "game/map/MapPanelComponents.h"
 #include "game/debug/DebugVehiclePanelComponents.h"
+#include "game/interaction/CarInteractionComponents.h"
+#include "game/ui/OverlayIconsComponents.h"
 
 #include <vector>
 
@@ -164,6 +166,9 @@ public:
     float tutorialGuideSpotlightDimAlpha = 0.78f;
     float tutorialGuideFinalOverlayDelay = 1.5f;
     float tutorialGuideFinalOverlayDuration = 1.1f;
+    // Car interaction: the panel of actions with nearby cars and the icons over the world.
+    engine::Ref<CarInteractionComponents> pnl_CarInteraction;
+    engine::Ref<OverlayIconsComponents> overlayIconsComponents;
 
     template <class V>
     void Fields(V& v) {
@@ -278,6 +283,8 @@ public:
         v.Field("tutorialGuideSpotlightDimAlpha", tutorialGuideSpotlightDimAlpha);
         v.Field("tutorialGuideFinalOverlayDelay", tutorialGuideFinalOverlayDelay);
         v.Field("tutorialGuideFinalOverlayDuration", tutorialGuideFinalOverlayDuration);
+        v.Field("pnl_CarInteraction", pnl_CarInteraction);
+        v.Field("overlayIconsComponents", overlayIconsComponents);
     }
 
     void OnEnable() override;

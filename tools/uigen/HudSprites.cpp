@@ -191,6 +191,100 @@ void DrumGlyph(Layer& l, float s) {
 
 } // namespace
 
+// A gear wheel with n teeth of outer radius r, a hub hole of radius hole.
+float Cog(float x, float y, float r, int n, float hole) {
+    const float a = std::atan2(y, x), d = std::hypot(x, y);
+    const float tooth = Clamp01(std::cos(a * n) * 1.6f + 0.35f);
+    return std::max(d - (r * 0.78f + r * 0.22f * tooth), hole - d);
+}
+
+// A small car seen from the side, about the centre at a scale s.
+void CarSide(Layer& l, Color body, float s) {
+    l.Fill([s](float x, float y) {
+        const float lower = Box(x, y + 2 * s, 34 * s, 10 * s, 5 * s);
+        const float cabin = Box(x + 4 * s, y - 12 * s, 18 * s, 10 * s, 5 * s);
+        return Union(lower, cabin);
+    }, body);
+    l.Fill([s](float x, float y) { return Box(x + 4 * s, y - 12 * s, 13 * s, 6 * s, 2 * s); }, Color(0.1f, 0.11f, 0.13f, 0.9f));
+    for (float wx : {-20.0f, 20.0f})
+        l.Fill([s, wx](float x, float y) { return Circle(x - wx * s, y + 13 * s, 9 * s); }, Color(0.08f, 0.08f, 0.09f, 1));
+    for (float wx : {-20.0f, 20.0f})
+        l.Fill([s, wx](float x, float y) { return Circle(x - wx * s, y + 13 * s, 3.5f * s); }, Dim);
+}
+
+// The sprites of the car interaction panel, the on-foot and region controls.
+void PaintCarAndServiceSprites(const std::function<void(const std::string&, int, int, const std::function<void(Layer&)>&)>& place) {
+    const Color Base(0.16f, 0.18f, 0.21f, 0.86f);
+    auto round = [&](const std::string& name, const std::function<void(Layer&)>& glyph, Color tint) {
+        place(name, 128, 128, [&](Layer& l) {
+            RoundButton(l, 58, tint);
+            glyph(l);
+        });
+    };
+    // The interact-with-car button: an empty round plate; its two cogs are
+    // children that spin while another car is near.
+    round("icon_interact_car", [](Layer&) {}, Base);
+    place("cog_large", 128, 128, [](Layer& l) {
+        l.Shadow([](float x, float y) { return Cog(x, y, 44, 10, 12); }, 6, 0.35f);
+        l.Fill([](float x, float y) { return Cog(x, y, 44, 10, 12); },
+               [](float, float y) { return Mix(Color(0.72f, 0.74f, 0.78f, 1), Color(0.97f, 0.97f, 0.95f, 1), Clamp01(0.5f + y / 90)); });
+        l.Fill([](float x, float y) { return Ring(x, y, 22, 2.5f); }, Color(0.3f, 0.32f, 0.36f, 0.7f));
+    });
+    place("cog_small", 128, 128, [](Layer& l) {
+        l.Shadow([](float x, float y) { return Cog(x, y, 30, 8, 8); }, 5, 0.35f);
+        l.Fill([](float x, float y) { return Cog(x, y, 30, 8, 8); },
+               [](float, float y) { return Mix(Color(0.95f, 0.5f, 0.06f, 1), Color(1.0f, 0.74f, 0.28f, 1), Clamp01(0.5f + y / 60)); });
+    });
+    round("icon_fuel_transfer", [](Layer& l) {
+        l.Fill([](float x, float y) { return Cut(Union(Box(x + 12, y - 2, 16, 22, 4), Segment(x, y, 28, 14, 34, 24, 3)), Box(x + 12, y + 10, 8, 4, 1)); }, Orange);
+        l.Fill([](float x, float y) {
+            return Union(Union(Segment(x, y, -34, 8, -8, 8, 4), Union(Segment(x, y, -8, 8, -16, 16, 4), Segment(x, y, -8, 8, -16, 0, 4))),
+                         Union(Segment(x, y, -8, -12, -34, -12, 4), Union(Segment(x, y, -34, -12, -26, -4, 4), Segment(x, y, -34, -12, -26, -20, 4))));
+        }, Glyph);
+    }, Base);
+    round("icon_enter_car", [](Layer& l) {
+        CarSide(l, Glyph, 1.0f);
+        l.Fill([](float x, float y) { return Union(Segment(x, y, 0, 46, 0, 28, 4), Union(Segment(x, y, 0, 28, -8, 36, 4), Segment(x, y, 0, 28, 8, 36, 4))); }, Green);
+    }, Base);
+    round("icon_winch_hook", [](Layer& l) {
+        l.Fill([](float x, float y) { return Union(Segment(x, y, 0, 30, 0, 2, 4), Ring(x, y - 36, 6, 3)); }, Glyph);
+        l.Fill([](float x, float y) {
+            const float hook = std::max(Ring(x, y + 14, 16, 5), (y + 14) - 1.0f);
+            return Union(Union(hook, Segment(x, y, 16, -14, 16, -4, 5)), Segment(x, y, -16, -14, -16, 2, 5));
+        }, Orange);
+    }, Base);
+    round("icon_cancel_order", [](Layer& l) {
+        l.Fill([](float x, float y) { return Cut(Box(x, y, 24, 30, 4), Box(x, y, 18, 24, 2)); }, Glyph);
+        for (float ly : {-12.0f, 0.0f, 12.0f})
+            l.Fill([ly](float x, float y) { return Box(x - 2, y - ly, 11, 2, 1); }, Glyph);
+        l.Fill([](float x, float y) { return Union(Segment(x, y, 6, 16, 30, 40, 5), Segment(x, y, 6, 40, 30, 16, 5)); }, Red);
+    }, Base);
+    round("icon_hand", [](Layer& l) {
+        l.Fill([](float x, float y) {
+            float shape = Box(x, y + 10, 18, 16, 8);
+            for (int i = 0; i < 4; ++i) shape = Union(shape, Box(x + 13.5f - 9.0f * i, y - 12 + (i == 0 || i == 3 ? 4.0f : 0.0f), 3.5f, 14, 3.5f));
+            return Union(shape, Segment(x, y, -18, 2, -30, -12, 5));
+        }, Glyph);
+    }, Base);
+    round("icon_unlock", [](Layer& l) {
+        const Color gold(1.0f, 0.8f, 0.15f, 1);
+        l.Fill([](float x, float y) { return Box(x, y + 12, 24, 19, 5); }, gold);
+        // The shackle swung open: its arch over the left leg, the right leg free.
+        l.Fill([](float x, float y) {
+            const float arch = std::max(Ring(x + 12, y - 14, 13, 4.5f), -(y - 14));
+            return Union(arch, Union(Segment(x, y, -25, 14, -25, 4, 4.5f), Segment(x, y, 1, 14, 1, 10, 4.5f)));
+        }, gold);
+        l.Fill([](float x, float y) { return Union(Circle(x, y + 8, 5), Box(x, y + 16, 2.5f, 7, 1)); }, Color(0.2f, 0.16f, 0.08f, 1));
+    }, Base);
+    // The icon under every marker over the world: a round badge with a rim.
+    place("overlay_badge", 128, 128, [](Layer& l) {
+        l.Shadow([](float x, float y) { return Circle(x, y, 52); }, 8, 0.4f);
+        l.Fill([](float x, float y) { return Circle(x, y, 52); },
+               [](float, float y) { return Mix(Color(1.0f, 0.55f, 0.08f, 0.95f), Color(1.0f, 0.76f, 0.3f, 0.95f), Clamp01(0.5f + y / 110)); });
+        l.Fill([](float x, float y) { return Ring(x, y, 50, 3); }, Color(1, 1, 1, 0.8f));
+    });
+}
+
 HudAtlas PaintHudAtlas() {
     HudAtlas atlas;
     atlas.image = engine::RgbaImage(AtlasSize, AtlasSize, Color(0, 0, 0, 0));
@@ -486,6 +580,7 @@ HudAtlas PaintHudAtlas() {
         l.Fill(body, [](float, float y) { return Mix(Color(0.7f, 0.7f, 0.7f, 1), White, Clamp01(0.5f + y / 50)); });
         l.Fill([](float x, float y) { return std::fabs(Box(x, y + 1, 28.5f, 27.5f, 11.5f)) - 1.2f; }, Color(1, 1, 1, 0.7f));
     }, 18);
+    PaintCarAndServiceSprites([&](const std::string& name, int w, int h, const std::function<void(Layer&)>& paint) { place(name, w, h, paint); });
     return atlas;
 }
 

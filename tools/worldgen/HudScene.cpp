@@ -5,6 +5,8 @@
 
 #include <map>
 #include <algorithm>
+#include <tuple>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -319,6 +321,176 @@ OrderPanels MakeOrderPanels(Builder& b, json& refs, int takeOrderPanelId) {
                  takeOrderPanelId);
     for (Node* n : {&takeTitle, &rows, &toggle, &closePage, &filter}) Builder::Child(take, std::move(*n));
     return o;
+// The car controls beside the driving HUD: the markers over the world (the
+// interaction overlay's pool and the ignition hold marker), the
+// interact-with-car button with its spinning cogs, the car interaction panel
+// with its fuel transfer card, and the region-unlock hint. The markers go
+// under the driving controls, the rest above them.
+struct CarAndServiceNodes {
+    std::vector<Node> under;
+    std::vector<Node> over;
+};
+
+CarAndServiceNodes BuildCarAndServiceNodes(Builder& b, json& refs) {
+    CarAndServiceNodes out;
+    // A marker of the pool: the badge takes the tap, the glyph and the rope
+    // length label ride on it.
+    auto marker = [&b](const std::string& name) {
+        Node icon = b.Make(name, false);
+        b.Rect(icon, Centred(0.5f, 0.5f, 0, 0, 110, 110));
+        b.Image(icon, "overlay_badge");
+        b.Add(icon, "MyButton");
+        b.Add(icon, "ElementGroup");
+        Node glyph = b.Make("Glyph");
+        b.Rect(glyph, Centred(0.5f, 0.5f, 0, 0, 80, 80));
+        b.Image(glyph, "", Rgba(1, 1, 1), false);
+        Node length = b.Label("Length", Centred(0.5f, 0.5f, 0, -78, 200, 40), "", 28, 1);
+        json fields = {{"text", length.Of("Label")}, {"undercoat", icon.Of("Image")}, {"icon", glyph.Of("Image")},
+                       {"RT", icon.Of("RectTransform")}, {"button", icon.Of("MyButton")}, {"canvasGroup", icon.Of("ElementGroup")}};
+        const int holder = b.Id();
+        Builder::Child(icon, std::move(glyph));
+        Builder::Child(icon, std::move(length));
+        Builder::Add(icon, "OrderObjectiveOverlayIcon", fields, holder);
+        return std::make_pair(std::move(icon), holder);
+    };
+    const int overlayId = b.Id();
+    Node overlay = b.Make("World markers");
+    b.Stretch(overlay);
+    json pool = json::array();
+    for (int i = 0; i < 12; ++i) {
+        auto [icon, id] = marker("Marker " + std::to_string(i));
+        pool.push_back(id);
+        Builder::Child(overlay, std::move(icon));
+    }
+    auto [engineIcon, engineIconId] = marker("Ignition marker");
+    engineIcon.object["components"][1]["fields"]["type"] = 2;
+    engineIcon.object["components"][1]["fields"]["fillMethod"] = 2;
+    engineIcon.object["components"][1]["fields"]["fillOrigin"] = 2;
+    Builder::Child(overlay, std::move(engineIcon));
+    Builder::Add(overlay, "OverlayIconsComponents",
+                 {{"ClickableIcons", pool}, {"rectTransform", overlay.Of("RectTransform")}, {"ToggleEngineIcon", engineIconId}}, overlayId);
+    refs["overlayIconsComponents"] = overlayId;
+    out.under.push_back(std::move(overlay));
+
+    // The interact-with-car button under the pause button; its first two
+    // children are the cogs.
+    Node interact = b.Button("btn_interactWithCar", Corner(1, 1, -40, -180, 130, 130), "icon_interact_car");
+    Node bigCog = b.Make("Cog large");
+    b.Rect(bigCog, Centred(0.5f, 0.5f, -12, 10, 84, 84));
+    b.Image(bigCog, "cog_large", Rgba(1, 1, 1), false);
+    Node smallCog = b.Make("Cog small");
+    b.Rect(smallCog, Centred(0.5f, 0.5f, 26, -24, 58, 58));
+    b.Image(smallCog, "cog_small", Rgba(1, 1, 1), false);
+    auto pulse = [&b](const std::string& name, float size, json colorB) {
+        Node ring = b.Make(name);
+        b.Rect(ring, Centred(0.5f, 0.5f, 0, 0, size, size));
+        b.Image(ring, "ring_progress", Rgba(1, 1, 1), false);
+        b.Add(ring, "ColorPingPong", {{"targetImage", ring.Of("Image")}, {"colorA", Rgba(1, 1, 1, 1)}, {"colorB", std::move(colorB)}, {"speed", 1.6f}, {"isOn", false}});
+        return ring;
+    };
+    Node ring0 = pulse("Pulse", 130, Rgba(1, 0.62f, 0.12f, 1));
+    Node ring1 = pulse("Pulse outer", 150, Rgba(1, 0.62f, 0.12f, 0.1f));
+    Node ring2 = pulse("Pulse inner", 112, Rgba(1, 0.8f, 0.3f, 0.2f));
+    refs["btn_interactWithCar"] = interact.Of("MyButton");
+    refs["interactButtonPingPong"] = ring0.Of("ColorPingPong");
+    refs["interactButtonPingPong1"] = ring1.Of("ColorPingPong");
+    refs["interactButtonPingPong2"] = ring2.Of("ColorPingPong");
+    for (Node* n : {&bigCog, &smallCog, &ring0, &ring1, &ring2}) Builder::Child(interact, std::move(*n));
+
+    // The car interaction panel: a row of action buttons left of the
+    // interact button, and the fuel transfer card in the middle.
+    const int panelId = b.Id();
+    Node panel = b.Make("pnl_CarInteraction", false);
+    b.Stretch(panel);
+    Node buttons = b.Make("pnl_Buttons");
+    b.Rect(buttons, Corner(1, 1, -190, -160, 4 * 190, 190));
+    b.Image(buttons, "panel", Rgba(1, 1, 1), true, {{"type", 1}});
+    json panelRefs = json::object();
+    const std::tuple<const char*, const char*, const char*> actions[] = {
+        {"btn_CancelCurrentOrder", "icon_cancel_order", "ui_cancel_order"},
+        {"btn_OpenRopeAttachmentScreen", "icon_winch_hook", "ui_attach_winch"},
+        {"btn_CarEnterOverlay", "icon_enter_car", "ui_enter_vehicle"},
+        {"btn_OpenFuelTransferWindow", "icon_fuel_transfer", "ui_transfer_fuel"},
+    };
+    float x = 15;
+    for (const auto& [name, sprite, key] : actions) {
+        Node action = b.Make(name);
+        b.Rect(action, Corner(0, 0.5f, x, 0, 170, 170));
+        action.object["components"][0]["fields"]["pivot"] = V2(0, 0.5f);
+        b.Image(action, "gear_slot", Rgba(1, 1, 1), true);
+        b.Add(action, "MyButton");
+        Node glyph = b.Make("Icon");
+        b.Rect(glyph, Centred(0.5f, 0.5f, 0, 18, 104, 104));
+        b.Image(glyph, sprite, Rgba(1, 1, 1), false);
+        Node label = b.Label("Text", Centred(0.5f, 0, 0, 24, 164, 36), key, 22, 1);
+        b.Localized(label, key);
+        Builder::Child(action, std::move(glyph));
+        Builder::Child(action, std::move(label));
+        panelRefs[name] = action.Of("MyButton");
+        Builder::Child(buttons, std::move(action));
+        x += 185;
+    }
+    Popup fuel = MakePopup(b, "pnl_FuelTransfer", 900, 520);
+    fuel.root.object["active"] = false;
+    auto fuelRow = [&](float y, const std::string& prefix, const std::string& fillName) {
+        Node name = b.Label("txt_" + prefix + "CarName", Corner(0, 0.5f, 40, y + 34, 560, 48), "", 32, 0);
+        Node amount = b.Label("txt_" + prefix + "CarAmount", Corner(1, 0.5f, -40, y + 34, 260, 48), "", 30, 2, "Bold", Rgba(1, 0.8f, 0.3f));
+        amount.object["components"][0]["fields"]["pivot"] = V2(1, 0);
+        Node track = b.Make("Track");
+        b.Rect(track, Corner(0, 0.5f, 40, y - 8, 820, 36));
+        b.Image(track, "bar", Rgba(0, 0, 0, 0.55f), false, {{"type", 1}});
+        Node fill = b.Make(fillName);
+        b.Stretch(fill);
+        b.Image(fill, "bar", Rgba(1, 0.62f, 0.12f), false, {{"type", 2}, {"fillMethod", 0}, {"fillAmount", 0.5f}});
+        panelRefs["txt_" + prefix + "CarName"] = name.Of("Label");
+        panelRefs["txt_" + prefix + "CarAmount"] = amount.Of("Label");
+        panelRefs[fillName] = fill.Of("Image");
+        Builder::Child(track, std::move(fill));
+        for (Node* n : {&name, &amount, &track}) Builder::Child(fuel.card, std::move(*n));
+    };
+    fuelRow(110, "target", "img_topCarFuelFill");
+    fuelRow(-40, "current", "img_bottomCarFuelFill");
+    Node toTarget = b.Button("btn_TransferToTarget", {0.5f, 0, 0.5f, 0, -260, 36, 130, 130}, "icon_gear_up");
+    Node toCurrent = b.Button("btn_TransferToCurrent", {0.5f, 0, 0.5f, 0, -110, 36, 130, 130}, "icon_gear_down");
+    Node closeFuel = CardButton(b, "btn_CloseFuelTransfer", {0.5f, 0, 0.5f, 0, 190, 50, 300, 96}, "ui_close", Rgba(0.6f, 0.62f, 0.66f));
+    panelRefs["btn_TransferToTarget"] = toTarget.Of("MyButton");
+    panelRefs["btn_TransferToCurrent"] = toCurrent.Of("MyButton");
+    panelRefs["btn_CloseFuelTransfer"] = closeFuel.Of("MyButton");
+    for (Node* n : {&toTarget, &toCurrent, &closeFuel}) Builder::Child(fuel.card, std::move(*n));
+    panelRefs["pnl_FuelTransfer"] = fuel.root.objectId;
+    panelRefs["pnl_Buttons"] = buttons.objectId;
+    panelRefs["SelectedColor"] = Rgba(1, 0.72f, 0.25f);
+    panelRefs["DeselectedColor"] = Rgba(1, 1, 1);
+    Builder::Child(fuel.root, std::move(fuel.card));
+    Builder::Child(panel, std::move(buttons));
+    Builder::Child(panel, std::move(fuel.root));
+    Builder::Add(panel, "CarInteractionComponents", panelRefs, panelId);
+    refs["pnl_CarInteraction"] = panelId;
+
+    // The region hint: a card under the notifications; tapping it opens the map.
+    Node hint = b.Make("Unlockable zone popup", false);
+    b.Rect(hint, Centred(0.5f, 1, 0, -330, 700, 120));
+    Node hintButton = b.Make("btn_UnlockableZonePopupClose");
+    b.Stretch(hintButton);
+    b.Image(hintButton, "panel", Rgba(1, 1, 1), true, {{"type", 1}});
+    b.Add(hintButton, "MyButton");
+    Node lock = b.Make("Icon");
+    b.Rect(lock, Centred(0, 0.5f, 66, 0, 100, 100));
+    b.Image(lock, "icon_unlock", Rgba(1, 1, 1), false);
+    Node hintText = b.Label("Text", Corner(0, 0.5f, 130, -30, 540, 60), "", 30, 0);
+    b.Localized(hintText, "ui_region_can_unlock");
+    Node mapGlyph = b.Make("Map");
+    b.Rect(mapGlyph, Centred(1, 0.5f, -56, 0, 84, 84));
+    b.Image(mapGlyph, "icon_map", Rgba(1, 1, 1), false);
+    refs["unlockableZonePopup"] = hint.objectId;
+    refs["btn_UnlockableZonePopupClose"] = hintButton.Of("MyButton");
+    for (Node* n : {&lock, &hintText, &mapGlyph}) Builder::Child(hintButton, std::move(*n));
+    Builder::Child(hint, std::move(hintButton));
+
+    out.over.push_back(std::move(interact));
+    out.over.push_back(std::move(panel));
+    out.over.push_back(std::move(hint));
+    return out;
 }
 
 // ---------------------------------------------------------------- pause menu
@@ -1090,12 +1262,12 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     Builder::Child(noOrderHolder, std::move(noOrder.root));
     refs["trialCarNoOrderPopupComponents"] = noOrderId;
 
-    // The test-drive timers, under the fuel gauge.
+    // The test-drive timers, at the top middle, clear of the quest tracker.
     const int timerId = b.Id();
     Node timer = b.Make("Trial timer", false);
-    b.Rect(timer, Corner(0, 1, 40, -260, 440, 70));
+    b.Rect(timer, Centred(0.5f, 1, 0, -45, 480, 70));
     b.Image(timer, "panel", Rgba(1, 1, 1), false, {{"type", 1}});
-    Node timerText = b.Label("txt_TrialTimers", Corner(0, 0, 20, 0, 400, 70), "", 28, 0, "Bold", Rgba(1, 0.8f, 0.3f));
+    Node timerText = b.Label("txt_TrialTimers", Centred(0.5f, 0.5f, 0, 0, 460, 70), "", 28, 1, "Bold", Rgba(1, 0.8f, 0.3f));
     Builder::Add(timer, "TrialTimerComponents", {{"root", timer.objectId}, {"txt_TrialTimers", timerText.Of("Label")}}, timerId);
     Builder::Child(timer, std::move(timerText));
     refs["trialTimerComponents"] = timerId;
@@ -1226,9 +1398,9 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     b.Add(stick, "Joystick", {{"handle", knob.Of("RectTransform")}});
     const int joystick = stick.Of("Joystick");
     Builder::Child(stick, std::move(knob));
-    Node interact = b.Button("btnInteract", Corner(1, 0, -60, 60, 170, 170), "icon_towing");
+    Node interact = b.Button("btnInteract", Corner(1, 0, -60, 60, 170, 170), "icon_hand");
     Node held = b.Button("btnInteractHeldItem", Corner(1, 0, -250, 60, 150, 150), "icon_close", false);
-    Node enter = b.Button("btn_enterVehicle", Corner(1, 0, -60, 260, 150, 150), "icon_exit", false);
+    Node enter = b.Button("btn_enterVehicle", Corner(1, 0, -60, 260, 150, 150), "icon_enter_car", false);
     Builder::Add(foot, "FPSModeUIComponents",
                  {{"joystick", joystick}, {"btnInteract", interact.Of("MyButton")}, {"btnInteractHeldItem", held.Of("MyButton")},
                   {"btn_enterVehicle", enter.Of("MyButton")}},
@@ -1244,9 +1416,13 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     b.Image(restore, "icon_restore", Rgba(1, 1, 1), false);
     refs["img_UiHiddenRestoreCrossIcon"] = restore.Of("Image");
 
-    for (Node* n : {&driving, &orders.tracker, &timer, &orders.takeOrderButton, &orders.unloadButton, &foot, &orders.takeOrderPanel,
-                    &gasStation, &wash, &unlock.root, &cargo.root, &orders.choiceHolder, &noFuel.root, &popupHolder,
-                    &messageHolder, &confirmHolder, &expiredHolder, &noOrderHolder, &restore})
+    CarAndServiceNodes carNodes = BuildCarAndServiceNodes(b, refs);
+    for (Node& n : carNodes.under) Builder::Child(safe, std::move(n));
+    for (Node* n : {&driving, &orders.tracker, &timer, &orders.takeOrderButton, &orders.unloadButton, &foot})
+        Builder::Child(safe, std::move(*n));
+    for (Node& n : carNodes.over) Builder::Child(safe, std::move(n));
+    for (Node* n : {&orders.takeOrderPanel, &gasStation, &wash, &unlock.root, &cargo.root, &orders.choiceHolder, &noFuel.root,
+                    &popupHolder, &messageHolder, &confirmHolder, &expiredHolder, &noOrderHolder, &restore})
         Builder::Child(safe, std::move(*n));
     Node pauseMenu = PauseMenu(b, refs);
     int mapPanelId = 0;

@@ -16,6 +16,7 @@
 #include "game/core/GameTypes.h"
 #include "game/core/GameWorld.h"
 #include "game/menu/LocalizationPageComponents.h"
+#include "game/hud/UIController.h"
 #include "game/services/RLM.h"
 #include "game/ui/DashboardUIComponents.h"
 #include "support/EngineHarness.h"
@@ -24,6 +25,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 using namespace engine;
 
@@ -44,6 +46,8 @@ struct Screen {
     // its language page opened from it.
     bool pauseMenu = false;
     bool languagePage = false;
+    // Opens a panel over the world once the HUD is in.
+    std::function<void(game::UIController&)> open = nullptr;
 };
 
 // Draws the HUD over the start base once the car stands there and the HUD
@@ -86,6 +90,12 @@ void DrawHud(const Screen& screen) {
     if (screen.languagePage) {
         press(hud->localizationPageComponents->btn_openLocalizationsPage.Get());
         ASSERT_TRUE(hud->localizationPageComponents->localizationsPage->ActiveSelf());
+    }
+    if (screen.open) {
+        game::GameManager* host = world->CurrentGameManager.Get();
+        ASSERT_TRUE(host && host->uiController);
+        screen.open(*host->uiController);
+        harness->Step(15);
     }
 
     auto backend = GlRenderBackend::Create();
@@ -178,3 +188,11 @@ TEST(HudPictures, ThePauseMenuOverTheWorld) { DrawHud({"pause-16x9.png", 1280, 7
 TEST(HudPictures, ThePauseMenuOnATallPhoneScreenWithANotch) { DrawHud({"pause-notch.png", 1280, 590, 64, 28, 18, true}); }
 
 TEST(HudPictures, ThePauseMenusLanguagePage) { DrawHud({"pause-language.png", 1280, 720, 0, 0, 0, true, true}); }
+
+// The gas-station panel over the world, its fill half way while the button is held.
+TEST(HudPictures, TheGasStationPanelOverTheWorld) {
+    DrawHud({"hud-gas-station.png", 1280, 720, 0, 0, 0, false, false, [](game::UIController& hud) {
+                 hud.ToggleGasStationPanel();
+                 if (auto* gas = hud.ui->gasStationComponents.Get(); gas && gas->img_fuelSlider) gas->img_fuelSlider->SetFillAmount(0.55f);
+             }});
+}
