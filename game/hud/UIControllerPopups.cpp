@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
 #include "game/cameras/FrostkarrCameraView.h"
+#include "engine/vehicle/VehicleController.h"
 #include "game/core/GameWorld.h"
 #include "game/data/AudioConfig.h"
 #include "game/orders/Order.h"
@@ -331,8 +332,15 @@ void UIController::OnConfirmPopupNoClicked() {
 
 void UIController::OnTrialExpiredClose(bool dismissForCar) {
     TrialExpiredPopupComponents* popup = ui ? ui->trialExpiredPopupComponents.Get() : nullptr;
-    if (dismissForCar)
+    if (dismissForCar) {
         if (const CarView* car = CurrentCar()) _trialExpiredDismissedCarId = car->id;
+    } else if (CarView* car = CurrentCar(); car && car->carController) {
+        // After the advertisement: the car is let go (held again next frame while still expired).
+        car->carController->input.SetBrakes(0.0f);
+        car->carController->input.SetHandbrake(0.0f);
+        car->carController->input.SetThrottle(0.0f);
+        car->carController->input.SetSteering(0.0f);
+    }
     if (!popup || !popup->root) {
         _trialExpiredPopupShown = false;
         return;

@@ -321,6 +321,8 @@ OrderPanels MakeOrderPanels(Builder& b, json& refs, int takeOrderPanelId) {
                  takeOrderPanelId);
     for (Node* n : {&takeTitle, &rows, &toggle, &closePage, &filter}) Builder::Child(take, std::move(*n));
     return o;
+}
+
 // The car controls beside the driving HUD: the markers over the world (the
 // interaction overlay's pool and the ignition hold marker), the
 // interact-with-car button with its spinning cogs, the car interaction panel
@@ -1233,7 +1235,7 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     expiredText.object["components"][0]["fields"]["pivot"] = V2(0.5f, 0.5f);
     expiredText.object["components"][1]["fields"]["wrap"] = true;
     b.Localized(expiredText, "ui_trial_expired");
-    Node watch = CardButton(b, "btn_WatchAd", {0.5f, 0, 0.5f, 0, 180, 36, 300, 96}, "ui_trial_watch_ad", Rgba(1, 0.62f, 0.12f));
+    Node watch = TintedButton(b, "btn_WatchAd", {0.5f, 0, 0.5f, 0, 180, 36, 300, 96}, "ui_trial_watch_ad", Rgba(1, 0.62f, 0.12f));
     Node leave = CardButton(b, "btn_Close", {0.5f, 0, 0.5f, 0, -180, 36, 300, 96}, "ui_close", Rgba(0.6f, 0.62f, 0.66f));
     const int expiredId = b.Id();
     json expiredRefs = {{"root", expired.root.objectId}, {"btn_WatchAd", watch.Of("MyButton")}, {"btn_Close", leave.Of("MyButton")}};
@@ -1279,7 +1281,7 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     noFuelText.object["components"][0]["fields"]["pivot"] = V2(0.5f, 0.5f);
     noFuelText.object["components"][1]["fields"]["wrap"] = true;
     b.Localized(noFuelText, "ui_no_fuel");
-    Node refuel = CardButton(b, "btn_watchAdForFuel", {0.5f, 0, 0.5f, 0, 0, 36, 360, 96}, "ui_fuel_watch_ad", Rgba(1, 0.62f, 0.12f));
+    Node refuel = TintedButton(b, "btn_watchAdForFuel", {0.5f, 0, 0.5f, 0, 0, 36, 360, 96}, "ui_fuel_watch_ad", Rgba(1, 0.62f, 0.12f));
     json noFuelRefs = {{"btn_watchAdForFuel", refuel.Of("MyButton")}};
     for (Node* n : {&noFuelText, &refuel}) Builder::Child(noFuel.card, std::move(*n));
     Builder::Child(noFuel.root, std::move(noFuel.card));
@@ -1304,7 +1306,7 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
         b.Image(fill, "bar", Rgba(1, 0.62f, 0.12f), false, {{"type", 2}, {"fillMethod", 0}, {"fillAmount", 0.0f}});
         const int fillImage = fill.Of("Image");
         Builder::Child(track, std::move(fill));
-        Node action = CardButton(b, withAmount ? "btn_FuelUp" : "btn_CleanFully", {0.5f, 0, 0.5f, 0, 0, 36, 380, 100}, actionKey,
+        Node action = TintedButton(b, withAmount ? "btn_FuelUp" : "btn_CleanFully", {0.5f, 0, 0.5f, 0, 0, 36, 380, 100}, actionKey,
                                  Rgba(0.32f, 0.8f, 0.38f));
         Node close = b.Button("btn_Close", Corner(1, 1, -16, -16, 90, 90), "icon_close");
         json fields = {{"pressedColor", Rgba(1, 0.78f, 0.2f)},
@@ -1335,7 +1337,7 @@ json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     Node current = b.Label("txt_LevelCurrent", Corner(0.5f, 1, 0, -110, 760, 50), "", 32, 1, "Default");
     current.object["components"][0]["fields"]["pivot"] = V2(0.5f, 1);
     Node experienceBar = bar("slider_CurrentExperience", Centred(0.5f, 0.5f, 0, 0, 640, 34), Rgba(1, 0.8f, 0.15f), 0, 1);
-    Node unlockButton = CardButton(b, "btn_UnlockZone", {0.5f, 0, 0.5f, 0, 0, 36, 380, 100}, "ui_unlock_zone", Rgba(0.32f, 0.8f, 0.38f));
+    Node unlockButton = TintedButton(b, "btn_UnlockZone", {0.5f, 0, 0.5f, 0, 0, 36, 380, 100}, "ui_unlock_zone", Rgba(0.32f, 0.8f, 0.38f));
     Node unlockClose = b.Button("btn_CloseWindow", Corner(1, 1, -16, -16, 90, 90), "icon_close");
     json unlockRefs = {{"btn_UnlockZone", unlockButton.Of("MyButton")}, {"btn_CloseWindow", unlockClose.Of("MyButton")},
                        {"txt_LevelRequied", required.Of("Label")},      {"txt_LevelCurrent", current.Of("Label")},

@@ -142,7 +142,9 @@ void DrawHud(const Screen& screen) {
             const bool white = screen.languagePage && p[0] > 200 && p[1] > 200 && p[2] > 200;
             if (white || (p[1] > 170 && p[0] < 140 && p[2] < 140)) ++green;
         }
-    EXPECT_GT(green, 100);
+    if (!screen.open) {
+        EXPECT_GT(green, 100); // an open panel dims the controls
+    }
     // The driving HUD draws in few batches; a paused menu's fonts may take more.
     if (!screen.pauseMenu) {
         EXPECT_LE(render.Stats().drawCalls2D, 50);
