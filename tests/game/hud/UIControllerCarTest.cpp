@@ -225,6 +225,11 @@ TEST(HudCarInteraction, LeavingOpensTheDoorSoTheCarCanBeEnteredAgain) {
     f.harness.Step(3);
     EXPECT_TRUE(f.foot->btnInteract->IsInteractable());
 
+    // Taps on the interaction controls are theirs, not the world's.
+    EXPECT_TRUE(f.hud->IsTapOverInteractionUi(CarHud::Centre(f.ui->btn_interactWithCar.Get())));
+    EXPECT_TRUE(f.hud->IsTapOverInteractionUi(CarHud::Centre(f.foot->btnInteract.Get())));
+    EXPECT_FALSE(f.hud->IsTapOverInteractionUi({640, 360}));
+
     // A tap on the trigger from beyond the reach does nothing; within it, enters.
     f.world->gameConfig->tapEnterVehicleMaxDistance = 10.0f;
     f.player->GetTransform().SetPosition({11, 0, 0});
