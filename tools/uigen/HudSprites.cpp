@@ -6,6 +6,8 @@
 #include "tools/common/Sdf.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
 #include <sstream>
@@ -17,6 +19,8 @@ namespace {
 using engine::Color;
 
 constexpr int AtlasSize = 1024;
+// Rows go down from the top; the atlas is twice as tall as it is wide.
+constexpr int AtlasHeight = 2 * AtlasSize;
 constexpr float Pi = 3.14159265f;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
@@ -287,8 +291,8 @@ void PaintCarAndServiceSprites(const std::function<void(const std::string&, int,
 
 HudAtlas PaintHudAtlas() {
     HudAtlas atlas;
-    atlas.image = engine::RgbaImage(AtlasSize, AtlasSize, Color(0, 0, 0, 0));
-    int cursorX = 0, cursorY = AtlasSize;
+    atlas.image = engine::RgbaImage(AtlasSize, AtlasHeight, Color(0, 0, 0, 0));
+    int cursorX = 0, cursorY = AtlasHeight;
     int rowHeight = 0;
     auto place = [&](const std::string& name, int w, int h, const std::function<void(Layer&)>& paint, int border = 0) {
         if (cursorX + w > AtlasSize) {
@@ -297,6 +301,10 @@ HudAtlas PaintHudAtlas() {
             rowHeight = 0;
         }
         const int y = cursorY - h;
+        if (y < 0) {
+            std::fprintf(stderr, "error: no room left in the HUD atlas for '%s'\n", name.c_str());
+            std::abort();
+        }
         Layer layer(w, h);
         paint(layer);
         layer.CopyTo(atlas.image, cursorX, y);
