@@ -1,4 +1,6 @@
 #include "game/hud/UIController.h"
+#include "game/ui/OverlayIconsComponents.h"
+#include "game/orders/ObjectiveIconsController.h"
 
 #include "engine/device/Preferences.h"
 #include "engine/log/Log.h"
@@ -36,6 +38,9 @@ UIController::UIController(DashboardUIComponents* ui_, FPSModeUIComponents* fpsM
     takeOrderPanelUIComponents = takeOrder;
     gameWorld = GameWorld::Self;
     _tutorial = std::make_unique<TutorialScenario>(*this);
+    if (ui && ui->overlayIconsComponents)
+        _objectiveIconsController =
+            std::make_unique<ObjectiveIconsController>(ui->overlayIconsComponents->icons, gameWorld);
 }
 
 UIController::~UIController() = default;
@@ -246,7 +251,19 @@ void UIController::ExecuteGameplayUiFrame(GameWorld& /*world*/) {
         UpdateOrderProgressIfDirty();
         UpdateRopeButtons();
     }
+    UpdateObjectiveIcons();
     ExecuteCarAndServicesFrame();
+}
+
+void UIController::UpdateObjectiveIcons() {
+    if (!_objectiveIconsController) return;
+    const GameWorld* world = World();
+    int32_t every = world && world->gameConfig ? world->gameConfig->objectiveIconConfig.updateEveryNFrames : 1;
+    if (every < 2) every = 1;
+    if (frameCounter % every != 0) return;
+    // While the car interaction overlay shows its icons, the markers keep their last state.
+    if (_carInteractionOverlay && _carInteractionOverlay->HasAnyVisibleIcons()) return;
+    _objectiveIconsController->UpdateIcons();
 }
 
 void UIController::UpdatePlayerData() {

@@ -42,6 +42,7 @@ class Transform;
 namespace game {
 
 class CarInteractionOverlayController;
+class ObjectiveIconsController;
 class CarPartOpenable;
 class CarView;
 class CleanCarZoneView;
@@ -602,6 +603,9 @@ private:
     void ShowInCarControls(bool inCar);
 
     std::unique_ptr<CarInteractionOverlayController> _carInteractionOverlay;
+    // The markers over the world that lead to the work; made with the HUD.
+    std::unique_ptr<ObjectiveIconsController> _objectiveIconsController;
+    void UpdateObjectiveIcons();
     std::vector<engine::EventToken> _overlayTokens;
     engine::EventToken _pointerClickToken = 0;
     GameWorld* _pointerClickWorld = nullptr;

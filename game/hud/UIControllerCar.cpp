@@ -2,6 +2,7 @@
 // and its panel over the car interaction overlay, getting into and out of
 // cars, the on-foot interact button and tapping a car in the world.
 #include "game/hud/UIController.h"
+#include "game/tutorial/TutorialScenario.h"
 
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -432,6 +433,8 @@ void UIController::ToggleEnterVehicle(CarView* car) {
     for (const engine::Ref<CarPartOpenable>& door : car->doors)
         if (door) door->Close();
     if (world->gameConfig && world->gameConfig->audioConfig) PlaySfx(world->gameConfig->audioConfig->sfxCarEntered);
+    // A developer's tuning panel left open follows the car just entered.
+    RefreshDebugVehiclePanelIfOpen();
 }
 
 void UIController::ResetVehicleDriveInputsAfterEnter(CarView* car) {
@@ -489,6 +492,7 @@ void UIController::ToggleExitVehicle(MovementType movementType) {
         controller->input.SetThrottle(0.0f);
         controller->input.SetSteering(0.0f);
     }
+    if (_tutorial) _tutorial->OnExitedVehicle();
 }
 
 // ------------------------------------------------------------------ on foot

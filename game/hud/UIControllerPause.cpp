@@ -3,6 +3,8 @@
 // for the garage with every car's state saved.
 #include "game/hud/UIController.h"
 
+#include "game/interaction/CarInteractionOverlayController.h"
+
 #include "engine/device/Preferences.h"
 #include "engine/log/Log.h"
 #include "engine/object/GameObject.h"
@@ -72,6 +74,11 @@ void UIController::ToggleMenu() {
     if (!group) group = panel->AddComponent<engine::ElementGroup>();
     if (!IsMenuOpen()) {
         UIFadeUtil::Fade(group, true, MenuFadeSeconds);
+        // The car interaction and its selection do not stay open under the menu.
+        if (CarInteractionComponents* interaction = ui->pnl_CarInteraction.Get();
+            interaction && interaction->GetGameObject().ActiveSelf())
+            interaction->GetGameObject().SetActive(false);
+        if (_carInteractionOverlay) _carInteractionOverlay->HideOverlay();
         PlaySfx(AudioId(world, &AudioConfig::sfxMenuOpen));
         engine::Time::SetTimeScale(0.0f);
         return;

@@ -337,18 +337,20 @@ CarAndServiceNodes BuildCarAndServiceNodes(Builder& b, json& refs) {
     CarAndServiceNodes out;
     // A marker of the pool: the badge takes the tap, the glyph and the rope
     // length label ride on it.
-    auto marker = [&b](const std::string& name) {
+    // Objective markers only show the way: they take no tap.
+    auto marker = [&b](const std::string& name, bool clickable = true) {
         Node icon = b.Make(name, false);
         b.Rect(icon, Centred(0.5f, 0.5f, 0, 0, 110, 110));
-        b.Image(icon, "overlay_badge");
-        b.Add(icon, "MyButton");
+        b.Image(icon, "overlay_badge", Rgba(1, 1, 1), clickable);
+        if (clickable) b.Add(icon, "MyButton");
         b.Add(icon, "ElementGroup");
         Node glyph = b.Make("Glyph");
         b.Rect(glyph, Centred(0.5f, 0.5f, 0, 0, 80, 80));
         b.Image(glyph, "", Rgba(1, 1, 1), false);
         Node length = b.Label("Length", Centred(0.5f, 0.5f, 0, -78, 200, 40), "", 28, 1);
         json fields = {{"text", length.Of("Label")}, {"undercoat", icon.Of("Image")}, {"icon", glyph.Of("Image")},
-                       {"RT", icon.Of("RectTransform")}, {"button", icon.Of("MyButton")}, {"canvasGroup", icon.Of("ElementGroup")}};
+                       {"RT", icon.Of("RectTransform")}, {"canvasGroup", icon.Of("ElementGroup")}};
+        if (clickable) fields["button"] = icon.Of("MyButton");
         const int holder = b.Id();
         Builder::Child(icon, std::move(glyph));
         Builder::Child(icon, std::move(length));
@@ -369,8 +371,16 @@ CarAndServiceNodes BuildCarAndServiceNodes(Builder& b, json& refs) {
     engineIcon.object["components"][1]["fields"]["fillMethod"] = 2;
     engineIcon.object["components"][1]["fields"]["fillOrigin"] = 2;
     Builder::Child(overlay, std::move(engineIcon));
+    json objectives = json::array();
+    for (int i = 0; i < 6; ++i) {
+        auto [icon, id] = marker("Objective marker " + std::to_string(i), false);
+        objectives.push_back(id);
+        Builder::Child(overlay, std::move(icon));
+    }
     Builder::Add(overlay, "OverlayIconsComponents",
-                 {{"ClickableIcons", pool}, {"rectTransform", overlay.Of("RectTransform")}, {"ToggleEngineIcon", engineIconId}}, overlayId);
+                 {{"ClickableIcons", pool}, {"icons", objectives}, {"rectTransform", overlay.Of("RectTransform")},
+                  {"ToggleEngineIcon", engineIconId}},
+                 overlayId);
     refs["overlayIconsComponents"] = overlayId;
     out.under.push_back(std::move(overlay));
 

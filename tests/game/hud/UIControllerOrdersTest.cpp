@@ -527,3 +527,20 @@ TEST(HudOrders, TheDoubleRewardFollowsTheAdvertsAnswer) {
         }
     }
 }
+
+// The markers that lead to the work are the HUD's own pool over the world:
+// hidden with nothing to show, and never taking a tap meant for the world.
+TEST(HudOrders, TheObjectiveMarkersAreAPoolThatTakesNoTap) {
+    OrdersHud f;
+    ASSERT_NE(f.ui->overlayIconsComponents.Get(), nullptr);
+    const auto& icons = f.ui->overlayIconsComponents->icons;
+    ASSERT_FALSE(icons.empty());
+    f.harness.Step(10);
+    for (const auto& icon : icons) {
+        ASSERT_TRUE(icon);
+        EXPECT_FALSE(icon->GetGameObject().ActiveSelf());
+        EXPECT_EQ(icon->GetComponent<game::MyButton>(), nullptr);
+        ASSERT_NE(icon->undercoat.Get(), nullptr);
+        EXPECT_FALSE(icon->undercoat->RaycastTarget());
+    }
+}
