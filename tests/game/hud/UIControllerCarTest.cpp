@@ -34,6 +34,7 @@
 #include "game/vehicles/CarPartOpenable.h"
 #include "game/vehicles/CarView.h"
 #include "game/vehicles/TagEnterVehicleTrigger.h"
+#include "support/HudScene.h"
 #include "support/EngineHarness.h"
 #include "tools/worldgen/HudScene.h"
 
@@ -79,18 +80,7 @@ struct CarHud {
         world->currentGameData->TutorialPassed = true;
         world->IsInitialCarSpawnComplete = true;
 
-        worldgen::HudScene::Ids ids;
-        nlohmann::ordered_json canvas = {{"name", "HUD canvas"},
-                                         {"id", 1},
-                                         {"components",
-                                          {{{"type", "Canvas"},
-                                            {"fields",
-                                             {{"scaleMode", 1},
-                                              {"referenceResolution", {{"x", 1920}, {"y", 1080}}},
-                                              {"matchWidthOrHeight", 0.5}}}}}},
-                                         {"children", worldgen::HudScene::Build(100, 0, ids)}};
-        harness.DefineSceneJson("Hud", nlohmann::ordered_json{{"objects", {canvas}}}.dump());
-        harness.LoadScene("Hud");
+        testsupport::LoadHudScene(harness);
         ui = Object::FindObjectOfType<game::DashboardUIComponents>(true);
         foot = Object::FindObjectOfType<game::FPSModeUIComponents>(true);
 

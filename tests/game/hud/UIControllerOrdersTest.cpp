@@ -34,6 +34,7 @@
 #include "game/ui/OrderUIEntry.h"
 #include "game/ui/TakeOrderPanelUIComponents.h"
 #include "game/vehicles/CarView.h"
+#include "support/HudScene.h"
 #include "support/EngineHarness.h"
 #include "tools/worldgen/HudScene.h"
 
@@ -90,18 +91,7 @@ struct OrdersHud {
         world->audioManager = std::make_shared<game::AudioManager>(world->gameConfig);
         world->audioManager->Initialize();
 
-        worldgen::HudScene::Ids ids;
-        nlohmann::ordered_json canvas = {{"name", "HUD canvas"},
-                                         {"id", 1},
-                                         {"components",
-                                          {{{"type", "Canvas"},
-                                            {"fields",
-                                             {{"scaleMode", 1},
-                                              {"referenceResolution", {{"x", 1920}, {"y", 1080}}},
-                                              {"matchWidthOrHeight", 0.5}}}}}},
-                                         {"children", worldgen::HudScene::Build(100, 0, ids)}};
-        harness.DefineSceneJson("Hud", nlohmann::ordered_json{{"objects", {canvas}}}.dump());
-        harness.LoadScene("Hud");
+        testsupport::LoadHudScene(harness);
         ui = Object::FindObjectOfType<game::DashboardUIComponents>(true);
         take = Object::FindObjectOfType<game::TakeOrderPanelUIComponents>(true);
 

@@ -31,6 +31,7 @@
 #include "game/ui/TakeOrderPanelUIComponents.h"
 #include "game/vehicles/CarView.h"
 #include "game/world/LoadingManager.h"
+#include "support/HudScene.h"
 #include "support/EngineHarness.h"
 #include "tools/worldgen/HudScene.h"
 
@@ -82,18 +83,7 @@ struct PauseFixture {
         world->IsInitialCarSpawnComplete = true;
         if (prepare) prepare(*world->currentGameData);
 
-        worldgen::HudScene::Ids ids;
-        nlohmann::ordered_json canvas = {{"name", "HUD canvas"},
-                                         {"id", 1},
-                                         {"components",
-                                          {{{"type", "Canvas"},
-                                            {"fields",
-                                             {{"scaleMode", 1},
-                                              {"referenceResolution", {{"x", 1920}, {"y", 1080}}},
-                                              {"matchWidthOrHeight", 0.5}}}}}},
-                                         {"children", worldgen::HudScene::Build(100, 0, ids)}};
-        harness.DefineSceneJson("Hud", nlohmann::ordered_json{{"objects", {canvas}}}.dump());
-        harness.LoadScene("Hud");
+        testsupport::LoadHudScene(harness);
         ui = Object::FindObjectOfType<game::DashboardUIComponents>(true);
 
         GameObject* body = GameObject::Create("Car");

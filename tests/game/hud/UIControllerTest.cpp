@@ -23,6 +23,7 @@
 #include "game/ui/FPSModeUIComponents.h"
 #include "game/ui/TakeOrderPanelUIComponents.h"
 #include "game/vehicles/CarView.h"
+#include "support/HudScene.h"
 #include "support/EngineHarness.h"
 #include "tools/worldgen/HudScene.h"
 
@@ -64,18 +65,7 @@ struct HudFixture {
         world->currentGameData = std::make_shared<game::GameData>(world->gameConfig.get());
         world->IsInitialCarSpawnComplete = true;
 
-        worldgen::HudScene::Ids ids;
-        nlohmann::ordered_json canvas = {{"name", "HUD canvas"},
-                                         {"id", 1},
-                                         {"components",
-                                          {{{"type", "Canvas"},
-                                            {"fields",
-                                             {{"scaleMode", 1},
-                                              {"referenceResolution", {{"x", 1920}, {"y", 1080}}},
-                                              {"matchWidthOrHeight", 0.5}}}}}},
-                                         {"children", worldgen::HudScene::Build(100, 0, ids)}};
-        harness.DefineSceneJson("Hud", nlohmann::ordered_json{{"objects", {canvas}}}.dump());
-        harness.LoadScene("Hud");
+        testsupport::LoadHudScene(harness);
         ui = Object::FindObjectOfType<game::DashboardUIComponents>(true);
         foot = Object::FindObjectOfType<game::FPSModeUIComponents>(true);
 

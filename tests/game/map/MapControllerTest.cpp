@@ -31,6 +31,7 @@
 #include "game/ui/DashboardUIComponents.h"
 #include "game/vehicles/CarView.h"
 #include "game/world/ChunkStreamingSystem.h"
+#include "support/HudScene.h"
 #include "support/EngineHarness.h"
 #include "tools/worldgen/HudScene.h"
 
@@ -55,15 +56,7 @@ struct MapFixture {
         world = game::GameWorld::GetOrMake();
         world->gameConfig = Assets::Load<game::GameConfig>("config/GameConfig");
         world->currentGameData = std::make_shared<game::GameData>(world->gameConfig.get());
-        worldgen::HudScene::Ids ids;
-        nlohmann::ordered_json canvas = {{"name", "HUD canvas"},
-                                         {"id", 1},
-                                         {"components",
-                                          {{{"type", "Canvas"},
-                                            {"fields", {{"scaleMode", 1}, {"referenceResolution", {{"x", 1920}, {"y", 1080}}}, {"matchWidthOrHeight", 0.5}}}}}},
-                                         {"children", worldgen::HudScene::Build(100, 0, ids)}};
-        harness.DefineSceneJson("Hud", nlohmann::ordered_json{{"objects", {canvas}}}.dump());
-        harness.LoadScene("Hud");
+        testsupport::LoadHudScene(harness);
         panel = Object::FindObjectOfType<game::DashboardUIComponents>(true)->mapPanelComponents.Get();
     }
     ~MapFixture() {
