@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
 #include "game/core/GameWorld.h"
+#include "game/ui/DashboardUIComponents.h"
 #include "game/core/GroundTypes.h"
 #include "game/world/ChunkStreamingSystem.h"
 #include "support/EngineHarness.h"
@@ -189,6 +190,8 @@ TEST_F(WorldPictures, FourPlacesAtTheLowestAndHighestQuality) {
     auto* host = Object::FindObjectOfType<game::GameManager>();
     ASSERT_NE(host, nullptr);
     ASSERT_TRUE(harness->StepUntil([&] { return host->allControllersInitialized; }, 1200));
+    // The places alone: the HUD over them has pictures of its own (HudPictures).
+    if (auto* hud = Object::FindObjectOfType<game::DashboardUIComponents>()) hud->GetGameObject().SetActive(false);
     // The pictures' own camera, placed by hand; the streamer follows it.
     for (auto* view : Object::FindObjectsOfType<game::FrostkarrCameraView>()) view->SetEnabled(false);
     for (auto* other : Object::FindObjectsOfType<Camera>()) other->SetEnabled(false);
