@@ -55,13 +55,7 @@ struct Hud {
         world->IsInitialCarSpawnComplete = true;
 
         worldgen::HudScene::Ids ids;
-        nlohmann::ordered_json canvasObject = {
-            {"name", "HUD canvas"},
-            {"id", 1},
-            {"components",
-             {{{"type", "Canvas"},
-               {"fields", {{"scaleMode", 1}, {"referenceResolution", {{"x", 1920}, {"y", 1080}}}, {"matchWidthOrHeight", 0.5}}}}}},
-            {"children", worldgen::HudScene::Build(100, 0, ids)}};
+        const nlohmann::ordered_json canvasObject = worldgen::HudScene::Canvas(1, worldgen::HudScene::Build(100, 0, ids));
         engine::SceneManager::DefineSceneJson("Hud", nlohmann::ordered_json{{"objects", {canvasObject}}}.dump());
         auto load = engine::SceneManager::LoadSceneAsync("Hud");
         for (int i = 0; i < 10 && load && !load->IsDone(); ++i) runtime->RunFrame();

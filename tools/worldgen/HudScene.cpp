@@ -965,6 +965,19 @@ Node MapPanel(Builder& b, int& holderId) {
 
 } // namespace
 
+json HudScene::Canvas(int canvasId, json children) {
+    return {{"name", "HUD canvas"},
+            {"id", canvasId},
+            {"components",
+             json::array({{{"type", "Canvas"},
+                           {"fields",
+                            {{"sortingOrder", 0},
+                             {"scaleMode", 1},
+                             {"referenceResolution", {{"x", 1920}, {"y", 1080}}},
+                             {"matchWidthOrHeight", 0.5}}}}})},
+            {"children", std::move(children)}};
+}
+
 json HudScene::Build(int firstId, int dragAreaObject, Ids& ids) {
     Builder b(firstId);
     Node root = b.Make("HUD");

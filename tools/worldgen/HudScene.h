@@ -17,6 +17,9 @@ public:
     // The HUD's root objects, to go under the HUD canvas after the camera's
     // drag area (dragAreaObject); ids are taken from firstId up.
     static nlohmann::ordered_json Build(int firstId, int dragAreaObject, Ids& ids);
+    // The HUD canvas object (id canvasId) that scales the reference screen to
+    // the window, holding the given children.
+    static nlohmann::ordered_json Canvas(int canvasId, nlohmann::ordered_json children);
 };
 
 } // namespace worldgen

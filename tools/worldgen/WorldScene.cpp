@@ -340,16 +340,7 @@ json WorldScene::Build(const WorldLayout& layout) {
                                     {"fields", {{"anchorMin", {{"x", 0}, {"y", 0}}}, {"anchorMax", {{"x", 1}, {"y", 1}}}}}},
                                    {{"type", "Image"}, {"fields", {{"color", {{"r", 0}, {"g", 0}, {"b", 0}, {"a", 0}}}}}},
                                    {{"type", "MobileUIDrag"}}})}};
-    json canvas = {{"name", "HUD canvas"},
-                   {"id", CanvasObject},
-                   {"components",
-                    json::array({{{"type", "Canvas"},
-                                  {"fields",
-                                   {{"sortingOrder", 0},
-                                    {"scaleMode", 1},
-                                    {"referenceResolution", {{"x", 1920}, {"y", 1080}}},
-                                    {"matchWidthOrHeight", 0.5}}}}})},
-                   {"children", json::array({std::move(dragArea)})}};
+    json canvas = HudScene::Canvas(CanvasObject, json::array({std::move(dragArea)}));
     for (json& object : hudObjects) canvas["children"].push_back(std::move(object));
     json sun = {{"name", "Directional Light"},
                 {"id", SunObject},

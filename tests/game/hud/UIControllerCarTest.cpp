@@ -48,13 +48,7 @@ using game::UIController;
 
 namespace {
 
-class HudDriver : public Component {
-public:
-    UIController* hud = nullptr;
-    void Update() override {
-        if (hud) hud->Execute();
-    }
-};
+using testsupport::HudDriver;
 
 struct CarHud {
     test::EngineHarness harness;

@@ -48,13 +48,7 @@ using game::UIController;
 
 namespace {
 
-class HudDriver : public Component {
-public:
-    UIController* hud = nullptr;
-    void Update() override {
-        if (hud) hud->Execute();
-    }
-};
+using testsupport::HudDriver;
 
 std::shared_ptr<game::OrderConfig> Config(const std::string& id, int reward, const std::string& from, const std::string& to) {
     auto config = std::make_shared<game::OrderConfig>();

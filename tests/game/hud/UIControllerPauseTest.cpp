@@ -48,13 +48,7 @@ using game::UIController;
 
 namespace {
 
-class HudDriver : public Component {
-public:
-    UIController* hud = nullptr;
-    void Update() override {
-        if (hud) hud->Execute();
-    }
-};
+using testsupport::HudDriver;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -37,14 +37,7 @@ using game::UIController;
 
 namespace {
 
-// Runs the HUD's frame inside the engine's frame, as the world host does.
-class HudDriver : public Component {
-public:
-    UIController* hud = nullptr;
-    void Update() override {
-        if (hud) hud->Execute();
-    }
-};
+using testsupport::HudDriver;
 
 struct HudFixture {
     test::EngineHarness harness;

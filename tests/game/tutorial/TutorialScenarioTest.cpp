@@ -33,6 +33,7 @@
 #include "game/ui/MyButton.h"
 #include "game/ui/TakeOrderPanelUIComponents.h"
 #include "game/vehicles/CarView.h"
+#include "support/HudScene.h"
 #include "support/EngineHarness.h"
 #include "tools/worldgen/HudScene.h"
 
@@ -49,13 +50,7 @@ using game::UIController;
 
 namespace {
 
-class HudDriver : public Component {
-public:
-    UIController* hud = nullptr;
-    void Update() override {
-        if (hud) hud->Execute();
-    }
-};
+using testsupport::HudDriver;
 
 struct TutorialFixture {
     test::EngineHarness harness;
