@@ -4,6 +4,7 @@
 #include "tools/mapgen/MapPicture.h"
 
 #include "tools/common/Sdf.h"
+#include "tools/common/SpriteLayer.h"
 #include "tools/worldgen/Noise.h"
 #include "tools/worldgen/ZonePlan.h"
 
@@ -31,60 +32,10 @@ constexpr float FogPixelsPerMetre = 0.5f;
 // Metres the fog reaches past its band's edges, where it thins out.
 constexpr float FogMargin = 20.0f;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Cover(float d) { return Clamp01(0.5f - d); }
-
-Color Over(Color dst, Color src, float coverage) {
-    const float a = src.a * coverage;
-    const float outA = a + dst.a * (1.0f - a);
-    if (outA <= 0.0f) return Color(0, 0, 0, 0);
-    auto ch = [&](float s, float d) { return (s * a + d * dst.a * (1.0f - a)) / outA; };
-    return {ch(src.r, dst.r), ch(src.g, dst.g), ch(src.b, dst.b), outA};
-}
-
-class Layer {
-public:
-    Layer(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w * h), Color(0, 0, 0, 0)) {}
-    void Fill(const std::function<float(float, float)>& shape, const std::function<Color(float, float)>& shader) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const float cx = x + 0.5f - width * 0.5f, cy = y + 0.5f - height * 0.5f;
-                const float c = Cover(shape(cx, cy));
-                if (c <= 0.0f) continue;
-                Color& p = pixels[static_cast<size_t>(y * width + x)];
-                p = Over(p, shader(cx, cy), c);
-            }
-    }
-    void Fill(const std::function<float(float, float)>& shape, Color color) {
-        Fill(shape, [color](float, float) { return color; });
-    }
-    void Shadow(const std::function<float(float, float)>& shape, float soften, float alpha, float drop) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const float cx = x + 0.5f - width * 0.5f, cy = y + 0.5f - height * 0.5f + drop;
-                const float c = Clamp01(1.0f - (shape(cx, cy) + soften * 0.3f) / soften) * alpha;
-                if (c <= 0.0f) continue;
-                Color& p = pixels[static_cast<size_t>(y * width + x)];
-                p = Over(p, Color(0, 0, 0, 1), c);
-            }
-    }
-    Color& At(int x, int y) { return pixels[static_cast<size_t>(y * width + x)]; }
-    void CopyTo(engine::RgbaImage& atlas, int ox, int oy) const {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const Color& c = pixels[static_cast<size_t>(y * width + x)];
-                uint8_t* p = atlas.Pixel(ox + x, oy + y);
-                p[0] = engine::RgbaImage::ToByte(c.r);
-                p[1] = engine::RgbaImage::ToByte(c.g);
-                p[2] = engine::RgbaImage::ToByte(c.b);
-                p[3] = engine::RgbaImage::ToByte(c.a);
-            }
-    }
-    int width, height;
-
-private:
-    std::vector<Color> pixels;
-};
+using tools::sprite::Clamp01;
+using tools::sprite::Cover;
+using tools::sprite::Layer;
+using tools::sprite::Over;
 
 const Color Ink(0.16f, 0.17f, 0.19f, 1.0f);
 const Color White(1, 1, 1, 1);

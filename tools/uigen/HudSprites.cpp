@@ -4,6 +4,7 @@
 #include "tools/uigen/HudSprites.h"
 
 #include "tools/common/Sdf.h"
+#include "tools/common/SpriteLayer.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,8 +24,10 @@ constexpr int AtlasSize = 1024;
 constexpr int AtlasHeight = 2 * AtlasSize;
 constexpr float Pi = 3.14159265f;
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Cover(float d) { return Clamp01(0.5f - d); }
+using tools::sprite::Clamp01;
+using tools::sprite::Cover;
+using tools::sprite::Layer;
+using tools::sprite::Over;
 
 // Shapes: signed distance in pixels, negative inside, about the sprite's centre.
 using tools::sdf::Box;
@@ -45,15 +48,6 @@ Color Mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-// Source over, straight alpha.
-Color Over(Color dst, Color src, float coverage) {
-    const float a = src.a * coverage;
-    const float outA = a + dst.a * (1.0f - a);
-    if (outA <= 0.0f) return Color(0, 0, 0, 0);
-    auto ch = [&](float s, float d) { return (s * a + d * dst.a * (1.0f - a)) / outA; };
-    return {ch(src.r, dst.r), ch(src.g, dst.g), ch(src.b, dst.b), outA};
-}
-
 const Color White(1.0f, 1.0f, 1.0f, 1.0f);
 const Color Glyph(0.97f, 0.97f, 0.95f, 1.0f);
 const Color Dim(0.55f, 0.57f, 0.6f, 1.0f);
@@ -61,55 +55,6 @@ const Color Orange(1.0f, 0.62f, 0.12f, 1.0f);
 const Color Green(0.32f, 0.86f, 0.38f, 1.0f);
 const Color Red(0.95f, 0.28f, 0.24f, 1.0f);
 const Color Blue(0.3f, 0.7f, 1.0f, 1.0f);
-
-// A canvas of one sprite, painted layer by layer.
-class Layer {
-public:
-    Layer(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w * h), Color(0, 0, 0, 0)) {}
-
-    // Fills the shape (distance function of centred pixel coordinates) with
-    // the colour the shader gives at each pixel (centred coordinates).
-    void Fill(const std::function<float(float, float)>& shape, const std::function<Color(float, float)>& shader) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const float cx = x + 0.5f - width * 0.5f, cy = y + 0.5f - height * 0.5f;
-                const float c = Cover(shape(cx, cy));
-                if (c <= 0.0f) continue;
-                Color& p = pixels[static_cast<size_t>(y * width + x)];
-                p = Over(p, shader(cx, cy), c);
-            }
-    }
-    void Fill(const std::function<float(float, float)>& shape, Color color) {
-        Fill(shape, [color](float, float) { return color; });
-    }
-    // A soft drop shadow of the shape, offset down.
-    void Shadow(const std::function<float(float, float)>& shape, float soften, float alpha) {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const float cx = x + 0.5f - width * 0.5f, cy = y + 0.5f - height * 0.5f + 3.0f;
-                const float d = shape(cx, cy);
-                const float c = Clamp01(1.0f - (d + soften * 0.3f) / soften) * alpha;
-                if (c <= 0.0f) continue;
-                Color& p = pixels[static_cast<size_t>(y * width + x)];
-                p = Over(p, Color(0, 0, 0, 1), c);
-            }
-    }
-    void CopyTo(engine::RgbaImage& atlas, int ox, int oy) const {
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const Color& c = pixels[static_cast<size_t>(y * width + x)];
-                uint8_t* p = atlas.Pixel(ox + x, oy + y);
-                p[0] = engine::RgbaImage::ToByte(c.r);
-                p[1] = engine::RgbaImage::ToByte(c.g);
-                p[2] = engine::RgbaImage::ToByte(c.b);
-                p[3] = engine::RgbaImage::ToByte(c.a);
-            }
-    }
-    int width, height;
-
-private:
-    std::vector<Color> pixels;
-};
 
 // A round dark button: shadow, vertical gradient body, light rim, top gloss.
 void RoundButton(Layer& l, float r, Color tint = Color(0.16f, 0.18f, 0.21f, 0.86f)) {
